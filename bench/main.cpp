@@ -1,0 +1,4 @@
+// Benchmark entry point for every benchmark in bench/.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

@@ -1,0 +1,121 @@
+// Coroutines that behaviours run over frames: a function returning `Coroutine` may `co_await` the next frame,
+// scaled or real seconds, the next fixed step, a condition, or another coroutine.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace platform {
+
+struct CoroutinePromise;
+
+// What a suspended coroutine waits for; the engine turns the request into a due time when it suspends.
+enum class WaitKind { NextFrame, ScaledSeconds, RealSeconds, FixedStep, Until, While, Child };
+
+struct NextFrame {};
+struct WaitForSeconds {
+  float seconds;
+};
+struct WaitForSecondsRealtime {
+  float seconds;
+};
+struct WaitForFixedUpdate {};
+struct WaitUntil {
+  std::function<bool()> condition;
+};
+struct WaitWhile {
+  std::function<bool()> condition;
+};
+
+// Names a started coroutine; awaiting it waits until that coroutine has finished.
+struct CoroutineHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const CoroutineHandle&) const = default;
+};
+
+// The return object of a coroutine function. Owns the frame until a behaviour starts it.
+class [[nodiscard]] Coroutine {
+ public:
+  using promise_type = CoroutinePromise;
+  using Handle = std::coroutine_handle<CoroutinePromise>;
+
+  explicit Coroutine(Handle handle) : handle_(handle) {}
+  Coroutine(Coroutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Coroutine& operator=(Coroutine&& other) noexcept {
+    if (this != &other) {
+      Destroy();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  ~Coroutine() { Destroy(); }
+
+  // Hands the frame over to the engine's runner.
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  void Destroy() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+struct CoroutinePromise {
+  WaitKind wait = WaitKind::NextFrame;
+  float seconds = 0;
+  std::function<bool()> condition;
+  CoroutineHandle awaited;
+  // A child coroutine awaited directly (`co_await Child()`); the runner starts it and waits for it.
+  Coroutine::Handle child;
+
+  Coroutine get_return_object() { return Coroutine(Coroutine::Handle::from_promise(*this)); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() {}
+  void unhandled_exception();
+
+  std::suspend_always await_transform(NextFrame) {
+    wait = WaitKind::NextFrame;
+    return {};
+  }
+  std::suspend_always await_transform(WaitForSeconds w) {
+    wait = WaitKind::ScaledSeconds;
+    seconds = w.seconds;
+    return {};
+  }
+  std::suspend_always await_transform(WaitForSecondsRealtime w) {
+    wait = WaitKind::RealSeconds;
+    seconds = w.seconds;
+    return {};
+  }
+  std::suspend_always await_transform(WaitForFixedUpdate) {
+    wait = WaitKind::FixedStep;
+    return {};
+  }
+  std::suspend_always await_transform(WaitUntil w) {
+    wait = WaitKind::Until;
+    condition = std::move(w.condition);
+    return {};
+  }
+  std::suspend_always await_transform(WaitWhile w) {
+    wait = WaitKind::While;
+    condition = std::move(w.condition);
+    return {};
+  }
+  std::suspend_always await_transform(CoroutineHandle h) {
+    wait = WaitKind::Child;
+    awaited = h;
+    return {};
+  }
+  std::suspend_always await_transform(Coroutine&& c) {
+    wait = WaitKind::Child;
+    child = c.Release();
+    return {};
+  }
+};
+
+}  // namespace platform

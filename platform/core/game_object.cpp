@@ -1,0 +1,70 @@
+// GameObject activity, components and named messages.
+#include "platform/core/game_object.h"
+
+#include "platform/core/engine.h"
+
+namespace platform {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+Engine& Component::engine() const { return gameObject_->engine(); }
+
+GameObject::GameObject(Engine& engine, Scene& scene, std::string objectName)
+    : engine_(&engine), scene_(&scene) {
+  name = std::move(objectName);
+  auto transform = std::make_unique<Transform>();
+  transform_ = transform.get();
+  AttachComponent(std::move(transform));
+}
+
+GameObject::~GameObject() {
+  for (auto& c : components_) c->DetachRefs();
+  DetachRefs();
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  component->gameObject_ = this;
+  components_.push_back(std::move(component));
+}
+
+void GameObject::RegisterBehaviour(Behaviour& b, bool update, bool fixedUpdate, bool lateUpdate) {
+  b.hasUpdate_ = update;
+  b.hasFixedUpdate_ = fixedUpdate;
+  b.hasLateUpdate_ = lateUpdate;
+  engine_->OnBehaviourAdded(b);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  OnParentChanged();
+}
+
+// Brings activeInHierarchy of this object and its subtree in line with its parent; hooks run parent first.
+void GameObject::OnParentChanged() {
+  Transform* parent = transform_->parent();
+  bool parentActive = parent ? parent->gameObject().activeInHierarchy() : true;
+  bool now = activeSelf_ && parentActive;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  engine_->OnActiveInHierarchyChanged(*this, now);
+  for (std::size_t i = 0; i < transform_->children().size(); ++i) {
+    transform_->children()[i]->gameObject().OnParentChanged();
+  }
+}
+
+void GameObject::SendMessage(std::string_view message, MessageArg arg) {
+  if (!activeInHierarchy_) return;
+  bool received = false;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    if (!b) continue;
+    const OperationTable* table = b->Operations();
+    const Operation* op = table ? table->Find(message) : nullptr;
+    if (!op) continue;
+    received = true;
+    op->call(*b, arg, op->name);
+  }
+  if (!received) Log::Warning("SendMessage " + std::string(message) + " has no receiver! (" + name + ")");
+}
+
+}  // namespace platform

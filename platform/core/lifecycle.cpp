@@ -1,0 +1,206 @@
+// The engine's side of object lifecycles: Awake, OnEnable/OnDisable, Start, and deferred destruction.
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace platform {
+
+Engine::ConstructionScope::ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
+
+Engine::ConstructionScope::~ConstructionScope() {
+  if (--engine_.constructionDepth_ == 0) engine_.EndConstruction();
+}
+
+void Engine::EndConstruction() {
+  // Awake may build further objects, which join the queue and wake in this same loop.
+  for (std::size_t i = 0; i < wakeQueue_.size(); ++i) {
+    if (Behaviour* b = wakeQueue_[i].get()) Wake(*b);
+  }
+  wakeQueue_.clear();
+}
+
+void Engine::OnBehaviourAdded(Behaviour& b) {
+  auto slot = [](std::vector<Behaviour*>& list, Behaviour& item) {
+    list.push_back(&item);
+    return static_cast<int>(list.size() - 1);
+  };
+  if (b.hasUpdate_) b.updateSlot_ = slot(update_, b);
+  if (b.hasFixedUpdate_) b.fixedSlot_ = slot(fixedUpdate_, b);
+  if (b.hasLateUpdate_) b.lateSlot_ = slot(lateUpdate_, b);
+  if (constructionDepth_ > 0) {
+    wakeQueue_.emplace_back(&b);
+  } else {
+    Wake(b);
+  }
+}
+
+void Engine::Wake(Behaviour& b) {
+  if (b.dying_) return;
+  if (!b.awoken_ && b.gameObject().activeInHierarchy()) {
+    b.awoken_ = true;
+    b.Awake();
+  }
+  RefreshActiveAndEnabled(b);
+}
+
+void Engine::RefreshActiveAndEnabled(Behaviour& b) {
+  bool now = b.awoken_ && b.enabled_ && b.gameObject().activeInHierarchy() && !b.dying_;
+  if (now == b.activeAndEnabled_) return;
+  b.activeAndEnabled_ = now;
+  if (now) {
+    b.OnEnable();
+    if (!b.started_ && !b.startQueued_) {
+      b.startQueued_ = true;
+      pendingStart_.emplace_back(&b);
+    }
+  } else {
+    b.OnDisable();
+  }
+}
+
+void Engine::OnActiveInHierarchyChanged(GameObject& go, bool nowActive) {
+  const auto& components = go.components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components[i].get());
+    if (!b) continue;
+    if (nowActive) {
+      // During a scene build or prefab factory, Awake waits for the end of the group.
+      if (!b->awoken_ && constructionDepth_ > 0) continue;
+      Wake(*b);
+    } else {
+      RefreshActiveAndEnabled(*b);
+      StopCoroutines(*b, {}, true);
+    }
+  }
+}
+
+void Engine::RunPendingStarts() {
+  // Start may create objects whose Starts join the queue and run in this same loop.
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Behaviour* b = pendingStart_[i].get();
+    if (!b) continue;
+    b->startQueued_ = false;
+    if (b->started_ || !b->activeAndEnabled_) continue;
+    b->started_ = true;
+    b->Start();
+  }
+  pendingStart_.clear();
+}
+
+void Engine::Destroy(Object& target, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back(DelayedDestroy{Ref<Object>(&target), time_ + delay});
+    return;
+  }
+  if (dynamic_cast<Transform*>(&target)) {
+    Log::Error("Destroying a Transform is not allowed; destroy its GameObject instead");
+    return;
+  }
+  if (target.IsDestroyRequested()) return;
+  target.MarkDestroyRequested();
+  if (auto* go = dynamic_cast<GameObject*>(&target)) {
+    // Children go with their parent; they read as destroy-requested from now on.
+    std::vector<Transform*> stack(go->transform().children().begin(), go->transform().children().end());
+    while (!stack.empty()) {
+      Transform* t = stack.back();
+      stack.pop_back();
+      t->gameObject().MarkDestroyRequested();
+      stack.insert(stack.end(), t->children().begin(), t->children().end());
+    }
+  }
+  destroyQueue_.emplace_back(&target);
+}
+
+void Engine::ProcessDestroys() {
+  for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
+    if (delayedDestroys_[i].due > time_) continue;
+    if (Object* o = delayedDestroys_[i].target.get()) Destroy(*o);
+    delayedDestroys_[i].target.reset();
+  }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+
+  // OnDestroy may destroy more; those go in this same pass.
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+    Object* o = destroyQueue_[i].get();
+    if (!o) continue;
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+      DestroyNow(*go);
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+      DestroyComponentNow(*c);
+    }
+  }
+  destroyQueue_.clear();
+}
+
+void Engine::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> subtree{&root};
+  for (std::size_t i = 0; i < subtree.size(); ++i) {
+    for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+  }
+  for (GameObject* go : subtree) {
+    go->MarkDestroyRequested();
+    go->deleting_ = true;
+  }
+  auto behaviours = [](GameObject& go, auto&& fn) {
+    const auto& components = go.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) fn(*b);
+    }
+  };
+  for (GameObject* go : subtree) {
+    behaviours(*go, [this](Behaviour& b) {
+      b.dying_ = true;
+      RefreshActiveAndEnabled(b);
+    });
+  }
+  for (GameObject* go : subtree) {
+    behaviours(*go, [](Behaviour& b) {
+      if (b.awoken_) b.OnDestroy();
+    });
+  }
+  for (GameObject* go : subtree) {
+    behaviours(*go, [this](Behaviour& b) { ForgetBehaviour(b); });
+  }
+  root.transform().DetachFromParent();
+  for (GameObject* go : subtree) go->transform().children_.clear();
+  Scene& scene = root.scene();
+  std::erase_if(scene.objects_, [](const std::unique_ptr<GameObject>& go) { return go->deleting_; });
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  GameObject& go = c.gameObject();
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    b->dying_ = true;
+    RefreshActiveAndEnabled(*b);
+    if (b->awoken_) b->OnDestroy();
+    ForgetBehaviour(*b);
+  }
+  std::erase_if(go.components_, [&c](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
+}
+
+void Engine::ForgetBehaviour(Behaviour& b) {
+  KillScheduled(b);
+  auto clear = [this](std::vector<Behaviour*>& list, int& slot) {
+    if (slot < 0) return;
+    list[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    listsDirty_ = true;
+  };
+  clear(update_, b.updateSlot_);
+  clear(fixedUpdate_, b.fixedSlot_);
+  clear(lateUpdate_, b.lateSlot_);
+}
+
+void Engine::CompactLists() {
+  if (!listsDirty_) return;
+  listsDirty_ = false;
+  auto compact = [](std::vector<Behaviour*>& list, int Behaviour::*slot) {
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
+  };
+  compact(update_, &Behaviour::updateSlot_);
+  compact(fixedUpdate_, &Behaviour::fixedSlot_);
+  compact(lateUpdate_, &Behaviour::lateSlot_);
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+// xorshift128 for the game's seeded draws; getrandom() for strong bytes.
+#include "platform/core/random.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+
+#include "platform/core/log.h"
+#include "platform/core/reset_registry.h"
+
+namespace platform {
+namespace {
+
+struct XorShift128 {
+  std::uint32_t x, y, z, w;
+  void Seed(std::uint32_t seed) {
+    // The usual initialisation: each word from the previous by a multiplicative step.
+    x = seed;
+    y = x * 1812433253u + 1;
+    z = y * 1812433253u + 1;
+    w = z * 1812433253u + 1;
+  }
+  std::uint32_t Next() {
+    std::uint32_t t = x ^ (x << 11);
+    x = y;
+    y = z;
+    z = w;
+    w = w ^ (w >> 19) ^ t ^ (t >> 8);
+    return w;
+  }
+};
+
+XorShift128& Generator() {
+  static XorShift128 g = [] {
+    XorShift128 s{};
+    s.Seed(1);
+    return s;
+  }();
+  return g;
+}
+
+SecureRandom::Source& CustomSource() {
+  static SecureRandom::Source source;
+  return source;
+}
+
+const ResetHook kResetRandom([] {
+  Generator().Seed(1);
+  CustomSource() = nullptr;
+});
+
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) { Generator().Seed(seed); }
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  return static_cast<int>(min + static_cast<std::int64_t>(Generator().Next() % span));
+}
+
+float Random::value() {
+  // 24 bits of the draw over 2^24 - 1 so that both 0 and 1 can come out.
+  return static_cast<float>(Generator().Next() >> 8) / 16777215.0f;
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
+
+void SecureRandom::Fill(std::span<std::byte> out) {
+  if (CustomSource()) {
+    CustomSource()(out);
+    return;
+  }
+  std::size_t done = 0;
+  while (done < out.size()) {
+    ssize_t n = getrandom(out.data() + done, out.size() - done, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Log::Error("SecureRandom: the operating system gave no random bytes");
+      return;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void SecureRandom::SetSource(Source source) { CustomSource() = std::move(source); }
+
+}  // namespace platform

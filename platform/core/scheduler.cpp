@@ -1,0 +1,158 @@
+// Invokes by operation name and the coroutine runner. Records are plain values in vectors that keep their
+// capacity, so a steady frame of waiting and firing allocates nothing.
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace platform {
+
+void Engine::AddInvoke(Behaviour& owner, std::string_view name, float delay, float repeatRate) {
+  const OperationTable* table = owner.Operations();
+  const Operation* op = table ? table->Find(name) : nullptr;
+  if (!op) {
+    Log::Warning("Trying to Invoke method: " + owner.gameObject().name + "." + std::string(name) +
+                 " couldn't be called.");
+    return;
+  }
+  invokes_.push_back(InvokeRecord{&owner, op, time_ + std::max(0.0f, delay), repeatRate, false});
+}
+
+void Engine::CancelInvokes(const Behaviour& owner, std::string_view name, bool all) {
+  for (InvokeRecord& r : invokes_) {
+    if (r.owner == &owner && (all || r.op->name == name)) r.dead = true;
+  }
+}
+
+bool Engine::HasInvoke(const Behaviour& owner, std::string_view name, bool any) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeRecord& r) {
+    return !r.dead && r.owner == &owner && (any || r.op->name == name);
+  });
+}
+
+void Engine::RunInvokes() {
+  // Invokes added by the calls below wait for a later pass: their records are past `count`.
+  const std::size_t count = invokes_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    while (!invokes_[i].dead && invokes_[i].due <= time_) {
+      InvokeRecord& r = invokes_[i];
+      if (r.repeatRate < 0) {
+        r.dead = true;
+      } else {
+        r.due += r.repeatRate;
+      }
+      const Operation* op = r.op;
+      op->call(*r.owner, MessageArg{}, op->name);
+    }
+  }
+  std::erase_if(invokes_, [](const InvokeRecord& r) { return r.dead; });
+}
+
+CoroutineHandle Engine::StartCoroutine(Behaviour& owner, Coroutine::Handle handle, std::string_view name) {
+  if (!handle) return {};
+  if (!owner.gameObject().activeInHierarchy() || owner.dying_) {
+    Log::Error("Coroutine couldn't be started because the game object '" + owner.gameObject().name +
+               "' is inactive!");
+    handle.destroy();
+    return {};
+  }
+  std::uint64_t id = nextCoroutineId_++;
+  coroutines_.push_back(CoroutineRecord{&owner, handle, id, name, WaitKind::NextFrame, 0, 0, 0, false, false});
+  Resume(coroutines_.size() - 1);
+  return CoroutineHandle{id};
+}
+
+void Engine::Resume(std::size_t index) {
+  coroutines_[index].running = true;
+  Coroutine::Handle handle = coroutines_[index].handle;
+  handle.resume();
+  // The vector may have grown while the coroutine ran: look the record up again.
+  CoroutineRecord& r = coroutines_[index];
+  r.running = false;
+  if (r.dead || handle.done()) {
+    handle.destroy();
+    r.dead = true;
+    return;
+  }
+  CoroutinePromise& p = handle.promise();
+  r.wait = p.wait;
+  r.since = p.wait == WaitKind::FixedStep ? fixedStepCount_ : time.frameCount;
+  switch (p.wait) {
+    case WaitKind::ScaledSeconds: r.until = time_ + p.seconds; break;
+    case WaitKind::RealSeconds: r.until = realtime_ + p.seconds; break;
+    case WaitKind::Child:
+      if (p.child) {
+        Coroutine::Handle child = std::exchange(p.child, {});
+        Behaviour& owner = *r.owner;
+        r.awaited = StartCoroutine(owner, child, {}).id;
+      } else {
+        r.awaited = p.awaited.id;
+      }
+      break;
+    default: break;
+  }
+}
+
+void Engine::KillCoroutine(CoroutineRecord& r) {
+  if (r.dead) return;
+  r.dead = true;
+  // A running coroutine is destroyed by Resume once it suspends.
+  if (!r.running) r.handle.destroy();
+}
+
+void Engine::StopCoroutines(const Behaviour& owner, std::string_view name, bool all) {
+  for (CoroutineRecord& r : coroutines_) {
+    if (r.owner == &owner && (all || (!name.empty() && r.name == name))) KillCoroutine(r);
+  }
+}
+
+void Engine::StopCoroutine(const Behaviour& owner, CoroutineHandle handle) {
+  for (CoroutineRecord& r : coroutines_) {
+    if (r.owner == &owner && r.id == handle.id) KillCoroutine(r);
+  }
+}
+
+bool Engine::IsCoroutineRunning(std::uint64_t id) const {
+  return std::any_of(coroutines_.begin(), coroutines_.end(),
+                     [id](const CoroutineRecord& r) { return r.id == id && !r.dead; });
+}
+
+void Engine::RunCoroutines(bool fixedStep) {
+  const std::size_t count = coroutines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    CoroutineRecord& r = coroutines_[i];
+    if (r.dead || r.running) continue;
+    bool due = false;
+    if (fixedStep) {
+      due = r.wait == WaitKind::FixedStep && fixedStepCount_ > r.since;
+    } else if (time.frameCount > r.since) {
+      switch (r.wait) {
+        case WaitKind::NextFrame: due = true; break;
+        case WaitKind::ScaledSeconds: due = time_ >= r.until; break;
+        case WaitKind::RealSeconds: due = realtime_ >= r.until; break;
+        case WaitKind::Until: due = r.handle.promise().condition(); break;
+        case WaitKind::While: due = !r.handle.promise().condition(); break;
+        case WaitKind::Child: due = !IsCoroutineRunning(r.awaited); break;
+        case WaitKind::FixedStep: break;
+      }
+    }
+    if (due) Resume(i);
+  }
+  if (!fixedStep) std::erase_if(coroutines_, [](const CoroutineRecord& r) { return r.dead; });
+}
+
+void Engine::KillScheduled(const Behaviour& owner) {
+  CancelInvokes(owner, {}, true);
+  StopCoroutines(owner, {}, true);
+}
+
+std::size_t Engine::pendingInvokeCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(invokes_.begin(), invokes_.end(), [](const InvokeRecord& r) { return !r.dead; }));
+}
+
+std::size_t Engine::runningCoroutineCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(coroutines_.begin(), coroutines_.end(), [](const CoroutineRecord& r) { return !r.dead; }));
+}
+
+}  // namespace platform

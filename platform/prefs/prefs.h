@@ -1,0 +1,58 @@
+// The persistent key-value settings store: 32-bit ints, floats and strings by key, kept in SQLite.
+// Every Set is its own committed transaction, so a process killed after a Set returns keeps the value.
+// Reads come from an in-memory copy loaded at open: they never touch the database and never allocate.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Prefs {
+ public:
+  // A store that lives and dies with this object (unit tests; fallback when no file can be used).
+  static Prefs OpenInMemory();
+  // The store in `dbFile`, created with its directory when missing. A corrupt file is moved aside to
+  // "<dbFile>.corrupt-<YYYYMMDD-HHMMSS>" and a fresh store started; when no file store can be had, the
+  // settings are kept in memory for this run. Both cases are logged errors, never exceptions.
+  static Prefs OpenFile(const std::filesystem::path& dbFile);
+
+  // A moved-from store may only be assigned to or destroyed.
+  Prefs(Prefs&&) noexcept;
+  Prefs& operator=(Prefs&&) noexcept;
+  ~Prefs();
+
+  // Each Set replaces any value under `key`, of whatever type. A failed write is a logged error and
+  // leaves the old value in place.
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  // The stored value, or `defaultValue` when the key is missing or holds another type.
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  bool HasKey(std::string_view key) const;
+  // The stored value as text (ints in decimal, floats in their shortest form), or nothing when absent.
+  std::optional<std::string> ValueText(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Nothing to do: every write is already committed. Kept so callers can say when they expect durability.
+  void Save() {}
+
+  // False for an in-memory store, including one that fell back to memory after an error.
+  bool IsPersistent() const;
+
+ private:
+  struct Impl;
+  explicit Prefs(std::unique_ptr<Impl> impl);
+
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The test harness: engine set-up per test and frame stepping with simulated input.
+#include "platform/testing/harness.h"
+
+#include <cmath>
+
+#include "platform/core/reset_registry.h"
+
+namespace platform::testing {
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+  ResetRegistry::ResetAll();
+  Log::Clear();
+  EngineOptions engineOptions;
+  engineOptions.dataDir = options_.dataDir;
+  engineOptions.seed = options_.seed;
+  engineOptions.screenWidth = options_.screenWidth;
+  engineOptions.screenHeight = options_.screenHeight;
+  engine_ = std::make_unique<Engine>(std::move(engineOptions));
+}
+
+Harness::~Harness() = default;
+
+bool Harness::LoadScene(std::string_view name) {
+  if (!engine_->LoadSceneNow(name)) return false;
+  Step(1);
+  return true;
+}
+
+void Harness::Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->RunFrame(options_.frameTime);
+}
+
+void Harness::StepSeconds(double seconds) {
+  Step(static_cast<int>(std::ceil(seconds / options_.frameTime - 1e-6)));
+}
+
+void Harness::PointerDown(Vec2 position) {
+  engine_->input.Push(InputEvent{InputEvent::Type::PointerDown, position, 0, {}});
+  Step(1);
+}
+
+void Harness::PointerMove(Vec2 position) {
+  engine_->input.Push(InputEvent{InputEvent::Type::PointerMove, position, 0, {}});
+  Step(1);
+}
+
+void Harness::PointerUp(Vec2 position) {
+  engine_->input.Push(InputEvent{InputEvent::Type::PointerUp, position, 0, {}});
+  Step(1);
+}
+
+void Harness::Tap(Vec2 position) {
+  PointerDown(position);
+  PointerUp(position);
+}
+
+void Harness::SetTouches(std::span<const Touch> touches) {
+  engine_->input.SetTouches(touches);
+  Step(1);
+}
+
+void Harness::PressKey(std::string_view key) {
+  engine_->input.Push(InputEvent{InputEvent::Type::KeyDown, {}, 0, std::string(key)});
+  Step(1);
+  engine_->input.Push(InputEvent{InputEvent::Type::KeyUp, {}, 0, std::string(key)});
+  Step(1);
+}
+
+void Harness::PressButton(std::string_view button) {
+  engine_->input.Push(InputEvent{InputEvent::Type::ButtonDown, {}, 0, std::string(button)});
+  Step(1);
+  engine_->input.Push(InputEvent{InputEvent::Type::ButtonUp, {}, 0, std::string(button)});
+  Step(1);
+}
+
+GameObject* Harness::FindIncludingInactive(std::string_view name) const {
+  for (Scene* scene : {&engine_->activeScene(), &engine_->persistentScene()}) {
+    for (const auto& go : scene->objects()) {
+      if (go->name == name && !go->IsDestroyRequested()) return go.get();
+    }
+  }
+  return engine_->Find(name);
+}
+
+}  // namespace platform::testing

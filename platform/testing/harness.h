@@ -1,0 +1,73 @@
+// Harness: a fresh engine for one test ("a new process"), driven frame by frame with simulated input.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace platform::testing {
+
+struct HarnessOptions {
+  // Empty: settings in memory. Otherwise a real settings file and saved files under this folder.
+  std::filesystem::path dataDir;
+  std::uint32_t seed = 1;
+  double frameTime = 1.0 / 30.0;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+};
+
+class Harness {
+ public:
+  // Resets every process-wide value and the log, then makes the engine.
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  Engine& engine() { return *engine_; }
+  const HarnessOptions& options() const { return options_; }
+
+  // Loads the scene now and runs one frame, so Awake, OnEnable and Start are done.
+  bool LoadScene(std::string_view name);
+  void Step(int frames = 1);
+  // Runs as many frames as cover `seconds` at the frame time.
+  void StepSeconds(double seconds);
+
+  // Pointer events in screen pixels (origin bottom-left, y up); each runs one frame.
+  void PointerDown(Vec2 position);
+  void PointerMove(Vec2 position);
+  void PointerUp(Vec2 position);
+  // Down in one frame, up in the next.
+  void Tap(Vec2 position);
+  // The touches of the next frame; runs that frame.
+  void SetTouches(std::span<const Touch> touches);
+  // Key (or named button) down in one frame, up in the next.
+  void PressKey(std::string_view key);
+  void PressButton(std::string_view button);
+
+  Prefs& prefs() { return engine_->prefs(); }
+  const std::deque<LogLine>& log() const { return Log::Lines(); }
+  bool Logged(std::string_view line) const { return Log::Contains(line); }
+
+  GameObject* Find(std::string_view nameOrPath) const { return engine_->Find(nameOrPath); }
+  // Any object of that name, active or not, in the active scene or among the surviving ones.
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    return engine_->FindObjectOfType<T>(includeInactive);
+  }
+  const std::string& ActiveSceneName() const { return engine_->ActiveSceneName(); }
+
+ private:
+  HarnessOptions options_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,226 @@
+// Parsing, checking and running scenario scripts.
+#include "platform/testing/scenario_runner.h"
+
+#include <charconv>
+#include <optional>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/prefs/prefs.h"
+
+namespace platform::testing {
+namespace {
+
+// Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false.
+struct Form {
+  std::string_view command;
+  std::string_view args;
+};
+
+constexpr Form kForms[] = {
+    {"seed", "i"},         {"data-dir", "w"},     {"scene", "w"},         {"frames", "i"},
+    {"seconds", "n"},      {"tap", "nn"},         {"down", "nn"},         {"move", "nn"},
+    {"up", "nn"},          {"key", "w"},          {"button", "w"},        {"expect scene", "w"},
+    {"expect log", "w"},   {"expect pref", "ww"}, {"expect active", "@b"},
+};
+
+bool ParseInt(std::string_view s, long long& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc{} && end == s.data() + s.size();
+}
+
+bool ParseNumber(std::string_view s, double& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc{} && end == s.data() + s.size();
+}
+
+bool Fits(std::string_view word, char shape) {
+  long long i;
+  double n;
+  switch (shape) {
+    case 'i': return ParseInt(word, i) && i >= 0;
+    case 'n': return ParseNumber(word, n);
+    case '@': return word.size() > 1 && word.front() == '@';
+    case 'b': return word == "true" || word == "false";
+    default: return !word.empty();
+  }
+}
+
+// The command name of a line: "expect" takes its next word along.
+std::string CommandOf(const ScenarioLine& line) {
+  if (line.words.empty()) return {};
+  if (line.words[0] == "expect" && line.words.size() > 1) return "expect " + line.words[1];
+  return line.words[0];
+}
+
+std::size_t ArgStart(const ScenarioLine& line) { return line.words[0] == "expect" ? 2 : 1; }
+
+double Number(const std::string& word) {
+  double n = 0;
+  ParseNumber(word, n);
+  return n;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(HarnessOptions defaults) : options_(std::move(defaults)) {}
+
+bool ScenarioRunner::Tokenize(std::string_view line, std::vector<std::string>& words) {
+  words.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          word += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          ++i;
+          closed = true;
+          break;
+        } else {
+          word += line[i++];
+        }
+      }
+      if (!closed) return false;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return true;
+}
+
+std::string ScenarioRunner::Check(const ScenarioLine& line) const {
+  const std::string command = CommandOf(line);
+  for (const Form& form : kForms) {
+    if (form.command != command) continue;
+    std::size_t start = ArgStart(line);
+    if (line.words.size() - start != form.args.size()) {
+      return "'" + command + "' takes " + std::to_string(form.args.size()) + " argument(s)";
+    }
+    for (std::size_t k = 0; k < form.args.size(); ++k) {
+      if (!Fits(line.words[start + k], form.args[k])) {
+        return "bad argument '" + line.words[start + k] + "' for '" + command + "'";
+      }
+    }
+    return {};
+  }
+  return "unknown command '" + command + "'";
+}
+
+Harness& ScenarioRunner::harness() {
+  if (!harness_) Restart();
+  return *harness_;
+}
+
+void ScenarioRunner::Restart() {
+  harness_.reset();
+  harness_ = std::make_unique<Harness>(options_);
+}
+
+std::string ScenarioRunner::Execute(const ScenarioLine& line) {
+  const std::string command = CommandOf(line);
+  const std::vector<std::string>& w = line.words;
+  const std::size_t a = ArgStart(line);
+
+  if (command == "seed" || command == "data-dir") {
+    if (started_) return "'" + command + "' must come before the first scene or step";
+    if (command == "seed") {
+      options_.seed = static_cast<std::uint32_t>(Number(w[a]));
+    } else {
+      options_.dataDir = w[a];
+    }
+    Restart();
+    return {};
+  }
+
+  Harness& h = harness();
+  started_ = true;
+  if (command == "scene") {
+    return h.LoadScene(w[a]) ? std::string{} : "unknown scene '" + w[a] + "'";
+  }
+  if (command == "frames") {
+    h.Step(static_cast<int>(Number(w[a])));
+  } else if (command == "seconds") {
+    h.StepSeconds(Number(w[a]));
+  } else if (command == "tap" || command == "down" || command == "move" || command == "up") {
+    Vec2 p(static_cast<float>(Number(w[a])), static_cast<float>(Number(w[a + 1])));
+    if (command == "tap") h.Tap(p);
+    if (command == "down") h.PointerDown(p);
+    if (command == "move") h.PointerMove(p);
+    if (command == "up") h.PointerUp(p);
+  } else if (command == "key") {
+    h.PressKey(w[a]);
+  } else if (command == "button") {
+    h.PressButton(w[a]);
+  } else if (command == "expect scene") {
+    if (h.ActiveSceneName() != w[a]) return "expected scene '" + w[a] + "', active is '" + h.ActiveSceneName() + "'";
+  } else if (command == "expect log") {
+    if (!h.Logged(w[a])) return "expected the log line \"" + w[a] + "\"";
+  } else if (command == "expect pref") {
+    std::optional<std::string> stored = h.prefs().ValueText(w[a]);
+    if (!stored) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is not set";
+    if (*stored != w[a + 1]) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is '" + *stored + "'";
+  } else if (command == "expect active") {
+    std::string_view name = std::string_view(w[a]).substr(1);
+    GameObject* go = h.FindIncludingInactive(name);
+    if (!go) return "no object named '" + std::string(name) + "'";
+    bool expected = w[a + 1] == "true";
+    if (go->activeInHierarchy() != expected) {
+      return "expected '" + std::string(name) + "' to be " + (expected ? "active" : "inactive");
+    }
+  }
+  return {};
+}
+
+int ScenarioRunner::Run(std::string_view script, std::string_view source, std::ostream& err) {
+  std::vector<ScenarioLine> lines;
+  std::istringstream in{std::string(script)};
+  std::string text;
+  int number = 0;
+  bool malformed = false;
+  while (std::getline(in, text)) {
+    ++number;
+    ScenarioLine line{number, text, {}};
+    if (!Tokenize(text, line.words)) {
+      err << source << ":" << number << ": unclosed quote: " << text << "\n";
+      malformed = true;
+      continue;
+    }
+    if (line.words.empty()) continue;
+    if (std::string problem = Check(line); !problem.empty()) {
+      err << source << ":" << number << ": " << problem << ": " << text << "\n";
+      malformed = true;
+      continue;
+    }
+    lines.push_back(std::move(line));
+  }
+  if (malformed) return 1;
+  for (const ScenarioLine& line : lines) {
+    if (std::string failure = Execute(line); !failure.empty()) {
+      err << source << ":" << line.number << ": " << failure << ": " << line.text << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& err) {
+  std::ifstream in(file);
+  if (!in) {
+    err << file.string() << ": cannot read the script\n";
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Run(text.str(), file.string(), err);
+}
+
+}  // namespace platform::testing

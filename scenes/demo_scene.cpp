@@ -1,0 +1,31 @@
+// The demo scene: one object with a tap counter.
+#include "scenes/demo_scene.h"
+
+#include "platform/core/engine.h"
+
+namespace scenes {
+
+void DemoCounter::Start() { Invoke("Greet", 0.5f); }
+
+void DemoCounter::Update() {
+  platform::Engine& e = engine();
+  if (e.input.GetMouseButtonDown(0)) {
+    ++taps;
+    platform::Log::Info("Demo tap " + std::to_string(taps));
+  }
+  if (e.input.GetKeyDown("escape")) e.LoadScene(kDemoSceneName);
+}
+
+void DemoCounter::Greet() { platform::Log::Info("Demo ready"); }
+
+const platform::OperationTable* DemoCounter::Operations() const {
+  static const platform::OperationTable table{PLATFORM_OP(DemoCounter, Greet)};
+  return &table;
+}
+
+void BuildDemoScene(platform::Scene& scene) {
+  platform::GameObject& counter = scene.CreateGameObject("Counter");
+  counter.AddComponent<DemoCounter>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,18 @@
+// The game's scene table and layer names.
+#include "scenes/registry.h"
+
+#include "platform/core/layers.h"
+#include "scenes/demo_scene.h"
+
+namespace scenes {
+
+void RegisterGameScenes(platform::SceneRegistry& registry) {
+  platform::Layers::Define(8, "PlayerAni");
+  platform::Layers::Define(9, "MoveLand");
+  platform::Layers::Define(10, "Item");
+  platform::Layers::Define(11, "ItemGame");
+  platform::Layers::Define(12, "Player");
+  registry.Register(kDemoSceneName, BuildDemoScene);
+}
+
+}  // namespace scenes

@@ -1,0 +1,77 @@
+// Transform hierarchy: world and local poses, re-parenting, translation spaces, LookAt.
+#include <gtest/gtest.h>
+
+#include "platform/testing/harness.h"
+
+namespace platform {
+namespace {
+
+using testing::Harness;
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public ::testing::Test {
+ protected:
+  Harness h;
+  Transform& parent = h.engine().CreateGameObject("Parent").transform();
+  Transform& child = h.engine().CreateGameObject("Child", &parent).transform();
+};
+
+TEST_F(TransformTest, ChildWorldPoseFollowsParentPositionRotationAndScale) {
+  parent.SetPosition({10, 0, 0});
+  parent.SetEulerAngles({0, 90, 0});
+  parent.SetLocalScale({2, 2, 2});
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.position(), {12, 0, 0});
+  ExpectNear(child.eulerAngles(), {0, 90, 0});
+  ExpectNear(child.lossyScale(), {2, 2, 2});
+  child.SetPosition({10, 4, 0});
+  ExpectNear(child.localPosition(), {0, 2, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
+  parent.SetPosition({5, 0, 0});
+  Transform& other = h.engine().CreateGameObject("Other").transform();
+  child.SetLocalPosition({1, 0, 0});
+  child.SetParent(&other);
+  ExpectNear(child.position(), {6, 0, 0});
+  child.SetParent(&parent, false);
+  ExpectNear(child.position(), {11, 0, 0});
+  EXPECT_EQ(parent.childCount(), 1);
+  EXPECT_EQ(other.childCount(), 0);
+  parent.SetParent(&child);
+  EXPECT_EQ(parent.parent(), nullptr) << "a cycle is refused";
+  EXPECT_TRUE(h.Logged("Transform.SetParent: 'Parent' cannot become a child of its own descendant"));
+}
+
+TEST_F(TransformTest, TranslateInSelfAndWorldSpace) {
+  parent.SetEulerAngles({0, 90, 0});
+  parent.Translate({0, 0, 1});
+  ExpectNear(parent.position(), {1, 0, 0});
+  parent.Translate({0, 0, 1}, Space::World);
+  ExpectNear(parent.position(), {1, 0, 1});
+}
+
+TEST_F(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
+  parent.SetPosition({0, 0, 0});
+  parent.LookAt(Vec3(5, 0, 0));
+  ExpectNear(parent.forward(), {1, 0, 0});
+  parent.LookAt(Vec3(0, 0, -3));
+  ExpectNear(parent.forward(), {0, 0, -1});
+  ExpectNear(parent.up(), {0, 1, 0});
+}
+
+TEST_F(TransformTest, FindWalksChildPathsIncludingInactive) {
+  Transform& grand = h.engine().CreateGameObject("Grand", &child).transform();
+  grand.gameObject().SetActive(false);
+  EXPECT_EQ(parent.Find("Child/Grand"), &grand);
+  EXPECT_EQ(parent.Find("Grand"), nullptr);
+  EXPECT_EQ(&grand.root(), &parent);
+}
+
+}  // namespace
+}  // namespace platform
