@@ -5,7 +5,9 @@
 
 namespace scenes {
 
-void DemoCounter::Start() { Invoke("Greet", 0.5f); }
+void DemoCounter::Start() {
+  Invoke("Greet", 0.5f);
+}
 
 void DemoCounter::Update() {
   platform::Engine& e = engine();
@@ -16,7 +18,9 @@ void DemoCounter::Update() {
   if (e.input.GetKeyDown("escape")) e.LoadScene(kDemoSceneName);
 }
 
-void DemoCounter::Greet() { platform::Log::Info("Demo ready"); }
+void DemoCounter::Greet() {
+  platform::Log::Info("Demo ready");
+}
 
 const platform::OperationTable* DemoCounter::Operations() const {
   static const platform::OperationTable table{PLATFORM_OP(DemoCounter, Greet)};

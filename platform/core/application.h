@@ -1,4 +1,5 @@
-// Application and screen facts the game reads and the few requests it makes of the host (quit, sleep, frame rate).
+// Application and screen facts the game reads and the few requests it makes of the host (quit, sleep, frame
+// rate).
 #pragma once
 
 #include <string>

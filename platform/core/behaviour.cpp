@@ -11,7 +11,9 @@ void Behaviour::SetEnabled(bool enabled) {
   engine().RefreshActiveAndEnabled(*this);
 }
 
-void Behaviour::Invoke(std::string_view name, float delay) { engine().AddInvoke(*this, name, delay, -1.0f); }
+void Behaviour::Invoke(std::string_view name, float delay) {
+  engine().AddInvoke(*this, name, delay, -1.0f);
+}
 
 void Behaviour::InvokeRepeating(std::string_view name, float time, float repeatRate) {
   if (repeatRate <= 0) {
@@ -21,10 +23,18 @@ void Behaviour::InvokeRepeating(std::string_view name, float time, float repeatR
   engine().AddInvoke(*this, name, time, repeatRate);
 }
 
-void Behaviour::CancelInvoke() { engine().CancelInvokes(*this, {}, true); }
-void Behaviour::CancelInvoke(std::string_view name) { engine().CancelInvokes(*this, name, false); }
-bool Behaviour::IsInvoking() const { return engine().HasInvoke(*this, {}, true); }
-bool Behaviour::IsInvoking(std::string_view name) const { return engine().HasInvoke(*this, name, false); }
+void Behaviour::CancelInvoke() {
+  engine().CancelInvokes(*this, {}, true);
+}
+void Behaviour::CancelInvoke(std::string_view name) {
+  engine().CancelInvokes(*this, name, false);
+}
+bool Behaviour::IsInvoking() const {
+  return engine().HasInvoke(*this, {}, true);
+}
+bool Behaviour::IsInvoking(std::string_view name) const {
+  return engine().HasInvoke(*this, name, false);
+}
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine coroutine) {
   return engine().StartCoroutine(*this, coroutine.Release(), {});
@@ -43,9 +53,15 @@ CoroutineHandle Behaviour::StartCoroutine(std::string_view name, MessageArg arg)
   return engine().nextCoroutineId_ != before ? CoroutineHandle{before} : CoroutineHandle{};
 }
 
-void Behaviour::StopCoroutine(CoroutineHandle handle) { engine().StopCoroutine(*this, handle); }
-void Behaviour::StopCoroutine(std::string_view name) { engine().StopCoroutines(*this, name, false); }
-void Behaviour::StopAllCoroutines() { engine().StopCoroutines(*this, {}, true); }
+void Behaviour::StopCoroutine(CoroutineHandle handle) {
+  engine().StopCoroutine(*this, handle);
+}
+void Behaviour::StopCoroutine(std::string_view name) {
+  engine().StopCoroutines(*this, name, false);
+}
+void Behaviour::StopAllCoroutines() {
+  engine().StopCoroutines(*this, {}, true);
+}
 
 namespace detail {
 

@@ -45,7 +45,8 @@ class Behaviour : public Component {
   bool IsInvoking() const;
   bool IsInvoking(std::string_view name) const;
 
-  // Runs `coroutine` at once up to its first wait; it lives as long as this behaviour and its object's activity.
+  // Runs `coroutine` at once up to its first wait; it lives as long as this behaviour and its object's
+  // activity.
   CoroutineHandle StartCoroutine(Coroutine coroutine);
   // Starts the coroutine operation `name` (from Operations()) with `arg`.
   CoroutineHandle StartCoroutine(std::string_view name, MessageArg arg = {});

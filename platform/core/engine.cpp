@@ -24,7 +24,7 @@ Engine::Engine(EngineOptions options)
   screen.height = options_.screenHeight;
   application.persistentDataPath = options_.dataDir.string();
   prefs_ = std::make_unique<Prefs>(options_.dataDir.empty() ? Prefs::OpenInMemory()
-                                                          : Prefs::OpenFile(options_.dataDir / "prefs.db"));
+                                                            : Prefs::OpenFile(options_.dataDir / "prefs.db"));
   activeScene_ = std::make_unique<Scene>(*this, "", -1);
   persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
   update_.reserve(1024);
@@ -43,7 +43,9 @@ Engine::~Engine() {
   currentEngine = outer == this ? previous_ : outer;
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+  return currentEngine;
+}
 
 void Engine::AdvanceTime(double unscaledDelta) {
   unscaledDelta = std::max(0.0, unscaledDelta);
@@ -59,7 +61,8 @@ void Engine::AdvanceTime(double unscaledDelta) {
   time.unscaledDeltaTime = static_cast<float>(unscaledDelta);
   time.realtimeSinceStartup = static_cast<float>(realtime_);
   time.timeSinceLevelLoad = static_cast<float>(time_ - levelLoadTime_);
-  time.smoothDeltaTime = time.frameCount == 1 ? time.deltaTime : time.smoothDeltaTime * 0.8f + time.deltaTime * 0.2f;
+  time.smoothDeltaTime =
+      time.frameCount == 1 ? time.deltaTime : time.smoothDeltaTime * 0.8f + time.deltaTime * 0.2f;
 }
 
 void Engine::RunFixedSteps() {
@@ -148,7 +151,8 @@ bool Engine::LoadScene(int buildIndex) {
 
 bool Engine::LoadSceneNow(std::string_view name) {
   if (inFrame_) {
-    Log::Error("LoadSceneNow is for use between frames; loading '" + std::string(name) + "' at the frame's end");
+    Log::Error("LoadSceneNow is for use between frames; loading '" + std::string(name) +
+               "' at the frame's end");
     return LoadScene(name);
   }
   if (!registry_->Has(name)) {

@@ -5,8 +5,12 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const { return gameObject_->engine(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+Engine& Component::engine() const {
+  return gameObject_->engine();
+}
 
 GameObject::GameObject(Engine& engine, Scene& scene, std::string objectName)
     : engine_(&engine), scene_(&scene) {

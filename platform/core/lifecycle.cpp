@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Engine::ConstructionScope::ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
+Engine::ConstructionScope::ConstructionScope(Engine& engine) : engine_(engine) {
+  ++engine_.constructionDepth_;
+}
 
 Engine::ConstructionScope::~ConstructionScope() {
   if (--engine_.constructionDepth_ == 0) engine_.EndConstruction();

@@ -24,9 +24,12 @@ const ResetHook kResetLog([] { State().lines.clear(); });
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -40,7 +43,9 @@ void Log::Write(LogLevel level, std::string_view text) {
   s.lines.push_back(LogLine{level, std::string(text)});
 }
 
-const std::deque<LogLine>& Log::Lines() { return State().lines; }
+const std::deque<LogLine>& Log::Lines() {
+  return State().lines;
+}
 
 bool Log::Contains(std::string_view text) {
   for (const LogLine& line : State().lines) {
@@ -62,8 +67,12 @@ std::size_t Log::Count(LogLevel level) {
   return n;
 }
 
-void Log::Clear() { State().lines.clear(); }
+void Log::Clear() {
+  State().lines.clear();
+}
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEcho(bool echo) {
+  State().echo = echo;
+}
 
 }  // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 
 class Transform;
 
-// None, an int, a float, a string or a transform. Strings are views: the call that carries them is synchronous.
+// None, an int, a float, a string or a transform. Strings are views: the call that carries them is
+// synchronous.
 using MessageArg = std::variant<std::monostate, int, float, std::string_view, Transform*>;
 
 }  // namespace platform

@@ -19,7 +19,8 @@ class GameObject;
 
 struct Operation {
   std::string_view name;
-  // Calls the operation on `self` with `arg` converted to its parameter type; `name` names a started coroutine.
+  // Calls the operation on `self` with `arg` converted to its parameter type; `name` names a started
+  // coroutine.
   void (*call)(Behaviour& self, const MessageArg& arg, std::string_view name);
 };
 
@@ -103,8 +104,8 @@ Operation Op(std::string_view name) {
                        if constexpr (std::is_void_v<P>) {
                          detail::StartCoroutineFromOperation(self, (target.*Method)(), opName);
                        } else {
-                         detail::StartCoroutineFromOperation(self, (target.*Method)(detail::ConvertArg<P>(arg)),
-                                                             opName);
+                         detail::StartCoroutineFromOperation(
+                             self, (target.*Method)(detail::ConvertArg<P>(arg)), opName);
                        }
                      } else if constexpr (std::is_void_v<P>) {
                        (target.*Method)();

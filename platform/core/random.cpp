@@ -51,7 +51,9 @@ const ResetHook kResetRandom([] {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+  Generator().Seed(seed);
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
@@ -64,7 +66,9 @@ float Random::value() {
   return static_cast<float>(Generator().Next() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 void SecureRandom::Fill(std::span<std::byte> out) {
   if (CustomSource()) {
@@ -83,6 +87,8 @@ void SecureRandom::Fill(std::span<std::byte> out) {
   }
 }
 
-void SecureRandom::SetSource(Source source) { CustomSource() = std::move(source); }
+void SecureRandom::SetSource(Source source) {
+  CustomSource() = std::move(source);
+}
 
 }  // namespace platform

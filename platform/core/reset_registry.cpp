@@ -13,7 +13,9 @@ std::vector<std::function<void()>>& Resets() {
 
 }  // namespace
 
-void ResetRegistry::Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void ResetRegistry::Register(std::function<void()> reset) {
+  Resets().push_back(std::move(reset));
+}
 
 void ResetRegistry::ResetAll() {
   for (const auto& reset : Resets()) reset();

@@ -56,7 +56,8 @@ CoroutineHandle Engine::StartCoroutine(Behaviour& owner, Coroutine::Handle handl
     return {};
   }
   std::uint64_t id = nextCoroutineId_++;
-  coroutines_.push_back(CoroutineRecord{&owner, handle, id, name, WaitKind::NextFrame, 0, 0, 0, false, false});
+  coroutines_.push_back(
+      CoroutineRecord{&owner, handle, id, name, WaitKind::NextFrame, 0, 0, 0, false, false});
   Resume(coroutines_.size() - 1);
   return CoroutineHandle{id};
 }
@@ -77,8 +78,12 @@ void Engine::Resume(std::size_t index) {
   r.wait = p.wait;
   r.since = p.wait == WaitKind::FixedStep ? fixedStepCount_ : time.frameCount;
   switch (p.wait) {
-    case WaitKind::ScaledSeconds: r.until = time_ + p.seconds; break;
-    case WaitKind::RealSeconds: r.until = realtime_ + p.seconds; break;
+    case WaitKind::ScaledSeconds:
+      r.until = time_ + p.seconds;
+      break;
+    case WaitKind::RealSeconds:
+      r.until = realtime_ + p.seconds;
+      break;
     case WaitKind::Child:
       if (p.child) {
         Coroutine::Handle child = std::exchange(p.child, {});
@@ -88,7 +93,8 @@ void Engine::Resume(std::size_t index) {
         r.awaited = p.awaited.id;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -126,13 +132,26 @@ void Engine::RunCoroutines(bool fixedStep) {
       due = r.wait == WaitKind::FixedStep && fixedStepCount_ > r.since;
     } else if (time.frameCount > r.since) {
       switch (r.wait) {
-        case WaitKind::NextFrame: due = true; break;
-        case WaitKind::ScaledSeconds: due = time_ >= r.until; break;
-        case WaitKind::RealSeconds: due = realtime_ >= r.until; break;
-        case WaitKind::Until: due = r.handle.promise().condition(); break;
-        case WaitKind::While: due = !r.handle.promise().condition(); break;
-        case WaitKind::Child: due = !IsCoroutineRunning(r.awaited); break;
-        case WaitKind::FixedStep: break;
+        case WaitKind::NextFrame:
+          due = true;
+          break;
+        case WaitKind::ScaledSeconds:
+          due = time_ >= r.until;
+          break;
+        case WaitKind::RealSeconds:
+          due = realtime_ >= r.until;
+          break;
+        case WaitKind::Until:
+          due = r.handle.promise().condition();
+          break;
+        case WaitKind::While:
+          due = !r.handle.promise().condition();
+          break;
+        case WaitKind::Child:
+          due = !IsCoroutineRunning(r.awaited);
+          break;
+        case WaitKind::FixedStep:
+          break;
       }
     }
     if (due) Resume(i);
@@ -151,8 +170,8 @@ std::size_t Engine::pendingInvokeCount() const {
 }
 
 std::size_t Engine::runningCoroutineCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(coroutines_.begin(), coroutines_.end(), [](const CoroutineRecord& r) { return !r.dead; }));
+  return static_cast<std::size_t>(std::count_if(coroutines_.begin(), coroutines_.end(),
+                                                [](const CoroutineRecord& r) { return !r.dead; }));
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// The frame clock as game code reads it. Seconds; `timeScale` scales everything but the unscaled and real values.
+// The frame clock as game code reads it. Seconds; `timeScale` scales everything but the unscaled and real
+// values.
 #pragma once
 
 #include <cstdint>

@@ -50,7 +50,8 @@ class Transform final : public Component {
   void LookAt(const Transform& target, Vec3 worldUp = Vec3(0, 1, 0)) { LookAt(target.position(), worldUp); }
 
   Transform* parent() const { return parent_; }
-  // Re-parents; with `worldPositionStays` the world pose is kept, otherwise the local one. nullptr makes a root.
+  // Re-parents; with `worldPositionStays` the world pose is kept, otherwise the local one. nullptr makes a
+  // root.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform& root();
   int childCount() const { return static_cast<int>(children_.size()); }

@@ -32,7 +32,9 @@ float Input::GetAxisRaw(std::string_view axis) const {
   return 0.0f;
 }
 
-void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+  queue_.push_back(std::move(event));
+}
 
 void Input::SetTouches(std::span<const Touch> touches) {
   nextTouches_.assign(touches.begin(), touches.end());
@@ -99,8 +101,12 @@ void Input::BeginFrame() {
           up_[Index(e.mouseButton)] = true;
         }
         break;
-      case InputEvent::Type::PointerMove: mousePosition_ = e.position; break;
-      case InputEvent::Type::Scroll: scroll_ += e.position; break;
+      case InputEvent::Type::PointerMove:
+        mousePosition_ = e.position;
+        break;
+      case InputEvent::Type::Scroll:
+        scroll_ += e.position;
+        break;
       case InputEvent::Type::KeyDown: {
         PressName(keysHeld_, keysDown_, e.name);
         std::string_view button = ButtonForKey(e.name);
@@ -113,8 +119,12 @@ void Input::BeginFrame() {
         if (!button.empty()) ReleaseName(buttonsHeld_, buttonsUp_, button);
         break;
       }
-      case InputEvent::Type::ButtonDown: PressName(buttonsHeld_, buttonsDown_, e.name); break;
-      case InputEvent::Type::ButtonUp: ReleaseName(buttonsHeld_, buttonsUp_, e.name); break;
+      case InputEvent::Type::ButtonDown:
+        PressName(buttonsHeld_, buttonsDown_, e.name);
+        break;
+      case InputEvent::Type::ButtonUp:
+        ReleaseName(buttonsHeld_, buttonsUp_, e.name);
+        break;
     }
   }
   applying_.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/math/color.h"     // IWYU pragma: export
+#include "platform/math/ray.h"       // IWYU pragma: export
 #include "platform/math/rotation.h"  // IWYU pragma: export
 #include "platform/math/scalar.h"    // IWYU pragma: export
 #include "platform/math/types.h"     // IWYU pragma: export

@@ -92,7 +92,9 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
   return Normalized(glm::quat_cast(glm::mat3(right, trueUp, f)));
 }
 
-Quat Inverse(const Quat& q) { return glm::inverse(q); }
+Quat Inverse(const Quat& q) {
+  return glm::inverse(q);
+}
 
 Quat Normalized(const Quat& q) {
   const float length = std::sqrt(glm::dot(q, q));
@@ -105,9 +107,13 @@ float Angle(const Quat& a, const Quat& b) {
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
 }
 
-Quat SlerpUnclamped(const Quat& a, const Quat& b, float t) { return Normalized(glm::slerp(a, b, t)); }
+Quat SlerpUnclamped(const Quat& a, const Quat& b, float t) {
+  return Normalized(glm::slerp(a, b, t));
+}
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+  return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 Quat Lerp(const Quat& a, const Quat& b, float t) {
   t = Clamp01(t);

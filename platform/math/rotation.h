@@ -7,14 +7,18 @@
 
 namespace platform {
 
-inline Quat QuatIdentity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat QuatIdentity() {
+  return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // Rotation by `degrees` about `axis` (any length); identity for a zero axis.
 Quat AngleAxis(float degrees, const Vec3& axis);
 
 // q = qY * qX * qZ: Z is applied first, then X, then Y.
 Quat QuatFromEuler(const Vec3& degrees);
-inline Quat QuatFromEuler(float x, float y, float z) { return QuatFromEuler(Vec3(x, y, z)); }
+inline Quat QuatFromEuler(float x, float y, float z) {
+  return QuatFromEuler(Vec3(x, y, z));
+}
 
 // Euler angles (degrees, each in [0, 360)) that QuatFromEuler turns back into `q`. At X = 90 or 270 the
 // decomposition is not unique: Z is then 0 and Y carries the whole turn.
@@ -30,8 +34,12 @@ Quat FromToRotation(const Vec3& from, const Vec3& to);
 Quat Inverse(const Quat& q);
 // Unit quaternion along q, or identity for a (nearly) zero one.
 Quat Normalized(const Quat& q);
-inline Vec3 Rotate(const Quat& q, const Vec3& v) { return q * v; }
-inline float Dot(const Quat& a, const Quat& b) { return glm::dot(a, b); }
+inline Vec3 Rotate(const Quat& q, const Vec3& v) {
+  return q * v;
+}
+inline float Dot(const Quat& a, const Quat& b) {
+  return glm::dot(a, b);
+}
 
 // Angle between two rotations, in degrees [0, 180].
 float Angle(const Quat& a, const Quat& b);

@@ -18,10 +18,14 @@ inline int Clamp(int value, int min, int max) {
   if (value > max) return max;
   return value;
 }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+  return Clamp(value, 0.0f, 1.0f);
+}
 
 // 1 for zero and positive values, -1 for negative ones.
-inline float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float value) {
+  return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 // Equal within a relative tolerance, or within a few float epsilons near zero.
 inline bool Approximately(float a, float b) {
@@ -48,13 +52,23 @@ inline int SaturateToInt(float value) {
 }
 }  // namespace detail
 
-inline int RoundToInt(float value) { return detail::SaturateToInt(Round(value)); }
-inline int FloorToInt(float value) { return detail::SaturateToInt(std::floor(value)); }
-inline int CeilToInt(float value) { return detail::SaturateToInt(std::ceil(value)); }
+inline int RoundToInt(float value) {
+  return detail::SaturateToInt(Round(value));
+}
+inline int FloorToInt(float value) {
+  return detail::SaturateToInt(std::floor(value));
+}
+inline int CeilToInt(float value) {
+  return detail::SaturateToInt(std::ceil(value));
+}
 
 // a + (b - a) * t with t clamped to [0, 1].
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 // Where `value` lies between a and b, clamped to [0, 1]; 0 when a == b.
 inline float InverseLerp(float a, float b, float value) {
   if (a == b) return 0.0f;
@@ -87,7 +101,9 @@ inline float DeltaAngle(float current, float target) {
 }
 
 // Interpolates angles in degrees the short way round; t clamped to [0, 1]. The result is not wrapped.
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float LerpAngle(float a, float b, float t) {
+  return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 // MoveTowards for angles in degrees: goes the short way round and lands exactly on `target`.
 inline float MoveTowardsAngle(float current, float target, float maxDelta) {

@@ -26,6 +26,8 @@ Vec3 SlerpUnclamped(const Vec3& a, const Vec3& b, float t) {
   return direction * length;
 }
 
-Vec3 Slerp(const Vec3& a, const Vec3& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Vec3 Slerp(const Vec3& a, const Vec3& b, float t) {
+  return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 }  // namespace platform

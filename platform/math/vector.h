@@ -16,7 +16,9 @@ template <glm::length_t L>
 float Dot(const VecN<L>& a, const VecN<L>& b) {
   return glm::dot(a, b);
 }
-inline Vec3 Cross(const Vec3& a, const Vec3& b) { return glm::cross(a, b); }
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return glm::cross(a, b);
+}
 
 template <glm::length_t L>
 float SqrMagnitude(const VecN<L>& v) {

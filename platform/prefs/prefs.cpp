@@ -32,15 +32,17 @@ struct Prefs::Impl {
   Impl(SqliteDb database, PrefsCache loaded, bool isFile)
       : db(std::move(database)), cache(std::move(loaded)), persistent(isFile) {
     if (!db) return;
-    upsert = prefs_detail::Prepare(db.get(),
-                                   "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) "
-                                   "DO UPDATE SET type = excluded.type, value = excluded.value");
+    upsert =
+        prefs_detail::Prepare(db.get(),
+                              "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) "
+                              "DO UPDATE SET type = excluded.type, value = excluded.value");
     remove = prefs_detail::Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1");
     removeAll = prefs_detail::Prepare(db.get(), "DELETE FROM prefs");
     if (!upsert || !remove || !removeAll) {
-      Log::Error(fmt::format("Prefs: could not prepare the settings statements ({}); settings are kept in memory "
-                             "only",
-                             sqlite3_errmsg(db.get())));
+      Log::Error(
+          fmt::format("Prefs: could not prepare the settings statements ({}); settings are kept in memory "
+                      "only",
+                      sqlite3_errmsg(db.get())));
       upsert.reset();
       remove.reset();
       removeAll.reset();
@@ -123,9 +125,15 @@ Prefs Prefs::OpenFile(const std::filesystem::path& dbFile) {
   return Prefs(std::make_unique<Impl>(std::move(db), std::move(cache), true));
 }
 
-void Prefs::SetInt(std::string_view key, std::int32_t value) { impl_->Store(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { impl_->Store(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { impl_->Store(key, std::string(value)); }
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
+  impl_->Store(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+  impl_->Store(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  impl_->Store(key, std::string(value));
+}
 
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) const {
   const std::int32_t* value = impl_->Find<std::int32_t>(key);
@@ -142,7 +150,9 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
   return value != nullptr ? *value : std::string(defaultValue);
 }
 
-bool Prefs::HasKey(std::string_view key) const { return impl_->cache.find(key) != impl_->cache.end(); }
+bool Prefs::HasKey(std::string_view key) const {
+  return impl_->cache.find(key) != impl_->cache.end();
+}
 
 std::optional<std::string> Prefs::ValueText(std::string_view key) const {
   const auto it = impl_->cache.find(key);
@@ -179,6 +189,8 @@ void Prefs::DeleteAll() {
   impl_->cache.clear();
 }
 
-bool Prefs::IsPersistent() const { return impl_->persistent; }
+bool Prefs::IsPersistent() const {
+  return impl_->persistent;
+}
 
 }  // namespace platform

@@ -79,7 +79,8 @@ Attempt Load(sqlite3* db, PrefsCache& cache) {
   const SqliteStatement statement(raw);
   if (code != SQLITE_OK) {
     // A "prefs" table of another shape: the file is not ours to write into.
-    if ((code & 0xff) == SQLITE_ERROR) return {Outcome::kCorrupt, fmt::format("not a settings store: {}", sqlite3_errmsg(db))};
+    if ((code & 0xff) == SQLITE_ERROR)
+      return {Outcome::kCorrupt, fmt::format("not a settings store: {}", sqlite3_errmsg(db))};
     return Failed(code, "reading the settings", sqlite3_errmsg(db));
   }
   while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -112,7 +113,8 @@ Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& 
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(dbFile.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteDb db(raw);
-  if (code != SQLITE_OK) return Failed(code, "open", raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+  if (code != SQLITE_OK)
+    return Failed(code, "open", raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
   // Until the file has passed its checks, closing must not checkpoint a write-ahead log into it.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -122,7 +124,8 @@ Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& 
   if (result != "ok") return {Outcome::kCorrupt, fmt::format("integrity check: {}", result)};
   if (Attempt a = QueryText(raw, "PRAGMA journal_mode=WAL", result); a.outcome != Outcome::kOk) return a;
   if (result != "wal") {
-    Log::Warning(fmt::format("Prefs: '{}' runs in journal mode '{}' instead of 'wal'", dbFile.string(), result));
+    Log::Warning(
+        fmt::format("Prefs: '{}' runs in journal mode '{}' instead of 'wal'", dbFile.string(), result));
   }
   if (Attempt a = Exec(raw, "PRAGMA synchronous=NORMAL"); a.outcome != Outcome::kOk) return a;
   if (Attempt a = Exec(raw, kSchema); a.outcome != Outcome::kOk) return a;
@@ -205,9 +208,10 @@ SqliteDb OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-      Log::Error(fmt::format("Prefs: could not create the settings directory '{}' ({}); settings are kept in "
-                             "memory only",
-                             dir.string(), error.message()));
+      Log::Error(
+          fmt::format("Prefs: could not create the settings directory '{}' ({}); settings are kept in "
+                      "memory only",
+                      dir.string(), error.message()));
       return nullptr;
     }
   }
@@ -218,20 +222,23 @@ SqliteDb OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
     std::string error;
     const std::optional<std::string> aside = MoveAside(dbFile, error);
     if (!aside) {
-      Log::Error(fmt::format("Prefs: the settings store '{}' is corrupt ({}) and could not be moved aside ({}); "
-                             "settings are kept in memory only",
-                             dbFile.string(), attempt.reason, error));
+      Log::Error(
+          fmt::format("Prefs: the settings store '{}' is corrupt ({}) and could not be moved aside ({}); "
+                      "settings are kept in memory only",
+                      dbFile.string(), attempt.reason, error));
       cache.clear();
       return nullptr;
     }
-    Log::Error(fmt::format("Prefs: the settings store '{}' is corrupt ({}); moved it to '{}' and started a fresh "
-                           "store",
-                           dbFile.string(), attempt.reason, *aside));
+    Log::Error(
+        fmt::format("Prefs: the settings store '{}' is corrupt ({}); moved it to '{}' and started a fresh "
+                    "store",
+                    dbFile.string(), attempt.reason, *aside));
     attempt = TryOpen(dbFile, db, cache);
   }
   if (attempt.outcome != Outcome::kOk) {
-    Log::Error(fmt::format("Prefs: could not open the settings store '{}' ({}); settings are kept in memory only",
-                           dbFile.string(), attempt.reason));
+    Log::Error(
+        fmt::format("Prefs: could not open the settings store '{}' ({}); settings are kept in memory only",
+                    dbFile.string(), attempt.reason));
     cache.clear();
     return nullptr;
   }

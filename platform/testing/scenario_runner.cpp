@@ -2,8 +2,8 @@
 #include "platform/testing/scenario_runner.h"
 
 #include <charconv>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -19,10 +19,10 @@ struct Form {
 };
 
 constexpr Form kForms[] = {
-    {"seed", "i"},         {"data-dir", "w"},     {"scene", "w"},         {"frames", "i"},
-    {"seconds", "n"},      {"tap", "nn"},         {"down", "nn"},         {"move", "nn"},
-    {"up", "nn"},          {"key", "w"},          {"button", "w"},        {"expect scene", "w"},
-    {"expect log", "w"},   {"expect pref", "ww"}, {"expect active", "@b"},
+    {"seed", "i"},       {"data-dir", "w"},     {"scene", "w"},          {"frames", "i"},
+    {"seconds", "n"},    {"tap", "nn"},         {"down", "nn"},          {"move", "nn"},
+    {"up", "nn"},        {"key", "w"},          {"button", "w"},         {"expect scene", "w"},
+    {"expect log", "w"}, {"expect pref", "ww"}, {"expect active", "@b"},
 };
 
 bool ParseInt(std::string_view s, long long& out) {
@@ -39,11 +39,16 @@ bool Fits(std::string_view word, char shape) {
   long long i;
   double n;
   switch (shape) {
-    case 'i': return ParseInt(word, i) && i >= 0;
-    case 'n': return ParseNumber(word, n);
-    case '@': return word.size() > 1 && word.front() == '@';
-    case 'b': return word == "true" || word == "false";
-    default: return !word.empty();
+    case 'i':
+      return ParseInt(word, i) && i >= 0;
+    case 'n':
+      return ParseNumber(word, n);
+    case '@':
+      return word.size() > 1 && word.front() == '@';
+    case 'b':
+      return word == "true" || word == "false";
+    default:
+      return !word.empty();
   }
 }
 
@@ -54,7 +59,9 @@ std::string CommandOf(const ScenarioLine& line) {
   return line.words[0];
 }
 
-std::size_t ArgStart(const ScenarioLine& line) { return line.words[0] == "expect" ? 2 : 1; }
+std::size_t ArgStart(const ScenarioLine& line) {
+  return line.words[0] == "expect" ? 2 : 1;
+}
 
 double Number(const std::string& word) {
   double n = 0;
@@ -161,13 +168,15 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   } else if (command == "button") {
     h.PressButton(w[a]);
   } else if (command == "expect scene") {
-    if (h.ActiveSceneName() != w[a]) return "expected scene '" + w[a] + "', active is '" + h.ActiveSceneName() + "'";
+    if (h.ActiveSceneName() != w[a])
+      return "expected scene '" + w[a] + "', active is '" + h.ActiveSceneName() + "'";
   } else if (command == "expect log") {
     if (!h.Logged(w[a])) return "expected the log line \"" + w[a] + "\"";
   } else if (command == "expect pref") {
     std::optional<std::string> stored = h.prefs().ValueText(w[a]);
     if (!stored) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is not set";
-    if (*stored != w[a + 1]) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is '" + *stored + "'";
+    if (*stored != w[a + 1])
+      return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is '" + *stored + "'";
   } else if (command == "expect active") {
     std::string_view name = std::string_view(w[a]).substr(1);
     GameObject* go = h.FindIncludingInactive(name);

@@ -31,7 +31,8 @@ std::filesystem::path WriteScript(const std::string& name, const std::string& te
 }
 
 TEST(HeadlessCli, DemoScriptPasses) {
-  RunResult r = RunPompom(std::string("--headless --script ") + POMPOM_SOURCE_DIR + "/assets/scenarios/demo.txt");
+  RunResult r =
+      RunPompom(std::string("--headless --script ") + POMPOM_SOURCE_DIR + "/assets/scenarios/demo.txt");
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("scenario passed"), std::string::npos);
 }

@@ -40,10 +40,8 @@ TEST_P(FixedStepTable, FramesGiveTheExpectedNumberOfFixedSteps) {
 INSTANTIATE_TEST_SUITE_P(Clock, FixedStepTable,
                          ::testing::Values(StepCase{0.05, 1, {2, 3, 2, 3, 2, 3}},
                                            StepCase{1.0 / 30.0, 1, {1, 2, 2, 1, 2, 2}},
-                                           StepCase{0.02, 1, {1, 1, 1}},
-                                           StepCase{0.05, 0, {0, 0, 0}},
-                                           StepCase{0.05, 2, {5, 5}},
-                                           StepCase{1.0, 1, {16, 17, 17}}));
+                                           StepCase{0.02, 1, {1, 1, 1}}, StepCase{0.05, 0, {0, 0, 0}},
+                                           StepCase{0.05, 2, {5, 5}}, StepCase{1.0, 1, {16, 17, 17}}));
 
 TEST(Clock, LongFramesAreCappedAndTimeScaleScalesTheGameClockOnly) {
   Harness h(HarnessOptions{.frameTime = 1.0});

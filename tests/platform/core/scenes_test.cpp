@@ -22,7 +22,9 @@ void BuildOne(Scene& scene) {
   hidden.SetActive(false);
 }
 
-void BuildTwo(Scene& scene) { scene.CreateGameObject("Two"); }
+void BuildTwo(Scene& scene) {
+  scene.CreateGameObject("Two");
+}
 
 class ScenesTest : public ::testing::Test {
  protected:
@@ -50,7 +52,8 @@ TEST_F(ScenesTest, UnknownSceneIsALoggedErrorAndTheSceneStays) {
   EXPECT_FALSE(h.engine().LoadScene(999));
   h.Step(1);
   EXPECT_EQ(h.ActiveSceneName(), "test.One");
-  EXPECT_TRUE(h.Logged("Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings"));
+  EXPECT_TRUE(
+      h.Logged("Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings"));
 }
 
 TEST_F(ScenesTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

@@ -135,8 +135,8 @@ TEST_F(SchedulingTest, ConditionChildAndFixedStepWaits) {
   h.Step(2);
   t->flag = true;
   h.StepSeconds(0.2);
-  EXPECT_EQ(t->calls, (std::vector<std::string>{"child start", "fixed", "flag", "child end",
-                                                "parent after child"}));
+  EXPECT_EQ(t->calls,
+            (std::vector<std::string>{"child start", "fixed", "flag", "child end", "parent after child"}));
 }
 
 TEST_F(SchedulingTest, DisabledBehaviourKeepsItsCoroutinesAndInvokes) {

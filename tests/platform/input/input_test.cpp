@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-InputEvent Key(InputEvent::Type type, std::string name) { return InputEvent{type, {}, 0, std::move(name)}; }
+InputEvent Key(InputEvent::Type type, std::string name) {
+  return InputEvent{type, {}, 0, std::move(name)};
+}
 
 TEST(Input, PointerEdgesLastOneFrameAndHeldStaysUntilRelease) {
   Input in;

@@ -33,8 +33,8 @@ TEST(MathRotation, EulerAxesFollowTheLeftHandedConvention) {
     EXPECT_TRUE(Near(Rotate(QuatFromEuler(c.euler), c.input), c.expected))
         << c.euler.x << ", " << c.euler.y << ", " << c.euler.z;
   }
-  EXPECT_TRUE(SameRotation(QuatFromEuler(10, 20, 30), AngleAxis(20, {0, 1, 0}) * AngleAxis(10, {1, 0, 0}) *
-                                                            AngleAxis(30, {0, 0, 1})));
+  EXPECT_TRUE(SameRotation(QuatFromEuler(10, 20, 30),
+                           AngleAxis(20, {0, 1, 0}) * AngleAxis(10, {1, 0, 0}) * AngleAxis(30, {0, 0, 1})));
 }
 
 TEST(MathRotation, EulerReadBackGivesTheSameRotationInZeroTo360) {
@@ -55,8 +55,8 @@ TEST(MathRotation, EulerReadBackGivesTheSameRotationInZeroTo360) {
 }
 
 TEST(MathRotation, EulerReadBackKeepsUnambiguousAngles) {
-  const Vec3 cases[] = {{30, 40, 50}, {359.5f, 0, 0}, {0, 270, 0}, {10, 180, 359.5f}, {300, 20, 100},
-                        {0, 0, 0},    {0, 0, 180},    {45, 359.5f, 270}};
+  const Vec3 cases[] = {{30, 40, 50},   {359.5f, 0, 0}, {0, 270, 0}, {10, 180, 359.5f},
+                        {300, 20, 100}, {0, 0, 0},      {0, 0, 180}, {45, 359.5f, 270}};
   for (const Vec3& angles : cases) {
     EXPECT_TRUE(SameAngles(EulerFromQuat(QuatFromEuler(angles)), angles, 2e-3f))
         << angles.x << ", " << angles.y << ", " << angles.z;
@@ -71,7 +71,7 @@ TEST(MathRotation, GimbalLockPutsTheWholeTurnOnY) {
     Vec3 expected;
   };
   const Case cases[] = {
-      {{90, 30, 40}, {90, 350, 0}},  // Y and Z cancel when X = 90
+      {{90, 30, 40}, {90, 350, 0}},   // Y and Z cancel when X = 90
       {{270, 30, 40}, {270, 70, 0}},  // and add when X = 270
       {{-90, 0, 10}, {270, 10, 0}},
       {{90, 0, 0}, {90, 0, 0}},

@@ -22,7 +22,9 @@ namespace {
 
 using test::PrefsFileTest;
 
-std::string ValueKey(std::int32_t i) { return "n" + std::to_string(i); }
+std::string ValueKey(std::int32_t i) {
+  return "n" + std::to_string(i);
+}
 
 [[noreturn]] void RunWriter(const std::filesystem::path& file, std::int32_t first, int reportFd) {
   Prefs prefs = Prefs::OpenFile(file);
