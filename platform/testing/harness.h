@@ -11,6 +11,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/services/services.h"
 
 namespace platform::testing {
 
@@ -51,6 +52,14 @@ class Harness {
   // Key (or named button) down in one frame, up in the next.
   void PressKey(std::string_view key);
   void PressButton(std::string_view button);
+
+  // The simulated outside services of this engine.
+  Services& services() { return engine_->System<Services>(); }
+  SimulatedAds& ads() { return services().simulatedAds(); }
+  SimulatedNativeUtility& native() { return services().simulatedNative(); }
+  SimulatedCrossPromotion& crossPromo() { return services().simulatedCrossPromo(); }
+  SimulatedAnalytics& analytics() { return services().simulatedAnalytics(); }
+  UrlOpener& urls() { return services().urls(); }
 
   Prefs& prefs() { return engine_->prefs(); }
   const std::deque<LogLine>& log() const { return Log::Lines(); }

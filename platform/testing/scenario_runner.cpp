@@ -12,7 +12,8 @@
 namespace platform::testing {
 namespace {
 
-// Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false.
+// Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false,
+// 'r' ready|unready.
 struct Form {
   std::string_view command;
   std::string_view args;
@@ -22,7 +23,9 @@ constexpr Form kForms[] = {
     {"seed", "i"},       {"data-dir", "w"},     {"scene", "w"},          {"frames", "i"},
     {"seconds", "n"},    {"tap", "nn"},         {"down", "nn"},          {"move", "nn"},
     {"up", "nn"},        {"key", "w"},          {"button", "w"},         {"expect scene", "w"},
-    {"expect log", "w"}, {"expect pref", "ww"}, {"expect active", "@b"},
+    {"expect log", "w"}, {"expect pref", "ww"}, {"expect active", "@b"}, {"ads interstitial", "r"},
+    {"ads video", "r"},  {"ads rewarded", "r"}, {"ads finish", ""},      {"ads skip", ""},
+    {"ads fail", ""},    {"installed", "w"},
 };
 
 bool ParseInt(std::string_view s, long long& out) {
@@ -47,20 +50,25 @@ bool Fits(std::string_view word, char shape) {
       return word.size() > 1 && word.front() == '@';
     case 'b':
       return word == "true" || word == "false";
+    case 'r':
+      return word == "ready" || word == "unready";
     default:
       return !word.empty();
   }
 }
 
-// The command name of a line: "expect" takes its next word along.
+// "expect" and "ads" take their next word along into the command name.
+bool IsTwoWordCommand(const ScenarioLine& line) {
+  return line.words.size() > 1 && (line.words[0] == "expect" || line.words[0] == "ads");
+}
+
 std::string CommandOf(const ScenarioLine& line) {
   if (line.words.empty()) return {};
-  if (line.words[0] == "expect" && line.words.size() > 1) return "expect " + line.words[1];
-  return line.words[0];
+  return IsTwoWordCommand(line) ? line.words[0] + " " + line.words[1] : line.words[0];
 }
 
 std::size_t ArgStart(const ScenarioLine& line) {
-  return line.words[0] == "expect" ? 2 : 1;
+  return IsTwoWordCommand(line) ? 2 : 1;
 }
 
 double Number(const std::string& word) {
@@ -167,6 +175,17 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     h.PressKey(w[a]);
   } else if (command == "button") {
     h.PressButton(w[a]);
+  } else if (command == "ads interstitial") {
+    h.ads().interstitial.SetInterstitialReady(w[a] == "ready");
+  } else if (command == "ads video" || command == "ads rewarded") {
+    h.ads().video.SetReady(command == "ads video" ? "video" : "rewardedVideo", w[a] == "ready");
+  } else if (command == "ads finish" || command == "ads skip" || command == "ads fail") {
+    const ShowResult result = command == "ads finish" ? ShowResult::Finished
+                              : command == "ads skip" ? ShowResult::Skipped
+                                                      : ShowResult::Failed;
+    if (!h.ads().Finish(result)) return "no ad is showing";
+  } else if (command == "installed") {
+    h.native().SetInstalled(w[a], true);
   } else if (command == "expect scene") {
     if (h.ActiveSceneName() != w[a])
       return "expected scene '" + w[a] + "', active is '" + h.ActiveSceneName() + "'";

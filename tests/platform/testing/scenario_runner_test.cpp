@@ -90,3 +90,22 @@ TEST(ScenarioRunner, TokenizerKeepsQuotedWordsAndEscapes) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST(ScenarioRunner, AdCommandsScriptTheSimulatedServices) {
+  Outcome o = RunScript(
+      "scene Demo\n"
+      "ads interstitial unready\n"
+      "ads video unready\n"
+      "ads rewarded ready\n"
+      "installed com.example.other\n");
+  EXPECT_EQ(o.code, 0) << o.message;
+  EXPECT_EQ(RunScript("scene Demo\nads finish\n").message, "test.txt:2: no ad is showing: ads finish\n");
+  EXPECT_EQ(RunScript("ads video maybe\n").message,
+            "test.txt:1: bad argument 'maybe' for 'ads video': ads video maybe\n");
+}
+
+}  // namespace
+}  // namespace platform::testing

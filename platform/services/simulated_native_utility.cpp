@@ -1,0 +1,44 @@
+// The simulated native helpers: installed-app answers, app starts and the share sheet.
+#include "platform/services/simulated_native_utility.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace platform {
+
+void SimulatedNativeUtility::SetInstalled(std::string_view package, bool installed) {
+  auto it = std::find(installed_.begin(), installed_.end(), package);
+  if (installed && it == installed_.end()) installed_.emplace_back(package);
+  if (!installed && it != installed_.end()) installed_.erase(it);
+}
+
+bool SimulatedNativeUtility::installed(std::string_view package) const {
+  return std::find(installed_.begin(), installed_.end(), package) != installed_.end();
+}
+
+void SimulatedNativeUtility::IsInstalled(std::string_view package) {
+  queries_.emplace_back(package);
+  // The handlers see a copy of the name: one of them may ask again and grow the query list.
+  const std::string asked(package);
+  packageChecked_.Invoke(PackageCheckResult{asked, installed(asked)});
+}
+
+void SimulatedNativeUtility::StartApp(std::string_view package) {
+  startedApps_.emplace_back(package);
+  if (!installed(package)) Log::Warning("Cannot start an app that is not installed");
+}
+
+void SimulatedNativeUtility::Share(std::string_view title, std::string_view message,
+                                   std::string_view imagePath) {
+  shares_.push_back(ShareRecord{std::string(title), std::string(message), std::string(imagePath)});
+  std::string text(title);
+  if (!message.empty()) {
+    text += ": ";
+    text += message;
+  }
+  if (!imagePath.empty()) text += " (with a picture)";
+  toasts_.Push(ToastKind::Share, text);
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// SimulatedNativeUtility: the native helpers on the desktop and in tests. The set of installed apps is
+// scripted; app starts and shares are recorded, and a share also shows as a toast.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/native_utility.h"
+#include "platform/services/toasts.h"
+
+namespace platform {
+
+class SimulatedNativeUtility final : public NativeUtility {
+ public:
+  explicit SimulatedNativeUtility(Toasts& toasts) : toasts_(toasts) {}
+
+  void SetInstalled(std::string_view package, bool installed);
+  bool installed(std::string_view package) const;
+
+  struct ShareRecord {
+    std::string title;
+    std::string message;
+    std::string imagePath;
+  };
+  // Every package asked about, every app start asked for (installed or not) and every share, oldest first.
+  const std::vector<std::string>& queries() const { return queries_; }
+  const std::vector<std::string>& startedApps() const { return startedApps_; }
+  const std::vector<ShareRecord>& shares() const { return shares_; }
+
+  // NativeUtility. The answer to IsInstalled is delivered before it returns, to the handlers registered at
+  // that moment; a handler may ask again from inside its call.
+  CallbackList<const PackageCheckResult&>& packageChecked() override { return packageChecked_; }
+  void IsInstalled(std::string_view package) override;
+  // Not installed: recorded all the same, with a logged warning.
+  void StartApp(std::string_view package) override;
+  void Share(std::string_view title, std::string_view message, std::string_view imagePath) override;
+
+ private:
+  Toasts& toasts_;
+  std::vector<std::string> installed_;
+  std::vector<std::string> queries_;
+  std::vector<std::string> startedApps_;
+  std::vector<ShareRecord> shares_;
+  CallbackList<const PackageCheckResult&> packageChecked_;
+};
+
+}  // namespace platform
