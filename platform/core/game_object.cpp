@@ -56,19 +56,24 @@ void GameObject::OnParentChanged() {
   }
 }
 
-void GameObject::SendMessage(std::string_view message, MessageArg arg) {
-  if (!activeInHierarchy_) return;
-  bool received = false;
+int GameObject::CallOperation(std::string_view message, const MessageArg& arg) {
+  if (!activeInHierarchy_) return 0;
+  int received = 0;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(components_[i].get());
-    if (!b) continue;
-    const OperationTable* table = b->Operations();
+    const OperationTable* table = b ? b->Operations() : nullptr;
     const Operation* op = table ? table->Find(message) : nullptr;
     if (!op) continue;
-    received = true;
+    ++received;
     op->call(*b, arg, op->name);
   }
-  if (!received) Log::Warning("SendMessage " + std::string(message) + " has no receiver! (" + name + ")");
+  return received;
+}
+
+void GameObject::SendMessage(std::string_view message, MessageArg arg) {
+  if (activeInHierarchy_ && CallOperation(message, arg) == 0) {
+    Log::Warning("SendMessage " + std::string(message) + " has no receiver! (" + name + ")");
+  }
 }
 
 }  // namespace platform

@@ -68,6 +68,8 @@ class GameObject final : public Object {
   // Calls operation `name` on every behaviour of this object that has it, enabled or not; nothing when this
   // object is inactive; a warning when no behaviour has it.
   void SendMessage(std::string_view name, MessageArg arg = {});
+  // SendMessage without its warning: returns how many behaviours received the call.
+  int CallOperation(std::string_view name, const MessageArg& arg = {});
 
  private:
   friend class Engine;

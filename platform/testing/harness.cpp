@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "platform/audio/microphone.h"
 #include "platform/core/reset_registry.h"
+#include "platform/ui/ui_query.h"
 
 namespace platform::testing {
 
@@ -16,6 +18,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   engineOptions.screenWidth = options_.screenWidth;
   engineOptions.screenHeight = options_.screenHeight;
   engine_ = std::make_unique<Engine>(std::move(engineOptions));
+  engine_->System<Microphone>().simulated();
+}
+
+SimulatedCaptureSource& Harness::microphone() {
+  return engine_->System<Microphone>().simulated();
 }
 
 Harness::~Harness() = default;
@@ -80,6 +87,19 @@ GameObject* Harness::FindIncludingInactive(std::string_view name) const {
     }
   }
   return engine_->Find(name);
+}
+
+std::optional<std::string> Harness::TextOf(std::string_view name) const {
+  GameObject* go = FindIncludingInactive(name);
+  return go ? WidgetTextOf(*go) : std::nullopt;
+}
+
+bool Harness::TapWidget(std::string_view name) {
+  GameObject* go = FindIncludingInactive(name);
+  std::optional<Vec2> center = go ? WidgetScreenCenterOf(*go) : std::nullopt;
+  if (!center) return false;
+  Tap(*center);
+  return true;
 }
 
 }  // namespace platform::testing

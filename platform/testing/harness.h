@@ -5,10 +5,12 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/audio/simulated_capture_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
@@ -53,6 +55,10 @@ class Harness {
   void PressKey(std::string_view key);
   void PressButton(std::string_view button);
 
+  // The simulated microphone: a quiet room installed with the engine, so the game sees one capture device.
+  // Push samples, set a signal or play a WAV file into it; the microphone records it on the engine clock.
+  SimulatedCaptureSource& microphone();
+
   // The simulated outside services of this engine.
   Services& services() { return engine_->System<Services>(); }
   SimulatedAds& ads() { return services().simulatedAds(); }
@@ -72,6 +78,11 @@ class Harness {
   T* FindObjectOfType(bool includeInactive = false) const {
     return engine_->FindObjectOfType<T>(includeInactive);
   }
+  // The text of the label (toolkit) or text (engine UI) on the named object, active or not.
+  std::optional<std::string> TextOf(std::string_view name) const;
+  // Taps the centre of the named object's widget; false, and no tap, when it has no laid-out widget.
+  bool TapWidget(std::string_view name);
+
   const std::string& ActiveSceneName() const { return engine_->ActiveSceneName(); }
 
  private:

@@ -7,25 +7,45 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/anim/animator.h"
 #include "platform/prefs/prefs.h"
 
 namespace platform::testing {
 namespace {
 
 // Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false,
-// 'r' ready|unready.
+// 'r' ready|unready, 's' any text (empty too).
 struct Form {
   std::string_view command;
   std::string_view args;
 };
 
 constexpr Form kForms[] = {
-    {"seed", "i"},       {"data-dir", "w"},     {"scene", "w"},          {"frames", "i"},
-    {"seconds", "n"},    {"tap", "nn"},         {"down", "nn"},          {"move", "nn"},
-    {"up", "nn"},        {"key", "w"},          {"button", "w"},         {"expect scene", "w"},
-    {"expect log", "w"}, {"expect pref", "ww"}, {"expect active", "@b"}, {"ads interstitial", "r"},
-    {"ads video", "r"},  {"ads rewarded", "r"}, {"ads finish", ""},      {"ads skip", ""},
-    {"ads fail", ""},    {"installed", "w"},
+    {"seed", "i"},
+    {"data-dir", "w"},
+    {"scene", "w"},
+    {"frames", "i"},
+    {"seconds", "n"},
+    {"tap", "nn"},
+    {"down", "nn"},
+    {"move", "nn"},
+    {"up", "nn"},
+    {"key", "w"},
+    {"button", "w"},
+    {"expect scene", "w"},
+    {"expect log", "w"},
+    {"expect pref", "ww"},
+    {"expect active", "@b"},
+    {"ads interstitial", "r"},
+    {"ads video", "r"},
+    {"ads rewarded", "r"},
+    {"ads finish", ""},
+    {"ads skip", ""},
+    {"ads fail", ""},
+    {"installed", "w"},
+    {"mic", "w"},
+    {"expect text", "@s"},
+    {"expect state", "@w"},
 };
 
 bool ParseInt(std::string_view s, long long& out) {
@@ -39,8 +59,8 @@ bool ParseNumber(std::string_view s, double& out) {
 }
 
 bool Fits(std::string_view word, char shape) {
-  long long i;
-  double n;
+  long long i = 0;
+  double n = 0;
   switch (shape) {
     case 'i':
       return ParseInt(word, i) && i >= 0;
@@ -52,6 +72,8 @@ bool Fits(std::string_view word, char shape) {
       return word == "true" || word == "false";
     case 'r':
       return word == "ready" || word == "unready";
+    case 's':
+      return true;  // any text, empty included
     default:
       return !word.empty();
   }
@@ -184,6 +206,13 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
                               : command == "ads skip" ? ShowResult::Skipped
                                                       : ShowResult::Failed;
     if (!h.ads().Finish(result)) return "no ad is showing";
+  } else if (command == "mic") {
+    // `mic silence` quiets the room; `mic FILE.wav` plays the file into it from now on.
+    if (w[a] == "silence") {
+      h.microphone().Silence();
+    } else if (!h.microphone().PlayWav(w[a])) {
+      return "cannot play '" + w[a] + "' into the microphone";
+    }
   } else if (command == "installed") {
     h.native().SetInstalled(w[a], true);
   } else if (command == "expect scene") {
@@ -196,6 +225,22 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     if (!stored) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is not set";
     if (*stored != w[a + 1])
       return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is '" + *stored + "'";
+  } else if (command == "expect text") {
+    const std::string name = w[a].substr(1);
+    if (!h.FindIncludingInactive(name)) return "no object named '" + name + "'";
+    std::optional<std::string> text = h.TextOf(name);
+    if (!text) return "'" + name + "' has no label or text";
+    if (*text != w[a + 1]) {
+      return "expected the text of '" + name + "' to be \"" + w[a + 1] + "\", it is \"" + *text + "\"";
+    }
+  } else if (command == "expect state") {
+    const std::string name = w[a].substr(1);
+    GameObject* go = h.FindIncludingInactive(name);
+    auto* animator = go ? go->GetComponent<Animator>() : nullptr;
+    if (!animator) return "no animator on '" + name + "'";
+    if (!animator->GetCurrentAnimatorStateInfo(0).IsName(w[a + 1])) {
+      return "expected '" + name + "' in animator state '" + w[a + 1] + "'";
+    }
   } else if (command == "expect active") {
     std::string_view name = std::string_view(w[a]).substr(1);
     GameObject* go = h.FindIncludingInactive(name);

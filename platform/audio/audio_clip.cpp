@@ -1,0 +1,79 @@
+// Clip creation and wrapped sample access.
+#include "platform/audio/audio_clip.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+// Where a wrapped offset lands inside a clip of `total` floats.
+std::size_t WrappedStart(int offsetSamples, int samples, int channels) {
+  long long frame = offsetSamples % samples;
+  if (frame < 0) frame += samples;
+  return static_cast<std::size_t>(frame) * static_cast<std::size_t>(channels);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string clipName, int lengthSamples, int channels, int frequency)
+    : name(std::move(clipName)),
+      data_(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f),
+      samples_(lengthSamples),
+      channels_(channels),
+      frequency_(frequency) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
+                                             int frequency) {
+  if (lengthSamples <= 0 || frequency <= 0 || channels < 1 || channels > 2) {
+    Log::Error(fmt::format("AudioClip.Create: bad clip '{}' ({} samples, {} channels, {} Hz)", name,
+                           lengthSamples, channels, frequency));
+    return nullptr;
+  }
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSamples, channels, frequency));
+}
+
+bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+  if (out.size() % static_cast<std::size_t>(channels_) != 0) {
+    Log::Error(
+        fmt::format("AudioClip.GetData: {} floats is not a whole number "
+                    "of {}-channel frames in '{}'",
+                    out.size(), channels_, name));
+    return false;
+  }
+  std::size_t at = WrappedStart(offsetSamples, samples_, channels_);
+  std::size_t done = 0;
+  while (done < out.size()) {
+    std::size_t n = std::min(out.size() - done, data_.size() - at);
+    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(at), n,
+                out.begin() + static_cast<std::ptrdiff_t>(done));
+    done += n;
+    at = 0;
+  }
+  return true;
+}
+
+bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+  if (data.size() % static_cast<std::size_t>(channels_) != 0) {
+    Log::Error(
+        fmt::format("AudioClip.SetData: {} floats is not a whole number "
+                    "of {}-channel frames in '{}'",
+                    data.size(), channels_, name));
+    return false;
+  }
+  std::size_t at = WrappedStart(offsetSamples, samples_, channels_);
+  std::size_t done = 0;
+  while (done < data.size()) {
+    std::size_t n = std::min(data.size() - done, data_.size() - at);
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(done), n,
+                data_.begin() + static_cast<std::ptrdiff_t>(at));
+    done += n;
+    at = 0;
+  }
+  return true;
+}
+
+}  // namespace platform

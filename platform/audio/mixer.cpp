@@ -1,0 +1,16 @@
+// Sums the sources, then guards the sum against clipping.
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
+
+namespace platform {
+
+void Mixer::Render(std::span<AudioSource* const> sources, float listenerVolume, std::span<float> out) const {
+  std::fill(out.begin(), out.end(), 0.0f);
+  for (AudioSource* source : sources) source->Render(out, rate_, listenerVolume);
+  for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+}
+
+}  // namespace platform

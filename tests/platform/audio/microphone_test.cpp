@@ -1,0 +1,156 @@
+// The microphone: devices, WAV feeds arriving sample-exact at the recording rate, looping and one-shot
+// buffers, and the room clock that runs while nothing records.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "platform/audio/microphone.h"
+#include "platform/audio/simulated_capture_source.h"
+#include "platform/audio/synth.h"
+#include "platform/audio/wav.h"
+#include "tests/platform/audio/audio_test_util.h"
+
+namespace platform {
+namespace {
+
+class AudioMicrophone : public ::testing::Test {
+ protected:
+  testing::Harness h;
+  Microphone& mic = h.engine().System<Microphone>();
+
+  // A WAV file of noise at `rate`, and the samples it holds once read back (16-bit).
+  std::shared_ptr<AudioClip> WriteWav(int rate, float seconds) {
+    auto noise = synth::Noise(seconds, 7, 0.8f, rate);
+    path_ = std::filesystem::temp_directory_path() /
+            ("pompom-mic-" + std::to_string(::getpid()) + "-" + std::to_string(rate) + ".wav");
+    EXPECT_TRUE(SaveWav(path_, *noise));
+    return LoadWav(path_);
+  }
+  ~AudioMicrophone() override {
+    if (!path_.empty()) std::filesystem::remove(path_);
+  }
+
+  std::filesystem::path path_;
+};
+
+TEST_F(AudioMicrophone, WithoutACaptureSourceThereIsNoDevice) {
+  mic.SetSource(nullptr);
+  EXPECT_TRUE(mic.devices().empty());
+  EXPECT_EQ(mic.Start("", true, 15, 10000), nullptr);
+  EXPECT_TRUE(h.Logged("Microphone.Start: no capture device"));
+  EXPECT_FALSE(mic.IsRecording(""));
+  EXPECT_EQ(mic.GetPosition(""), 0);
+}
+
+TEST_F(AudioMicrophone, DevicesAreNamedAndTheEmptyNameIsTheDefault) {
+  mic.simulated();
+  ASSERT_EQ(mic.devices().size(), 1u);
+  EXPECT_EQ(mic.Start("Other", true, 1, 1000), nullptr);
+  EXPECT_TRUE(h.Logged("Microphone.Start: no capture device named 'Other'"));
+  auto clip = mic.Start("", false, 2, 8000);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples(), 16000);
+  EXPECT_EQ(clip->channels(), 1);
+  EXPECT_EQ(clip->frequency(), 8000);
+  EXPECT_TRUE(mic.IsRecording(mic.devices()[0]));
+  mic.End(mic.devices()[0]);
+  EXPECT_FALSE(mic.IsRecording(""));
+}
+
+struct ResampleCase {
+  int wavRate;
+  int recordRate;
+};
+
+class AudioMicrophoneResample : public AudioMicrophone, public ::testing::WithParamInterface<ResampleCase> {};
+
+TEST_P(AudioMicrophoneResample, WavFeedArrivesSampleExactAtTheRecordingRate) {
+  const ResampleCase c = GetParam();
+  auto wav = WriteWav(c.wavRate, 1.0f);
+  ASSERT_NE(wav, nullptr);
+  ASSERT_TRUE(mic.simulated().PlayWav(path_));
+  auto clip = mic.Start("", true, 2, c.recordRate);
+  h.Step(30);
+  ASSERT_EQ(mic.GetPosition(""), c.recordRate);
+  const std::span<const float> in = wav->data();
+  const std::span<const float> got = clip->data();
+  for (int i = 0; i < c.recordRate; ++i) {
+    const double at = static_cast<double>(i) * c.wavRate / c.recordRate;
+    const auto k = static_cast<std::size_t>(at);
+    const double f = at - static_cast<double>(k);
+    const float next = k + 1 < in.size() ? in[k + 1] : 0.0f;
+    const float expected = static_cast<float>(in[k] + (next - in[k]) * f);
+    if (f == 0) {
+      ASSERT_EQ(got[static_cast<std::size_t>(i)], in[k]) << "sample " << i;
+    } else {
+      ASSERT_NEAR(got[static_cast<std::size_t>(i)], expected, 1e-6f) << "sample " << i;
+    }
+  }
+  h.Step(3);
+  EXPECT_EQ(got[static_cast<std::size_t>(c.recordRate + 10)], 0.0f) << "silence after the file's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, AudioMicrophoneResample,
+                         ::testing::Values(ResampleCase{10000, 10000}, ResampleCase{20000, 10000},
+                                           ResampleCase{10000, 20000}, ResampleCase{44100, 10000}));
+
+TEST_F(AudioMicrophone, LoopingRecordingWrapsAtTheBufferEnd) {
+  mic.simulated().SetSignal([](double t) { return static_cast<float>(t); });
+  auto clip = mic.Start("", true, 1, 1000);
+  h.Step(29);
+  EXPECT_EQ(mic.GetPosition(""), 967);
+  h.Step(1);
+  EXPECT_EQ(mic.GetPosition(""), 0);
+  h.engine().time.timeScale = 0;  // the microphone keeps the unscaled clock
+  h.Step(15);
+  EXPECT_EQ(mic.GetPosition(""), 500);
+  EXPECT_TRUE(mic.IsRecording(""));
+  EXPECT_NEAR(clip->data()[0], 1.0f, 1e-6f) << "overwritten by the second pass";
+  EXPECT_NEAR(clip->data()[499], 1.499f, 1e-6f);
+  EXPECT_NEAR(clip->data()[500], 0.5f, 1e-6f) << "still the first pass";
+}
+
+TEST_F(AudioMicrophone, OneShotRecordingStopsAtTheBufferEnd) {
+  mic.simulated().SetSignal([](double t) { return static_cast<float>(t); });
+  auto clip = mic.Start("", false, 1, 1000);
+  h.Step(29);
+  EXPECT_TRUE(mic.IsRecording(""));
+  h.Step(1);
+  EXPECT_FALSE(mic.IsRecording(""));
+  EXPECT_EQ(mic.GetPosition(""), 0);
+  EXPECT_NEAR(clip->data()[999], 0.999f, 1e-6f);
+  h.Step(5);
+  EXPECT_NEAR(clip->data()[0], 0.0f, 1e-6f) << "nothing writes after the end";
+}
+
+TEST_F(AudioMicrophone, TheRoomGoesOnWhileNothingRecordsAndPushedSamplesWait) {
+  SimulatedCaptureSource& room = mic.simulated();
+  room.SetSignal([](double t) { return static_cast<float>(t); });
+  h.Step(15);
+  const float pushed[] = {10.0f, 20.0f};
+  room.Push(pushed);
+  auto clip = mic.Start("", true, 1, 1000);
+  h.Step(1);
+  EXPECT_NEAR(clip->data()[0], 10.5f, 1e-6f) << "the signal is half a second in; a pushed sample on top";
+  EXPECT_NEAR(clip->data()[1], 20.501f, 1e-5f);
+  EXPECT_NEAR(clip->data()[2], 0.502f, 1e-6f);
+  EXPECT_EQ(room.pendingSamples(), 0u);
+}
+
+TEST(AudioMicrophoneClock, RecordingAtAFrameTimeThatDoesNotDivideTheRateStaysSampleExact) {
+  testing::Harness odd(testing::HarnessOptions{.frameTime = 1.0 / 60.0 + 0.0007});
+  Microphone& m = odd.engine().System<Microphone>();
+  m.simulated();
+  m.Start("", true, 15, 10000);
+  const int frames = 600;
+  odd.Step(frames);
+  const double seconds = static_cast<double>(static_cast<float>(1.0 / 60.0 + 0.0007)) * frames;
+  EXPECT_NEAR(m.GetPosition(""), std::round(seconds * 10000), 1);
+}
+
+}  // namespace
+}  // namespace platform
