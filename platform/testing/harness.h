@@ -13,6 +13,7 @@
 #include "platform/audio/simulated_capture_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/prefs/prefs.h"
 #include "platform/services/services.h"
 
 namespace platform::testing {
