@@ -2,6 +2,8 @@
 #include "scenes/demo_scene.h"
 
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace scenes {
 
@@ -28,7 +30,12 @@ const platform::OperationTable* DemoCounter::Operations() const {
 }
 
 void BuildDemoScene(platform::Scene& scene) {
+  platform::GameObject& camera = scene.CreateGameObject("Main Camera");
+  camera.tag = "MainCamera";
+  camera.transform().SetPosition({0, 0, -10});
+  camera.AddComponent<platform::Camera>();
   platform::GameObject& counter = scene.CreateGameObject("Counter");
+  counter.AddComponent<platform::MeshRenderer>()->material().SetColor(platform::Color(0.9f, 0.4f, 0.2f));
   counter.AddComponent<DemoCounter>();
 }
 

@@ -28,6 +28,7 @@ class Behaviour : public Component {
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnBecameInvisible() {}
+  virtual void OnBecameVisible() {}
 
   // The operations of this class callable by name; nullptr when it has none.
   virtual const OperationTable* Operations() const { return nullptr; }

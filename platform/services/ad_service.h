@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace platform {
 

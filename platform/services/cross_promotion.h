@@ -1,7 +1,7 @@
 // CrossPromotion: the full-screen window that promotes other apps, one after another.
 #pragma once
 
-#include "platform/services/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/services/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace platform {
 

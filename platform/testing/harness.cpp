@@ -5,6 +5,7 @@
 
 #include "platform/audio/microphone.h"
 #include "platform/core/reset_registry.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_query.h"
 
 namespace platform::testing {
@@ -100,6 +101,41 @@ bool Harness::TapWidget(std::string_view name) {
   if (!center) return false;
   Tap(*center);
   return true;
+}
+
+Vec2 Harness::ScreenPointOf(std::string_view name) const {
+  GameObject* go = engine_->Find(name);
+  if (!go) {
+    Log::Error("ScreenPointOf: no active object named '" + std::string(name) + "'");
+    return Vec2(-1);
+  }
+  Camera* camera = Camera::main(*engine_);
+  if (!camera) {
+    Log::Error("ScreenPointOf: the scene has no main camera");
+    return Vec2(-1);
+  }
+  const Vec3 p = camera->WorldToScreenPoint(go->transform().position());
+  if (p.z <= 0) {
+    Log::Error("ScreenPointOf: '" + std::string(name) + "' is behind the main camera");
+    return Vec2(-1);
+  }
+  return Vec2(p);
+}
+
+bool Harness::TapObject(std::string_view name) {
+  const Vec2 p = ScreenPointOf(name);
+  if (p == Vec2(-1)) return false;
+  Tap(p);
+  return true;
+}
+
+Image Harness::Capture() {
+  Camera* camera = Camera::main(*engine_);
+  if (!camera) {
+    Log::Error("Capture: the scene has no main camera");
+    return Image();
+  }
+  return camera->Render(engine_->screen.width, engine_->screen.height);
 }
 
 }  // namespace platform::testing

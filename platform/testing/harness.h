@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/image.h"
 #include "platform/services/services.h"
 
 namespace platform::testing {
@@ -79,6 +80,15 @@ class Harness {
   T* FindObjectOfType(bool includeInactive = false) const {
     return engine_->FindObjectOfType<T>(includeInactive);
   }
+  // The main camera's screen point (pixels, y up) of the named active object's position; (-1, -1) and a
+  // logged error when there is no such object or no main camera.
+  Vec2 ScreenPointOf(std::string_view name) const;
+  // Tap at ScreenPointOf(name); false (and no tap) when the object cannot be found or is behind the camera.
+  bool TapObject(std::string_view name);
+  // The main camera rendered into an RGB image of the screen size with the engine's capture renderer
+  // (OpenGL when the desktop back end installed it, the software one otherwise); empty without a main camera.
+  Image Capture();
+
   // The text of the label (toolkit) or text (engine UI) on the named object, active or not.
   std::optional<std::string> TextOf(std::string_view name) const;
   // Taps the centre of the named object's widget; false, and no tap, when it has no laid-out widget.

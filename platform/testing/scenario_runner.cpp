@@ -9,6 +9,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/png.h"
 
 namespace platform::testing {
 namespace {
@@ -27,6 +28,8 @@ constexpr Form kForms[] = {
     {"frames", "i"},
     {"seconds", "n"},
     {"tap", "nn"},
+    {"tap", "@"},
+    {"screenshot", "w"},
     {"down", "nn"},
     {"move", "nn"},
     {"up", "nn"},
@@ -136,20 +139,25 @@ bool ScenarioRunner::Tokenize(std::string_view line, std::vector<std::string>& w
 
 std::string ScenarioRunner::Check(const ScenarioLine& line) const {
   const std::string command = CommandOf(line);
+  // A command may have several forms ("tap X Y", "tap @Name"); the line must fit one of them.
+  std::string problem;
   for (const Form& form : kForms) {
     if (form.command != command) continue;
+    std::string mismatch;
     std::size_t start = ArgStart(line);
     if (line.words.size() - start != form.args.size()) {
-      return "'" + command + "' takes " + std::to_string(form.args.size()) + " argument(s)";
-    }
-    for (std::size_t k = 0; k < form.args.size(); ++k) {
-      if (!Fits(line.words[start + k], form.args[k])) {
-        return "bad argument '" + line.words[start + k] + "' for '" + command + "'";
+      mismatch = "'" + command + "' takes " + std::to_string(form.args.size()) + " argument(s)";
+    } else {
+      for (std::size_t k = 0; k < form.args.size() && mismatch.empty(); ++k) {
+        if (!Fits(line.words[start + k], form.args[k])) {
+          mismatch = "bad argument '" + line.words[start + k] + "' for '" + command + "'";
+        }
       }
     }
-    return {};
+    if (mismatch.empty()) return {};
+    if (problem.empty()) problem = mismatch;
   }
-  return "unknown command '" + command + "'";
+  return problem.empty() ? "unknown command '" + command + "'" : problem;
 }
 
 Harness& ScenarioRunner::harness() {
@@ -187,6 +195,14 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     h.Step(static_cast<int>(Number(w[a])));
   } else if (command == "seconds") {
     h.StepSeconds(Number(w[a]));
+  } else if (command == "tap" && w.size() - a == 1) {
+    const std::string name = w[a].substr(1);
+    if (!h.TapObject(name))
+      return "cannot tap '" + name + "': no such active object, no main camera, or behind it";
+  } else if (command == "screenshot") {
+    Image image = h.Capture();
+    if (image.empty()) return "cannot take a screenshot: the scene has no main camera";
+    if (!SavePng(image, w[a])) return "cannot write the screenshot '" + w[a] + "'";
   } else if (command == "tap" || command == "down" || command == "move" || command == "up") {
     Vec2 p(static_cast<float>(Number(w[a])), static_cast<float>(Number(w[a + 1])));
     if (command == "tap") h.Tap(p);

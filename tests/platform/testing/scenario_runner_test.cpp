@@ -1,6 +1,7 @@
 // The scenario runner: passing scripts, failed expectations and malformed lines, each naming its line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "platform/testing/scenario_runner.h"
@@ -93,6 +94,18 @@ TEST(ScenarioRunner, TokenizerKeepsQuotedWordsAndEscapes) {
 
 namespace platform::testing {
 namespace {
+
+TEST(ScenarioRunner, TapsObjectsThroughTheMainCameraAndTakesScreenshots) {
+  auto png = std::filesystem::temp_directory_path() / ("pompom-shot-" + std::to_string(::getpid()) + ".png");
+  Outcome o =
+      RunScript("scene Demo\ntap @Counter\nexpect log \"Demo tap 1\"\nscreenshot " + png.string() + "\n");
+  EXPECT_EQ(o.code, 0) << o.message;
+  EXPECT_TRUE(std::filesystem::exists(png));
+  std::filesystem::remove(png);
+  EXPECT_EQ(
+      RunScript("scene Demo\ntap @Ghost\n").message,
+      "test.txt:2: cannot tap 'Ghost': no such active object, no main camera, or behind it: tap @Ghost\n");
+}
 
 TEST(ScenarioRunner, AdCommandsScriptTheSimulatedServices) {
   Outcome o = RunScript(

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/callback_list.h"
+#include "platform/core/callback_list.h"
 #include "platform/testing/harness.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-// CallbackList: the notification lists of the services (ad loaded/closed, package checks, ...). Handlers may
+// CallbackList: notification lists (ad loaded/closed, package checks, pet events, ...). Handlers may
 // add or remove handlers, themselves included, and raise further notifications while a list is being called.
 #pragma once
 
