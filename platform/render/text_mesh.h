@@ -6,20 +6,9 @@
 
 #include "platform/math/types.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_anchor.h"
 
 namespace platform {
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 // How the lines of a multi-line text line up with each other.
 enum class TextLineAlignment { Left, Center, Right };

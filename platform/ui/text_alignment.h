@@ -1,20 +1,10 @@
-// Where a label's or text's lines sit inside its rectangle.
+// Where a label's or text's lines sit inside its rectangle: the same nine anchors as text meshes.
 #pragma once
 
-#include <cstdint>
+#include "platform/render/text_anchor.h"
 
 namespace platform {
 
-enum class TextAlignment : std::uint8_t {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
+using TextAlignment = TextAnchor;
 
 }  // namespace platform
