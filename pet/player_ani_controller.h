@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/animator.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/callback_list.h"
 #include "platform/core/game_object.h"
@@ -73,7 +74,7 @@ class PlayerAniController : public platform::Behaviour {
   void OnDisable() override;
   const platform::OperationTable* Operations() const override;
 
-  // Called by other subsystems.
+  // Called by other subsystems. `name` is the action number in decimal digits.
   void ClickAniButton(std::string name);
   void AnimalAniSet(std::string name);
   void EnterScreen();
@@ -96,4 +97,28 @@ class PlayerAniController : public platform::Behaviour {
   // Scheduled by name.
   void ClickMultDelay();
   void ShowObj();
+
+  // A touch of type 1-8 (see the touch table); ignored during a big action and the entrance.
+  void ClickPartsAni(int type);
+  // Plays big action `ActionNumber` (after the ad pacing of AnimalAniSet).
+  void ActionAnimation();
+  // The interstitial shown before an action has closed.
+  void AdsCall();
+
+ private:
+  void HandlePress(platform::Vec2 pointer);
+  void HandleRelease(platform::Vec2 pointer);
+  void TapFloor(const platform::Vec3& point);
+  void TapItem(platform::GameObject& item);
+  void TapSmallGame(platform::GameObject& sign);
+  void ShowActionAd();
+  // The animator's current base-layer state; empty (matching no name or tag) without an animator.
+  platform::AnimatorStateInfo CurrentState() const;
+  void SetVoiceBusy();
+  // Entry `index` of `clips`, or nullptr (with a warning) when the list is too short.
+  std::shared_ptr<platform::AudioClip> ClipAt(const std::vector<std::shared_ptr<platform::AudioClip>>& clips,
+                                              int index, const char* listName) const;
+  platform::Coroutine BlendShapeSequence(int index, float target);
+
+  platform::CallbackHandle adsClosed_;
 };

@@ -75,5 +75,17 @@ class RepeatStateMachine : public platform::Behaviour {
   void Stop_EnterState();
 
  private:
+  // Takes the audio source of this object when the scene left AudioSouceSet unset.
+  void ResolveSource();
+  // The handler "<state>_<suffix>" from Operations(), or DoNothing; stored in _cache on first use.
+  const platform::Operation* ResolveHandler(AnimalsStates state, const char* suffix);
+  void RunHandler(const platform::Operation* handler);
+  // Ends a running recording, drops the source's clip and starts a fresh looping one (Idle and Stop).
+  void RestartLoopingRecording();
+  // While no pet controller is known the pet counts as free.
+  bool CanSpeak() const;
+  void SetListen(bool on);
+  void SetSpeak(bool on);
+
   State state_;
 };

@@ -3,6 +3,8 @@
 
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
+#include "scenes/game_scene.h"
+#include "scenes/shell_scenes.h"
 
 namespace scenes {
 
@@ -13,6 +15,8 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(11, "ItemGame");
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
+  registry.Register(kGameSceneName, BuildGameScene);
+  RegisterShellScenes(registry);
 }
 
 }  // namespace scenes

@@ -98,7 +98,11 @@ std::optional<std::string> Harness::TextOf(std::string_view name) const {
 bool Harness::TapWidget(std::string_view name) {
   GameObject* go = FindIncludingInactive(name);
   std::optional<Vec2> center = go ? WidgetScreenCenterOf(*go) : std::nullopt;
-  if (!center) return false;
+  // A widget moved off screen cannot be tapped, as a player could not.
+  if (!center || center->x < 0 || center->y < 0 || center->x >= options_.screenWidth ||
+      center->y >= options_.screenHeight) {
+    return false;
+  }
   Tap(*center);
   return true;
 }

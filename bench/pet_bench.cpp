@@ -1,0 +1,40 @@
+// Frame cost of the living room with the pet idle and listening to a quiet microphone; the frame must not
+// allocate.
+#include <benchmark/benchmark.h>
+
+#include "bench/alloc_counter.h"
+#include "pet/player_ani_controller.h"
+#include "pet/repeat_state_machine.h"
+#include "platform/testing/harness.h"
+#include "scenes/registry.h"
+
+namespace {
+
+void BM_GameSceneIdleFrame(benchmark::State& state) {
+  platform::Log::SetEcho(false);
+  scenes::RegisterGameScenes(platform::SceneRegistry::Global());
+  platform::testing::Harness h;
+  if (!h.LoadScene("GameScene")) {
+    state.SkipWithError("GameScene is not registered");
+    return;
+  }
+  // Past the entrance and the camera's swing: the pet idles and the voice machine listens.
+  h.StepSeconds(6.0);
+  auto* pet = h.FindObjectOfType<PlayerAniController>();
+  if (!pet || !pet->playerAni->GetCurrentAnimatorStateInfo(0).IsTag("Idle") ||
+      pet->repeatSet->currentState() != AnimalsStates::Idle) {
+    state.SkipWithError("the pet is not idle and listening");
+    return;
+  }
+  const std::uint64_t before = bench::AllocationCount();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    h.Step();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_GameSceneIdleFrame);
+
+}  // namespace

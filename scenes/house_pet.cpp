@@ -1,0 +1,100 @@
+// Builds the pet object tree.
+#include "scenes/house_pet.h"
+
+#include "pet/repeat_state_machine.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/layers.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/physics/shape_colliders.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "scenes/pet_animator.h"
+#include "scenes/pet_sounds.h"
+
+namespace scenes {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec3;
+
+const Color kFur{0.96f, 0.86f, 0.66f};
+const Color kPale{1.0f, 0.95f, 0.86f};
+const Color kPaw{0.9f, 0.72f, 0.55f};
+
+GameObject& Blob(platform::Scene& scene, const char* name, platform::Transform& parent, Vec3 position,
+                 Vec3 scale, Color color) {
+  GameObject& go = scene.CreateGameObject(name, &parent);
+  go.transform().SetLocalPosition(position);
+  go.transform().SetLocalScale(scale);
+  auto* mesh = go.AddComponent<platform::MeshRenderer>();
+  mesh->shape = platform::PrimitiveType::Sphere;
+  mesh->material().SetColor(color);
+  return go;
+}
+
+// A body part the player touches: an unscaled box collider on "PlayerAni", with its fur as a child.
+GameObject& Part(platform::Scene& scene, const char* name, platform::Transform& parent, Vec3 position,
+                 Vec3 size) {
+  GameObject& go = scene.CreateGameObject(name, &parent);
+  go.layer = platform::Layers::NameToLayer("PlayerAni");
+  go.transform().SetLocalPosition(position);
+  go.AddComponent<platform::BoxCollider>()->size = size;
+  return go;
+}
+
+}  // namespace
+
+PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::SceneType room, Vec3 position,
+                                   const HouseConfig& config) {
+  GameObject& pet = scene.CreateGameObject(kPetObjectName);
+  pet.tag = "Player";
+  pet.transform().SetPosition(position);
+  platform::Transform& root = pet.transform();
+
+  Blob(scene, "Body", root, {0, 0.62f, 0}, {1.0f, 0.9f, 0.8f}, kFur);
+  GameObject& belly = Part(scene, "Belly", root, {0, 0.6f, 0}, {1.0f, 0.6f, 0.7f});
+  Blob(scene, "BellyPatch", belly.transform(), {0, -0.02f, -0.36f}, {0.55f, 0.45f, 0.15f}, kPale);
+  GameObject& head = Part(scene, "Head", root, {0, 1.35f, 0}, {1.0f, 0.75f, 0.7f});
+  Blob(scene, "HeadFur", head.transform(), {0, 0, 0}, {0.95f, 0.8f, 0.75f}, kFur);
+  Blob(scene, "EarLeft", head.transform(), {-0.36f, 0.4f, 0}, {0.25f, 0.35f, 0.2f}, kFur);
+  Blob(scene, "EarRight", head.transform(), {0.36f, 0.4f, 0}, {0.25f, 0.35f, 0.2f}, kFur);
+  // The face: blend shape 4 closes the eyes.
+  GameObject& face = scene.CreateGameObject("Face", &head.transform());
+  face.transform().SetLocalPosition({0, -0.02f, -0.33f});
+  face.transform().SetLocalScale({0.55f, 0.35f, 0.1f});
+  auto* faceMesh = face.AddComponent<platform::SkinnedMeshRenderer>();
+  faceMesh->SetBlendShapes({"Smile", "MouthOpen", "BrowUp", "Blush", "EyesClosed"});
+  faceMesh->material().SetColor(kPale);
+  for (const auto& [name, x] : {std::pair{"LeftFeet", -0.28f}, std::pair{"RightFeet", 0.28f}}) {
+    GameObject& foot = Part(scene, name, root, {x, 0.1f, -0.1f}, {0.32f, 0.2f, 0.4f});
+    Blob(scene, "Paw", foot.transform(), {0, 0, 0}, {0.3f, 0.2f, 0.38f}, kPaw);
+  }
+
+  // The pet's own sounds and, apart from them, the higher voice that repeats the user.
+  auto* sounds = pet.AddComponent<platform::AudioSource>();
+  sounds->playOnAwake = false;
+  GameObject& voiceObject = scene.CreateGameObject("Voice", &root);
+  auto* voice = voiceObject.AddComponent<platform::AudioSource>();
+  voice->playOnAwake = false;
+  voice->pitch = config.voicePitch;
+
+  pet.AddComponent<platform::Animator>()->SetController(PetAnimatorController());
+  pet.AddComponent<platform::NavMeshAgent>();
+  auto* repeat = pet.AddComponent<RepeatStateMachine>();
+  repeat->AudioSouceSet = voice;
+
+  auto* controller = pet.AddComponent<PlayerAniController>();
+  controller->CurrentScene = room;
+  const PetSounds& bank = PetSoundBank();
+  controller->TouchActions = bank.touchActions;
+  controller->TouchMultAudios = bank.touchMultAudios;
+  controller->BigActions = bank.bigActions;
+  controller->AudioSet = sounds;
+  controller->BlendShapes = faceMesh;
+  controller->SmallGamePackages = config.smallGamePackages;
+  return *controller;
+}
+
+}  // namespace scenes

@@ -1,0 +1,24 @@
+// Every scene name the game's code loads, in one place, so callers never spell them out themselves.
+#pragma once
+
+namespace SceneNames {
+
+inline constexpr const char* kLogo = "Logo";
+// The start scene, loaded by the logo screen.
+inline constexpr const char* kMain = "Main";
+inline constexpr const char* kLoadingScreen = "LoadingScreen";
+// The pet's house; the banner shows only here and in the hub.
+inline constexpr const char* kGameScene = "GameScene";
+inline constexpr const char* kWalkScene = "WalkScene";
+// The loading screen in front of "WalkScene".
+inline constexpr const char* kWalkLoading = "WalkLoading";
+inline constexpr const char* kGames = "Games";
+inline constexpr const char* kPlayerStore = "PlayerStore";
+inline constexpr const char* kOutDoor = "ZidodorOutDoor";
+inline constexpr const char* kGameDrawLine = "GameDrawLine";
+// Initial main-menu scene of the lane-hopping game and the runner.
+inline constexpr const char* kMainMenu = "MainMenu";
+// The ad test scene.
+inline constexpr const char* kAdsTest = "AdsTest";
+
+}  // namespace SceneNames

@@ -1,0 +1,65 @@
+// Where the shell configuration file is found and the once-per-process read of it.
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/core/reset_registry.h"
+#include "shell/shell_config.h"
+
+namespace {
+
+std::optional<ShellConfig>& OverrideSlot() {
+  static std::optional<ShellConfig> slot;
+  return slot;
+}
+
+const platform::ResetHook kReset([] { OverrideSlot().reset(); });
+
+ShellConfig LoadFromDisk() {
+  const std::filesystem::path path = ShellConfig::Locate();
+  if (path.empty()) {
+    platform::Log::Info("No shell.cfg found; the services start without keys or ids");
+    return ShellConfig{};
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    platform::Log::Warning("Cannot read " + path.string() + "; the services start without keys or ids");
+    return ShellConfig{};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ShellConfig::Parse(text.str(), path.filename().string());
+}
+
+}  // namespace
+
+std::filesystem::path ShellConfig::Locate() {
+  std::error_code ec;
+  if (const char* env = std::getenv("POMPOM_SHELL_CONFIG"); env && *env) {
+    std::filesystem::path path(env);
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+    platform::Log::Warning("POMPOM_SHELL_CONFIG names no file; looking beside the executable");
+  }
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const std::filesystem::path dir = exe.parent_path();
+  for (const std::filesystem::path& candidate :
+       {dir / "../../assets/config/shell.cfg", dir / "assets/config/shell.cfg"}) {
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate.lexically_normal();
+  }
+  return {};
+}
+
+const ShellConfig& ShellConfig::Current() {
+  if (const std::optional<ShellConfig>& forced = OverrideSlot()) return *forced;
+  // The file does not change while the game runs: read it once.
+  static const ShellConfig fromDisk = LoadFromDisk();
+  return fromDisk;
+}
+
+void ShellConfig::Override(ShellConfig config) {
+  OverrideSlot() = std::move(config);
+}
