@@ -1,46 +1,39 @@
-// The pompom executable: runs scenario scripts or a scene for a number of frames, headless.
+// The pompom executable: the desktop window to play in, or headless runs of scenario scripts and scenes.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <iostream>
 
-#include "platform/core/log.h"
-#include "platform/testing/scenario_runner.h"
+#include "app/app_options.h"
+#include "app/runs.h"
+#include "platform/audio/wav.h"
 #include "scenes/registry.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Pompom, a virtual pet"};
-  bool headless = false;
-  std::string script, scene, dataDir;
-  std::uint32_t seed = 1;
-  int frames = 0;
-  app.add_flag("--headless", headless, "Run without a window");
-  app.add_option("--script", script, "Run a scenario script");
-  app.add_option("--scene", scene, "Start in this scene");
-  app.add_option("--data-dir", dataDir, "Keep settings and saved files here");
-  app.add_option("--seed", seed, "Seed of the game's randomness");
-  app.add_option("--frames", frames, "With --scene: run this many frames, then exit");
-  CLI11_PARSE(app, argc, argv);
+  const auto started = std::chrono::steady_clock::now();
+  CLI::App cli{"Pompom, a virtual pet. With no options it opens the window at the start screen."};
+  app::AppOptions options;
+  cli.add_flag("--headless", options.headless, "Run without a window (needs --script or --scene)");
+  cli.add_option("--script", options.script, "Run a scenario script (in the window unless --headless)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--scene", options.scene, "Start in this scene");
+  cli.add_option("--data-dir", options.dataDir, "Keep settings and saved files here");
+  cli.add_option("--seed", options.seed, "Seed of the game's randomness");
+  cli.add_flag("--no-ads", options.noAds, "No ad is ever ready");
+  cli.add_option("--mic-file", options.micFile,
+                 "The microphone hears this WAV file, from the first recording on")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--frames", options.frames, "Run this many frames, then exit")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_flag("--stats", options.stats, "Print the start-up and frame-time figures at exit (window only)");
+  CLI11_PARSE(cli, argc, argv);
 
+  if (!options.micFile.empty()) {
+    options.micClip = platform::LoadWav(options.micFile);
+    if (!options.micClip) {
+      std::cerr << "pompom: cannot read the microphone file " << options.micFile << "\n";
+      return 2;
+    }
+  }
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
-  if (!headless) {
-    std::cerr << "pompom: the desktop window is not part of this build yet; run with --headless\n";
-    return 2;
-  }
-
-  platform::testing::HarnessOptions options;
-  options.seed = seed;
-  options.dataDir = dataDir;
-  if (!script.empty()) {
-    platform::testing::ScenarioRunner runner(options);
-    int result = runner.RunFile(script, std::cerr);
-    std::cout << (result == 0 ? "scenario passed" : "scenario failed") << "\n";
-    return result;
-  }
-  if (scene.empty()) {
-    std::cerr << "pompom: --headless needs --script FILE or --scene NAME\n";
-    return 2;
-  }
-  platform::testing::Harness harness(options);
-  if (!harness.LoadScene(scene)) return 1;
-  harness.Step(frames);
-  return 0;
+  return options.headless ? app::RunHeadless(options) : app::RunDesktop(options, started);
 }

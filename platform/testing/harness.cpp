@@ -20,13 +20,16 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   engineOptions.screenHeight = options_.screenHeight;
   engine_ = std::make_unique<Engine>(std::move(engineOptions));
   engine_->System<Microphone>().simulated();
+  if (options_.host.attach) options_.host.attach(*engine_);
 }
 
 SimulatedCaptureSource& Harness::microphone() {
   return engine_->System<Microphone>().simulated();
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+  if (options_.host.detach) options_.host.detach(*engine_);
+}
 
 bool Harness::LoadScene(std::string_view name) {
   if (!engine_->LoadSceneNow(name)) return false;
@@ -35,11 +38,25 @@ bool Harness::LoadScene(std::string_view name) {
 }
 
 void Harness::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_->RunFrame(options_.frameTime);
+  const HarnessHost& host = options_.host;
+  for (int i = 0; i < frames && !closed_; ++i) {
+    if (host.beforeFrame && !host.beforeFrame(*engine_)) {
+      closed_ = true;
+      break;
+    }
+    engine_->RunFrame(host.frameTime ? host.frameTime(*engine_) : options_.frameTime);
+    if (host.afterFrame) host.afterFrame(*engine_);
+  }
 }
 
 void Harness::StepSeconds(double seconds) {
-  Step(static_cast<int>(std::ceil(seconds / options_.frameTime - 1e-6)));
+  if (!options_.host.frameTime) {
+    Step(static_cast<int>(std::ceil(seconds / options_.frameTime - 1e-6)));
+    return;
+  }
+  // A real clock: frames of varying length until they add up.
+  const double end = static_cast<double>(engine_->time.unscaledTime) + seconds - 1e-6;
+  while (!closed_ && static_cast<double>(engine_->time.unscaledTime) < end) Step(1);
 }
 
 void Harness::PointerDown(Vec2 position) {
@@ -99,8 +116,8 @@ bool Harness::TapWidget(std::string_view name) {
   GameObject* go = FindIncludingInactive(name);
   std::optional<Vec2> center = go ? WidgetScreenCenterOf(*go) : std::nullopt;
   // A widget moved off screen cannot be tapped, as a player could not.
-  if (!center || center->x < 0 || center->y < 0 || center->x >= options_.screenWidth ||
-      center->y >= options_.screenHeight) {
+  if (!center || center->x < 0 || center->y < 0 || center->x >= engine_->screen.width ||
+      center->y >= engine_->screen.height) {
     return false;
   }
   Tap(*center);
@@ -140,6 +157,10 @@ Image Harness::Capture() {
     return Image();
   }
   return camera->Render(engine_->screen.width, engine_->screen.height);
+}
+
+Image Harness::Screenshot() {
+  return options_.host.screenshot ? options_.host.screenshot(*engine_) : Capture();
 }
 
 }  // namespace platform::testing

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,28 @@
 
 namespace platform::testing {
 
+// The seam to the machine: what a harness runs on. Every hook may be empty, which keeps the headless
+// defaults (a fixed frame time, the software capture renderer, a null audio device, the simulated microphone,
+// nothing presented). The desktop window fills them in; they are copied with the options, so a scenario that
+// restarts its harness gets the same machine again.
+struct HarnessHost {
+  // Right after a new engine is made: installs back ends (capture renderer, audio device, capture source)
+  // and settings of the machine (screen size, URL opening).
+  std::function<void(Engine&)> attach;
+  // Just before that engine goes away.
+  std::function<void(Engine&)> detach;
+  // Before each frame: feeds the machine's input into the engine. False when the user asked to stop (the
+  // window was closed); the frame is then not run.
+  std::function<bool(Engine&)> beforeFrame;
+  // The real seconds the next frame advances by (it may wait to keep the frame rate); empty: the fixed
+  // frame time of the options.
+  std::function<double(Engine&)> frameTime;
+  // After each frame: draws and presents it.
+  std::function<void(Engine&)> afterFrame;
+  // The picture the player sees, for screenshots; empty: Capture().
+  std::function<Image(Engine&)> screenshot;
+};
+
 struct HarnessOptions {
   // Empty: settings in memory. Otherwise a real settings file and saved files under this folder.
   std::filesystem::path dataDir;
@@ -26,6 +49,7 @@ struct HarnessOptions {
   double frameTime = 1.0 / 30.0;
   int screenWidth = 1280;
   int screenHeight = 720;
+  HarnessHost host;
 };
 
 class Harness {
@@ -42,8 +66,11 @@ class Harness {
   // Loads the scene now and runs one frame, so Awake, OnEnable and Start are done.
   bool LoadScene(std::string_view name);
   void Step(int frames = 1);
-  // Runs as many frames as cover `seconds` at the frame time.
+  // Runs as many frames as cover `seconds`: at the fixed frame time, or until the host's clock has advanced
+  // that far.
   void StepSeconds(double seconds);
+  // True once the host refused a frame (the window was closed); steps then do nothing.
+  bool closed() const { return closed_; }
 
   // Pointer events in screen pixels (origin bottom-left, y up); each runs one frame.
   void PointerDown(Vec2 position);
@@ -88,6 +115,8 @@ class Harness {
   // The main camera rendered into an RGB image of the screen size with the engine's capture renderer
   // (OpenGL when the desktop back end installed it, the software one otherwise); empty without a main camera.
   Image Capture();
+  // What the player sees (the host's whole window when it has one), else Capture().
+  Image Screenshot();
 
   // The text of the label (toolkit) or text (engine UI) on the named object, active or not.
   std::optional<std::string> TextOf(std::string_view name) const;
@@ -99,6 +128,7 @@ class Harness {
  private:
   HarnessOptions options_;
   std::unique_ptr<Engine> engine_;
+  bool closed_ = false;
 };
 
 }  // namespace platform::testing

@@ -49,6 +49,7 @@ constexpr Form kForms[] = {
     {"mic", "w"},
     {"expect text", "@s"},
     {"expect state", "@w"},
+    {"expect ads", "i"},
 };
 
 bool ParseInt(std::string_view s, long long& out) {
@@ -200,7 +201,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     if (!h.TapObject(name))
       return "cannot tap '" + name + "': no such active object, no main camera, or behind it";
   } else if (command == "screenshot") {
-    Image image = h.Capture();
+    Image image = h.Screenshot();
     if (image.empty()) return "cannot take a screenshot: the scene has no main camera";
     if (!SavePng(image, w[a])) return "cannot write the screenshot '" + w[a] + "'";
   } else if (command == "tap" || command == "down" || command == "move" || command == "up") {
@@ -257,6 +258,11 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     if (!animator->GetCurrentAnimatorStateInfo(0).IsName(w[a + 1])) {
       return "expected '" + name + "' in animator state '" + w[a + 1] + "'";
     }
+  } else if (command == "expect ads") {
+    // Full-screen ads (interstitials and videos) shown since the run began.
+    const int shown = h.ads().interstitial.interstitialShows() + h.ads().video.shows();
+    if (shown != static_cast<int>(Number(w[a])))
+      return "expected " + w[a] + " full-screen ad(s) shown, there were " + std::to_string(shown);
   } else if (command == "expect active") {
     std::string_view name = std::string_view(w[a]).substr(1);
     GameObject* go = h.FindIncludingInactive(name);
@@ -295,6 +301,10 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
   for (const ScenarioLine& line : lines) {
     if (std::string failure = Execute(line); !failure.empty()) {
       err << source << ":" << line.number << ": " << failure << ": " << line.text << "\n";
+      return 1;
+    }
+    if (harness_ && harness_->closed()) {
+      err << source << ":" << line.number << ": the window was closed: " << line.text << "\n";
       return 1;
     }
   }

@@ -1,0 +1,50 @@
+// Run-wide settings and the desktop's data folder.
+#include "app/app_options.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "app/mic_file_source.h"
+#include "platform/audio/microphone.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/services/services.h"
+
+namespace app {
+
+void ApplyRunSettings(platform::Engine& engine, const AppOptions& options) {
+  if (options.noAds) {
+    platform::SimulatedAds& ads = engine.System<platform::Services>().simulatedAds();
+    // Unready stays so for the whole run: later requests come back empty.
+    ads.interstitial.SetInterstitialReady(false);
+    ads.video.SetReady("video", false);
+    ads.video.SetReady("rewardedVideo", false);
+  }
+  if (options.micClip) {
+    engine.System<platform::Microphone>().SetSource(std::make_unique<MicFileSource>(
+        options.micClip, std::filesystem::path(options.micFile).filename().string()));
+  }
+}
+
+std::filesystem::path DefaultDataDir() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    platform::Log::Warning("No home folder: settings are kept in memory for this run");
+    return {};
+  }
+  const std::filesystem::path dir = base / "pompom";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    platform::Log::Warning("Cannot make " + dir.string() + " (" + ec.message() +
+                           "): settings are kept in memory for this run");
+    return {};
+  }
+  return dir;
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+// Wiring the harness to the machine for each kind of run.
+#include "app/runs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/render_world.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/offscreen_capture.h"
+#include "platform/testing/scenario_runner.h"
+
+namespace app {
+namespace {
+
+int RunScript(platform::testing::HarnessOptions options, const std::string& script) {
+  platform::testing::ScenarioRunner runner(std::move(options));
+  const int result = runner.RunFile(script, std::cerr);
+  std::cout << (result == 0 ? "scenario passed" : "scenario failed") << "\n";
+  return result;
+}
+
+// The start scene, or the demo while the game's own start scene is not part of the build.
+std::string StartScene(const AppOptions& options) {
+  if (!options.scene.empty()) return options.scene;
+  if (platform::SceneRegistry::Global().Has(kStartScene)) return kStartScene;
+  platform::Log::Warning(std::string("No '") + kStartScene + "' scene in this build; opening 'Demo'");
+  return "Demo";
+}
+
+double Percentile(std::vector<float> values, double fraction) {
+  if (values.empty()) return 0;
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+  return values[index];
+}
+
+void PrintStats(const platform::sdl::FrameStats& stats) {
+  // The first frames build the scene and fill the glyph texture; they are reported apart.
+  constexpr std::size_t kWarmUp = 10;
+  std::vector<float> steady;
+  if (stats.frameMs.size() > kWarmUp) steady.assign(stats.frameMs.begin() + kWarmUp, stats.frameMs.end());
+  std::printf("first frame presented after %.1f ms\n", stats.firstPresentMs);
+  if (steady.empty()) return;
+  std::printf("frames %zu, frame time median %.2f ms, p99 %.2f ms, max %.2f ms\n", steady.size(),
+              Percentile(steady, 0.5), Percentile(steady, 0.99), Percentile(steady, 1.0));
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options) {
+  platform::sdl::OffscreenCapture capture;
+  platform::testing::HarnessOptions harness;
+  harness.seed = options.seed;
+  harness.dataDir = options.dataDir;
+  harness.host.attach = [&options, &capture](platform::Engine& engine) {
+    engine.System<platform::RenderWorld>().SetCaptureRenderer(capture.MakeRenderer());
+    ApplyRunSettings(engine, options);
+  };
+  if (!options.script.empty()) return RunScript(harness, options.script);
+  if (options.scene.empty()) {
+    std::cerr << "pompom: --headless needs --script FILE or --scene NAME\n";
+    return 2;
+  }
+  platform::testing::Harness h(harness);
+  if (!h.LoadScene(options.scene)) return 1;
+  h.Step(options.frames);
+  return 0;
+}
+
+int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point started) {
+  platform::sdl::Desktop desktop(started);
+  platform::sdl::DesktopOptions desktopOptions;
+  // A scripted run is a test: it opens no browser.
+  desktopOptions.openUrls = options.script.empty();
+  desktopOptions.measureFrames = options.stats;
+  if (!desktop.Open(desktopOptions)) {
+    std::cerr << "pompom: cannot open the window (no display or no OpenGL 3.3); use --headless, or set "
+                 "SDL_VIDEODRIVER=offscreen\n";
+    return 2;
+  }
+  platform::testing::HarnessOptions harness;
+  harness.seed = options.seed;
+  const platform::sdl::Viewport viewport = desktop.viewport();
+  harness.screenWidth = viewport.width;
+  harness.screenHeight = viewport.height;
+  harness.host = desktop.Host();
+  auto desktopAttach = harness.host.attach;
+  harness.host.attach = [desktopAttach, &options](platform::Engine& engine) {
+    desktopAttach(engine);
+    ApplyRunSettings(engine, options);
+  };
+
+  int result = 0;
+  if (!options.script.empty()) {
+    harness.dataDir = options.dataDir;
+    result = RunScript(harness, options.script);
+  } else {
+    harness.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    platform::testing::Harness h(harness);
+    if (!h.LoadScene(StartScene(options))) return 1;
+    for (int frame = 1; !h.closed() && (options.frames <= 0 || frame < options.frames); ++frame) h.Step(1);
+  }
+  if (options.stats) PrintStats(desktop.stats());
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,195 @@
+// The desktop host: SDL events in, frames out, sound both ways.
+#include "platform/sdl/desktop.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "platform/audio/audio_system.h"
+#include "platform/audio/microphone.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/render_world.h"
+#include "platform/sdl/gl_capture_renderer.h"
+#include "platform/sdl/overlay_layout.h"
+#include "platform/services/services.h"
+
+namespace platform::sdl {
+namespace {
+
+// Frames a second when the game asks for none (the display's pace is not known under every driver).
+constexpr double kDefaultFrameRate = 60;
+// Frame times kept for the figures: about an hour at 60 fps.
+constexpr std::size_t kMaxFrameSamples = 1 << 18;
+
+}  // namespace
+
+SdlSubsystem::~SdlSubsystem() {
+  if (flags_) SDL_QuitSubSystem(flags_);
+}
+
+bool SdlSubsystem::Start(Uint32 flags, const char* what) {
+  if (SDL_InitSubSystem(flags) != 0) {
+    Log::Warning(std::string(what) + ": " + SDL_GetError());
+    return false;
+  }
+  flags_ = flags;
+  return true;
+}
+
+Desktop::Desktop(Clock::time_point started) : started_(started) {}
+
+// The members close in the right order: the renderer before its window's context, the devices before audio.
+Desktop::~Desktop() = default;
+
+bool Desktop::Open(const DesktopOptions& options) {
+  options_ = options;
+  // Touches are handled as touches; SDL's made-up mouse events for them would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  GlWindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  if (!window_.Open(windowOptions)) return false;
+  // SDL falls back to drawing off-screen when there is no display; say so unless that was asked for.
+  if (!std::getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    Log::Warning("No display was found: the window is drawn off-screen, where nobody can see it");
+  }
+  renderer_ = std::make_unique<GlRenderer>();
+  if (!renderer_->Init()) return false;
+  UpdateGeometry();
+  if (options.sound && audio_.Start(SDL_INIT_AUDIO, "No sound: the audio system did not start")) {
+    speaker_.Open();
+    microphone_.Open();
+  }
+  if (options.measureFrames) stats_.frameMs.reserve(kMaxFrameSamples);
+  return true;
+}
+
+testing::HarnessHost Desktop::Host() {
+  testing::HarnessHost host;
+  host.attach = [this](Engine& e) { Attach(e); };
+  host.detach = [this](Engine&) { shownAd_ = AdKind::None; };
+  host.beforeFrame = [this](Engine& e) { return BeforeFrame(e); };
+  host.frameTime = [this](Engine& e) { return FrameTime(e); };
+  host.afterFrame = [this](Engine& e) { AfterFrame(e); };
+  host.screenshot = [this](Engine& e) { return Screenshot(e); };
+  return host;
+}
+
+void Desktop::UpdateGeometry() {
+  geometry_.windowSize = window_.windowSize();
+  geometry_.drawableSize = window_.drawableSize();
+  geometry_.viewport = window_.viewport();
+}
+
+void Desktop::Attach(Engine& engine) {
+  engine.screen.width = geometry_.viewport.width;
+  engine.screen.height = geometry_.viewport.height;
+  engine.System<RenderWorld>().SetCaptureRenderer(std::make_unique<GlCaptureRenderer>(*renderer_));
+  if (auto device = speaker_.MakeDevice()) engine.System<AudioSystem>().SetDevice(std::move(device));
+  if (options_.sound) {
+    // With no microphone the device list is empty and the game does not listen.
+    engine.System<Microphone>().SetSource(microphone_.MakeSource());
+  }
+  engine.System<Services>().urls().settings.enabled = options_.openUrls;
+  shownAd_ = AdKind::None;
+  firstFrame_ = true;
+}
+
+bool Desktop::AdCardTakes(Engine& engine, const InputEvent& event) {
+  using T = InputEvent::Type;
+  Services& services = engine.System<Services>();
+  const ShowingAd ad = services.showingAd();
+  if (ad.kind == AdKind::None) return false;
+  const Vec2 screen(static_cast<float>(geometry_.viewport.width),
+                    static_cast<float>(geometry_.viewport.height));
+  const AdCardLayout card = LayoutAdCard(ad, screen, screen.y / kUiReferenceHeight);
+  const bool close =
+      (event.type == T::PointerUp && event.mouseButton == 0 && card.closeButton.Contains(event.position)) ||
+      (event.type == T::KeyDown && event.name == "escape");
+  if (close) services.simulatedAds().Finish(CloseResult(ad));
+  // Everything else under the card is swallowed, except releases the game saw pressed.
+  return event.type != T::PointerUp && event.type != T::KeyUp && event.type != T::ButtonUp;
+}
+
+bool Desktop::BeforeFrame(Engine& engine) {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&
+        (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+      UpdateGeometry();
+    }
+    input_.Handle(event, geometry_);
+  }
+  input_.TakeEvents(events_);
+  for (InputEvent& e : events_) {
+    if (!AdCardTakes(engine, e)) engine.input.Push(std::move(e));
+  }
+  if (input_.TakeTouches(touches_) && engine.System<Services>().showingAd().kind == AdKind::None) {
+    engine.input.SetTouches(touches_);
+  }
+  engine.screen.width = geometry_.viewport.width;
+  engine.screen.height = geometry_.viewport.height;
+  if (engine.screen.sleepTimeout != sleepTimeout_) {
+    sleepTimeout_ = engine.screen.sleepTimeout;
+    if (sleepTimeout_ == ScreenInfo::kNeverSleep) {
+      SDL_DisableScreenSaver();
+    } else {
+      SDL_EnableScreenSaver();
+    }
+  }
+  return open && !engine.application.quitRequested;
+}
+
+double Desktop::FrameTime(Engine& engine) {
+  const int target = engine.application.targetFrameRate;
+  const double rate = target > 0 ? target : kDefaultFrameRate;
+  const auto interval =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+  if (firstFrame_) {
+    firstFrame_ = false;
+    lastFrame_ = Clock::now() - interval;
+  }
+  const Clock::time_point due = lastFrame_ + interval;
+  if (Clock::now() < due) std::this_thread::sleep_until(due);
+  const Clock::time_point now = Clock::now();
+  const double delta = std::chrono::duration<double>(now - lastFrame_).count();
+  // A late frame does not make the next one early.
+  lastFrame_ = now - lastFrame_ > 2 * interval ? now : due;
+  workStart_ = now;
+  return delta;
+}
+
+void Desktop::AfterFrame(Engine& engine) {
+  speaker_.EndFrame();
+  window_.WaitForLastFrame();
+  renderer_->DrawFrame(engine, geometry_.viewport);
+  window_.Present();
+  if (options_.measureFrames) window_.Finish();
+  const Clock::time_point done = Clock::now();
+  if (stats_.firstPresentMs < 0) {
+    stats_.firstPresentMs = std::chrono::duration<double, std::milli>(done - started_).count();
+  }
+  if (options_.measureFrames && stats_.frameMs.size() < kMaxFrameSamples) {
+    stats_.frameMs.push_back(
+        static_cast<float>(std::chrono::duration<double, std::milli>(done - workStart_).count()));
+  }
+  const ShowingAd ad = engine.System<Services>().showingAd();
+  if (ad.kind != shownAd_) {
+    shownAd_ = ad.kind;
+    if (ad.kind == AdKind::Interstitial) Log::Info("Ad card shown: interstitial");
+    if (ad.kind == AdKind::Video) Log::Info("Ad card shown: rewarded video");
+  }
+}
+
+Image Desktop::Screenshot(Engine& engine) {
+  return renderer_->CaptureFrame(engine, static_cast<int>(geometry_.drawableSize.x),
+                                 static_cast<int>(geometry_.drawableSize.y), geometry_.viewport);
+}
+
+}  // namespace platform::sdl

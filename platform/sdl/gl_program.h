@@ -1,0 +1,25 @@
+// A linked OpenGL shader program with its uniform locations looked up by name once.
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace platform::sdl {
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  // Compiles and links; false (the compiler's message logged) when either stage fails.
+  bool Build(const char* name, const char* vertexSource, const char* fragmentSource);
+  GLuint id() const { return program_; }
+  // -1 (and a logged warning) when the program has no such active uniform.
+  GLint Uniform(const char* name) const;
+
+ private:
+  GLuint program_ = 0;
+};
+
+}  // namespace platform::sdl

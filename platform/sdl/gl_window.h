@@ -1,0 +1,59 @@
+// GlWindow: an SDL window with an OpenGL 3.3 core context made current on this thread. The desktop shows
+// one; headless captures use a hidden one (under SDL_VIDEODRIVER=offscreen when there is no display).
+#pragma once
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/math/types.h"
+#include "platform/sdl/letterbox.h"
+
+namespace platform::sdl {
+
+struct GlWindowOptions {
+  const char* title = "Pompom";
+  int width = 1280;
+  int height = 720;
+  bool hidden = false;
+  bool resizable = true;
+  // Wait for the display's refresh when presenting, where the driver can.
+  bool vsync = true;
+};
+
+class GlWindow {
+ public:
+  GlWindow() = default;
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  // Starts SDL's video, opens the window and its context; false (logged) when any of it fails.
+  bool Open(const GlWindowOptions& options);
+  bool isOpen() const { return context_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+  Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+  // True when presenting waits for the display.
+  bool vsync() const { return vsync_; }
+
+  Vec2 windowSize() const;
+  Vec2 drawableSize() const;
+  Viewport viewport() const {
+    return Letterbox(static_cast<int>(drawableSize().x), static_cast<int>(drawableSize().y));
+  }
+
+  void Present();
+  // Waits until the frame presented last has been drawn. Software drivers queue frames without limit
+  // otherwise, and every queued frame holds its draw data.
+  void WaitForLastFrame();
+  // Waits until everything drawn so far is on the screen.
+  void Finish() { glFinish(); }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool videoStarted_ = false;
+  bool vsync_ = false;
+  GLsync lastFrame_ = nullptr;
+};
+
+}  // namespace platform::sdl
