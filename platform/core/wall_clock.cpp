@@ -26,6 +26,8 @@ LocalDateTime WallClock::Now() {
                        local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-void WallClock::SetSource(std::function<LocalDateTime()> source) { Source() = std::move(source); }
+void WallClock::SetSource(std::function<LocalDateTime()> source) {
+  Source() = std::move(source);
+}
 
 }  // namespace platform

@@ -54,4 +54,24 @@ Bounds LineRenderer::bounds() const {
   return Bounds::FromMinMax(min - Vec3(pad), max + Vec3(pad));
 }
 
+bool LineRenderer::SegmentFacing(int segment, Vec3 viewForward, SegmentQuad& out) const {
+  const int n = positionCount();
+  if (segment < 0 || segment + 1 >= n) return false;
+  const Vec3 a = WorldPosition(segment), b = WorldPosition(segment + 1);
+  const float t0 = static_cast<float>(segment) / static_cast<float>(n - 1);
+  const float t1 = static_cast<float>(segment + 1) / static_cast<float>(n - 1);
+  const Vec3 across = glm::cross(b - a, viewForward);
+  const float length = glm::length(across);
+  if (length < 1e-6f) return false;
+  const Vec3 side = across / length * 0.5f;
+  const float wa = LerpUnclamped(startWidth, endWidth, t0);
+  const float wb = LerpUnclamped(startWidth, endWidth, t1);
+  out.corners[0] = a - side * wa;
+  out.corners[1] = b - side * wb;
+  out.corners[2] = b + side * wb;
+  out.corners[3] = a + side * wa;
+  out.color = LerpUnclamped(startColor, endColor, (t0 + t1) * 0.5f);
+  return true;
+}
+
 }  // namespace platform

@@ -34,6 +34,14 @@ class LineRenderer : public Renderer {
   // Point `index` in world space.
   Vec3 WorldPosition(int index) const;
 
+  // One segment as a flat quad facing a camera that looks along `viewForward`: world corners a−, b−, b+, a+
+  // and the colour at its middle. False when the segment is seen end-on (nothing to draw).
+  struct SegmentQuad {
+    Vec3 corners[4];
+    Color color;
+  };
+  bool SegmentFacing(int segment, Vec3 viewForward, SegmentQuad& out) const;
+
  private:
   std::vector<Vec3> positions_;
 };

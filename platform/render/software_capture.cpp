@@ -46,21 +46,11 @@ void DrawRect(SoftwareRaster& raster, const Mat4& mvp, Vec2 min, Vec2 max, Color
 
 void DrawLine(SoftwareRaster& raster, const Mat4& viewProjection, const Camera& camera,
               const LineRenderer& line) {
-  const int n = line.positionCount();
   const Vec3 forward = camera.transform().forward();
-  for (int i = 0; i + 1 < n; ++i) {
-    const Vec3 a = line.WorldPosition(i), b = line.WorldPosition(i + 1);
-    const float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
-    const float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
-    const Vec3 across = glm::cross(b - a, forward);
-    const float length = glm::length(across);
-    if (length < 1e-6f) continue;  // seen end-on
-    const Vec3 side = across / length * 0.5f;
-    const float wa = LerpUnclamped(line.startWidth, line.endWidth, t0);
-    const float wb = LerpUnclamped(line.startWidth, line.endWidth, t1);
-    const Color color = LerpUnclamped(line.startColor, line.endColor, (t0 + t1) * 0.5f);
-    const Vec3 corners[4] = {a - side * wa, b - side * wb, b + side * wb, a + side * wa};
-    DrawQuad(raster, viewProjection, corners, color, true);
+  LineRenderer::SegmentQuad quad;
+  for (int i = 0; i + 1 < line.positionCount(); ++i) {
+    if (line.SegmentFacing(i, forward, quad))
+      DrawQuad(raster, viewProjection, quad.corners, quad.color, true);
   }
 }
 

@@ -77,22 +77,12 @@ void DrawParticles(QuadBatch& quads, GlyphAtlas& atlas, const ParticleSystem& ps
 }
 
 void DrawLine(QuadBatch& quads, GlyphAtlas& atlas, const LineRenderer& line, const Camera& camera) {
-  const int n = line.positionCount();
   const Vec3 forward = camera.transform().forward();
-  for (int i = 0; i + 1 < n; ++i) {
-    const Vec3 a = line.WorldPosition(i), b = line.WorldPosition(i + 1);
-    const float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
-    const float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
-    const Vec3 across = glm::cross(b - a, forward);
-    const float length = glm::length(across);
-    if (length < 1e-6f) continue;
-    const Vec3 side = across / length * 0.5f;
-    const float wa = LerpUnclamped(line.startWidth, line.endWidth, t0);
-    const float wb = LerpUnclamped(line.startWidth, line.endWidth, t1);
-    const Color color = LerpUnclamped(line.startColor, line.endColor, (t0 + t1) * 0.5f);
-    const Vec3 corners[4] = {a - side * wa, b - side * wb, b + side * wb, a + side * wa};
-    quads.AddCorners(corners, atlas.whiteUv(), atlas.whiteUv(), color, atlas.texture(), TextureMode::Coverage,
-                     Vec2(1), 0);
+  LineRenderer::SegmentQuad quad;
+  for (int i = 0; i + 1 < line.positionCount(); ++i) {
+    if (!line.SegmentFacing(i, forward, quad)) continue;
+    quads.AddCorners(quad.corners, atlas.whiteUv(), atlas.whiteUv(), quad.color, atlas.texture(),
+                     TextureMode::Coverage, Vec2(1), 0);
   }
 }
 
