@@ -44,10 +44,11 @@ std::filesystem::path ShellConfig::Locate() {
     platform::Log::Warning("POMPOM_SHELL_CONFIG names no file; looking beside the executable");
   }
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  const std::filesystem::path dir = exe.parent_path();
+  const std::filesystem::path dir = ec ? std::filesystem::path() : exe.parent_path();
+  // Beside the executable first (a shipped game), then the source tree it was built from (a build folder).
   for (const std::filesystem::path& candidate :
-       {dir / "../../assets/config/shell.cfg", dir / "assets/config/shell.cfg"}) {
+       {dir / "../../assets/config/shell.cfg", dir / "assets/config/shell.cfg",
+        std::filesystem::path(POMPOM_ASSETS_DIR) / "config/shell.cfg"}) {
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate.lexically_normal();
   }
   return {};
