@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/sdl/sdl_audio_open.h"
 
 namespace platform::sdl {
 
@@ -38,15 +39,8 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 bool SdlAudioOutput::Open() {
-  SDL_AudioSpec want{}, have{};
-  want.freq = 48000;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  // 10 ms a buffer: short, and a whole number of milliseconds for drivers that pace themselves by sleeping.
-  want.samples = 480;
-  want.callback = Callback;
-  want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  SDL_AudioSpec have{};
+  device_ = OpenFloatAudio(false, 2, Callback, this, have);
   if (!device_) {
     Log::Warning(std::string("No sound: the playback device did not open: ") + SDL_GetError());
     return false;

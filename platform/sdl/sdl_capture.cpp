@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/sdl/sdl_audio_open.h"
 
 namespace platform::sdl {
 
@@ -48,14 +49,8 @@ bool SdlCapture::Open() {
     Log::Info("No microphone: there is no capture device");
     return false;
   }
-  SDL_AudioSpec want{}, have{};
-  want.freq = 48000;
-  want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = 480;
-  want.callback = Callback;
-  want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  SDL_AudioSpec have{};
+  device_ = OpenFloatAudio(true, 1, Callback, this, have);
   if (!device_) {
     Log::Warning(std::string("No microphone: the capture device did not open: ") + SDL_GetError());
     return false;
