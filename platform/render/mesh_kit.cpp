@@ -12,9 +12,9 @@
 namespace platform::mesh_kit {
 namespace {
 
-constexpr int kRoundSteps = 4;
+constexpr int kRoundSteps = 3;
 constexpr int kRingSides = 24;
-constexpr int kTubeSides = 12;
+constexpr int kTubeSides = 10;
 constexpr int kCapsuleRings = 8;
 
 void AddVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {

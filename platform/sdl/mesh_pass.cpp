@@ -9,6 +9,8 @@
 namespace platform::sdl {
 namespace {
 
+// Lit per vertex: on a software rasteriser the pixels are the cost, and the shapes are fine enough for
+// it. Faces seen from behind (planes, quads, open shapes) are lit as their front.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -17,45 +19,47 @@ uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormal;
 uniform vec4 uUv;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-void main() {
-  vNormal = uNormal * aNormal;
-  vWorld = (uModel * vec4(aPos, 1.0)).xyz;
-  vUv = aUv * uUv.xy + uUv.zw;
-  gl_Position = uMvp * vec4(aPos, 1.0);
-}
-)";
-
-// World-space lighting. Faces seen from behind (planes, quads, open shapes) are lit as their front.
-constexpr const char* kFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-uniform vec4 uColor;
 uniform vec3 uEye;
-uniform float uEmission;
 uniform float uGloss;
-uniform sampler2D uTexture;
-out vec4 fragColor;
+out vec3 vLight;
+out float vHighlight;
+out vec2 vUv;
 const vec3 kKeyDirection = vec3(-0.42, 0.80, -0.43);
 const vec3 kKeyColor = vec3(0.62, 0.57, 0.50);
 const vec3 kSky = vec3(0.60, 0.62, 0.68);
 const vec3 kGround = vec3(0.36, 0.32, 0.30);
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 v = normalize(uEye - vWorld);
+  vec3 world = (uModel * vec4(aPos, 1.0)).xyz;
+  vec3 n = normalize(uNormal * aNormal);
+  vec3 v = normalize(uEye - world);
   if (dot(n, v) < 0.0) n = -n;
-  vec4 texel = texture(uTexture, vUv);
-  vec3 albedo = uColor.rgb * texel.rgb;
   vec3 l = normalize(kKeyDirection);
   float key = max(dot(n, l), 0.0);
-  vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5);
-  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 28.0) * uGloss * 0.6;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.10;
-  vec3 lit = albedo * (ambient + kKeyColor * key) + vec3(highlight + rim * 0.5) + albedo * rim;
-  fragColor = vec4(mix(lit, albedo, uEmission), uColor.a * texel.a);
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing * 0.10;
+  vLight = mix(kGround, kSky, n.y * 0.5 + 0.5) + kKeyColor * key + vec3(rim);
+  float h = max(dot(n, normalize(l + v)), 0.0);
+  float h4 = h * h * h * h;
+  float h16 = h4 * h4 * h4 * h4;
+  vHighlight = h16 * h4 * h4 * uGloss * 0.6 + rim * 0.5;
+  vUv = aUv * uUv.xy + uUv.zw;
+  gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec3 vLight;
+in float vHighlight;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform float uEmission;
+uniform bool uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  vec4 texel = uTextured ? texture(uTexture, vUv) : vec4(1.0);
+  vec3 albedo = uColor.rgb * texel.rgb;
+  fragColor = vec4(mix(albedo * vLight + vec3(vHighlight), albedo, uEmission), uColor.a * texel.a);
 }
 )";
 
@@ -113,6 +117,7 @@ bool MeshPass::Init() {
   emission_ = program_.Uniform("uEmission");
   gloss_ = program_.Uniform("uGloss");
   texture_ = program_.Uniform("uTexture");
+  textured_ = program_.Uniform("uTextured");
   for (std::size_t i = 0; i < kShapes; ++i)
     shapes_[i] = Upload(GetPrimitiveMesh(static_cast<PrimitiveType>(i)));
   textures_.Init();
@@ -150,8 +155,11 @@ void MeshPass::DrawBuffers(const Buffers& b, const Mat4& model, const Surface& s
   glUniform4fv(uv_, 1, glm::value_ptr(surface.uv));
   glUniform1f(emission_, surface.emission);
   glUniform1f(gloss_, surface.gloss);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, surface.texture ? surface.texture : textures_.white());
+  glUniform1i(textured_, surface.texture ? 1 : 0);
+  if (surface.texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, surface.texture);
+  }
   glBindVertexArray(b.vao);
   glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);

@@ -26,6 +26,7 @@ namespace platform::sdl {
 // How one draw looks: colour and texture from a material, plus its lighting properties.
 struct Surface {
   Color color = Color::White();
+  // 0: untextured.
   GLuint texture = 0;
   // UV scale (xy) and offset (zw).
   Vec4 uv{1, 1, 0, 0};
@@ -63,7 +64,7 @@ class MeshPass {
 
   GlProgram program_;
   GLint mvp_ = -1, model_ = -1, normal_ = -1, color_ = -1, uv_ = -1, eye_ = -1, emission_ = -1, gloss_ = -1,
-        texture_ = -1;
+        texture_ = -1, textured_ = -1;
   TextureBank textures_;
   std::array<Buffers, kShapes> shapes_{};
   // Kit meshes by identity; the shared pointers keep each alive so an address is never reused.

@@ -7,7 +7,6 @@ namespace platform::sdl {
 
 TextureBank::~TextureBank() {
   for (const auto& [name, id] : textures_) glDeleteTextures(1, &id);
-  if (white_) glDeleteTextures(1, &white_);
 }
 
 GLuint TextureBank::Upload(int width, int height, const unsigned char* rgba, bool repeat) {
@@ -20,15 +19,13 @@ GLuint TextureBank::Upload(int width, int height, const unsigned char* rgba, boo
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
   return id;
 }
 
 void TextureBank::Init() {
-  const unsigned char white[4] = {255, 255, 255, 255};
-  white_ = Upload(1, 1, white, true);
   for (std::string_view name : ProceduralTextureNames()) {
     const Image image = MakeProceduralTexture(name);
     // A shadow must not wrap round into its neighbour's edge.
@@ -38,11 +35,10 @@ void TextureBank::Init() {
 }
 
 GLuint TextureBank::Find(std::string_view name) const {
-  if (name.empty()) return white_;
   for (const auto& [known, id] : textures_) {
     if (known == name) return id;
   }
-  return white_;
+  return 0;
 }
 
 }  // namespace platform::sdl

@@ -18,14 +18,12 @@ class TextureBank {
   TextureBank& operator=(const TextureBank&) = delete;
 
   void Init();
-  // The texture of that name; a plain white one for an empty or unknown name.
+  // The texture of that name; 0 (draw untextured) for an empty or unknown name.
   GLuint Find(std::string_view name) const;
-  GLuint white() const { return white_; }
 
  private:
   GLuint Upload(int width, int height, const unsigned char* rgba, bool repeat);
 
-  GLuint white_ = 0;
   std::vector<std::pair<std::string_view, GLuint>> textures_;
 };
 
