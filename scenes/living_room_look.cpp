@@ -3,54 +3,28 @@
 
 #include <string_view>
 
-#include "platform/render/mesh_renderer.h"
 #include "scenes/models/furniture.h"
 #include "scenes/models/grow_in.h"
 #include "scenes/models/model_kit.h"
 #include "scenes/models/palette.h"
+#include "scenes/models/room_shell.h"
 #include "scenes/models/toys.h"
 #include "scenes/models/wall_pieces.h"
 
 namespace scenes {
 
 using platform::GameObject;
-using platform::PrimitiveType;
 using platform::Vec3;
-namespace kit = platform::mesh_kit;
 using namespace models;
 using namespace models::palette;
 
 namespace {
 
-constexpr float kHalfWidth = 8, kFront = -9, kHeight = 5;
-
-GameObject& Anchor(platform::Scene& scene, const char* name, Vec3 position, float yaw = 0) {
+// An empty object where a model stands.
+GameObject& Anchor(platform::Scene& scene, const char* name, Vec3 position) {
   GameObject& go = scene.CreateGameObject(name);
   go.transform().SetLocalPosition(position);
-  go.transform().SetLocalEulerAngles({0, yaw, 0});
   return go;
-}
-
-void Shell(platform::Scene& scene, float backWall) {
-  const float depth = backWall - kFront;
-  ModelBuilder room(scene, nullptr, "Room");
-  room.Shape("Floorboards", PrimitiveType::Plane,
-             Paint{kFloor, "wood", {2 * kHalfWidth / 2.4f, depth / 2.4f}, 0.15f},
-             {0, 0, (backWall + kFront) / 2}, {2 * kHalfWidth / 10, 1, depth / 10});
-  // Quads face -Z; the back wall faces the room as it is, the side walls turn to face the middle.
-  const Paint paper{kWall, "wallpaper", {2 * kHalfWidth / 1.2f, kHeight / 1.2f}};
-  room.Shape("BackWall", PrimitiveType::Quad, paper, {0, kHeight / 2, backWall},
-             {2 * kHalfWidth + 2, kHeight, 1});
-  const Paint sidePaper{kWall, "wallpaper", {depth / 1.2f, kHeight / 1.2f}};
-  room.Shape("WallLeft", PrimitiveType::Quad, sidePaper, {-kHalfWidth, kHeight / 2, (backWall + kFront) / 2},
-             {depth, kHeight, 1}, {0, -90, 0});
-  room.Shape("WallRight", PrimitiveType::Quad, sidePaper, {kHalfWidth, kHeight / 2, (backWall + kFront) / 2},
-             {depth, kHeight, 1}, {0, 90, 0});
-  room.Shape("Ceiling", PrimitiveType::Plane, Paint{kWhitePaint}, {0, kHeight, (backWall + kFront) / 2},
-             {2 * kHalfWidth / 10, 1, depth / 10}, {180, 0, 0});
-  const Paint skirting{kWhitePaint, nullptr, {1, 1}, 0.3f};
-  room.Part("Skirting", kit::RoundedBox({2 * kHalfWidth, 0.14f, 0.05f}, 0.015f), skirting,
-            {0, 0.07f, backWall - 0.025f});
 }
 
 }  // namespace
@@ -60,7 +34,8 @@ platform::Color LivingRoomClearColor() {
 }
 
 LivingRoomProps FurnishLivingRoom(platform::Scene& scene, float backWall, float shelfTop) {
-  Shell(scene, backWall);
+  RoomShell(scene, RoomShellSpec{
+                       .back = backWall, .floor = Paint{kFloor, "wood"}, .walls = Paint{kWall, "wallpaper"}});
   Window(scene, Anchor(scene, "WindowSpot", {-2.7f, 2.55f, backWall}).transform(), {1.7f, 1.25f});
   WallShelf(scene, Anchor(scene, "ShelfSpot", {-0.2f, shelfTop, backWall}).transform(), 7.2f, "Shelf");
   Rug(scene, Anchor(scene, "RugSpot", {0, 0, 0.4f}).transform(), {3.4f, 2.0f});

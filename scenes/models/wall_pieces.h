@@ -11,8 +11,9 @@ namespace scenes::models {
 // sky behind it and curtains drawn to its sides.
 platform::GameObject& Window(platform::Scene& scene, platform::Transform& parent, platform::Vec2 size,
                              const char* name = "Window");
-// "Frame", "Paper", "Pad", "PadGripLeft", "PadGripRight", "PadCrossAcross", "PadCrossDown", "PadButtonA",
-// "PadButtonB", "Label": a framed poster `size` across showing a game pad over `label`.
+// "Frame", "Paper", "Pad" (with "PadBody", "PadGripLeft", "PadGripRight", "PadCrossAcross", "PadCrossDown",
+// "PadButtonA", "PadButtonB") and the text mesh "Label": a framed poster `size` across showing a game pad
+// over `label`.
 platform::GameObject& GamesPoster(platform::Scene& scene, platform::Transform& parent, platform::Vec2 size,
                                   const char* label, const char* name = "GamesPoster");
 

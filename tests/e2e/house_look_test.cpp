@@ -111,13 +111,13 @@ TEST(HouseLook, EntranceRestAndEveryTouchTypeLookTheirOwnWay) {
   EXPECT_TRUE(MatchesReference(Downscale(rest, 8), kReferences / "house_rest.png"));
 }
 
-// Dark red pixels of an open mouth around `centre`.
+// Pixels of the mouth's dark red around `centre` (the brown nose and the pale face do not count).
 int MouthPixels(const platform::Image& image, platform::Vec2 centre) {
   int count = 0;
   for (int y = static_cast<int>(centre.y) - 30; y < static_cast<int>(centre.y) + 30; ++y) {
     for (int x = static_cast<int>(centre.x) - 30; x < static_cast<int>(centre.x) + 30; ++x) {
       const platform::Rgba8 p = image.GetPixel(x, y);
-      count += p.r > 50 && p.r > p.g + 40 && p.r > p.b + 30 && p.r < 200;
+      count += p.r > 50 && p.r > 2.2 * p.g && p.r > p.b + 30;
     }
   }
   return count;
@@ -133,6 +133,7 @@ TEST(HouseLook, TheMouthOpensWithTheVoiceWhileThePetRepeats) {
   ASSERT_TRUE(clip);
   // Quiet while the house comes up, the sentence, then quiet while the pet repeats it.
   constexpr double kLeadIn = 6.0;
+  constexpr int kSpeaking = 10;
   std::vector<float> feed(static_cast<std::size_t>(kLeadIn * kSpeakerRate), 0.0f);
   const double step = static_cast<double>(clip->frequency()) / kSpeakerRate;
   const std::span<const float> data = clip->data();
@@ -143,12 +144,14 @@ TEST(HouseLook, TheMouthOpensWithTheVoiceWhileThePetRepeats) {
   feed.resize(feed.size() + 6 * kSpeakerRate, 0.0f);
   ASSERT_TRUE(WriteFloats(folder / "microphone.raw", feed));
 
-  // The pet answers about 0.8 s after the sentence ends and speaks for over a second.
+  // The pet answers about 0.8 s after the sentence ends and speaks for over a second: pictures from 1 s after
+  // the end on.
   std::string script = "scene GameScene\nseconds " + std::to_string(kLeadIn - 1) + "\nscreenshot " +
                        (folder / "quiet.png").string() + "\nseconds " +
-                       std::to_string(saidEnd - kLeadIn + 1.1) + "\n";
-  for (int i = 0; i < 8; ++i)
-    script += "screenshot " + (folder / ("speak" + std::to_string(i) + ".png")).string() + "\nseconds 0.12\n";
+                       std::to_string(saidEnd - (kLeadIn - 1) + 1.0) + "\n";
+  for (int i = 0; i < kSpeaking; ++i) {
+    script += "screenshot " + (folder / ("speak" + std::to_string(i) + ".png")).string() + "\nseconds 0.08\n";
+  }
   const RunResult r =
       RunPompom(folder, "--script " + folder.Write("mouth.txt", script).string(), folder / "microphone.raw");
   ASSERT_EQ(r.code, 0) << r.output;
@@ -156,7 +159,7 @@ TEST(HouseLook, TheMouthOpensWithTheVoiceWhileThePetRepeats) {
   const PetPoints pet = SettledPet();
   const int quiet = MouthPixels(Load(folder / "quiet.png"), pet.mouth);
   int widest = 0, narrowest = 1 << 20;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kSpeaking; ++i) {
     const int open = MouthPixels(Load(folder / ("speak" + std::to_string(i) + ".png")), pet.mouth);
     widest = std::max(widest, open);
     narrowest = std::min(narrowest, open);
