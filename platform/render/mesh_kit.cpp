@@ -9,46 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/mesh_building.h"
+
 namespace platform::mesh_kit {
 namespace {
 
 constexpr int kRoundSteps = 3;
 constexpr int kRingSides = 24;
-constexpr int kTubeSides = 10;
+// A multiple of four, so the tube reaches its full height and width.
+constexpr int kTubeSides = 8;
 constexpr int kCapsuleRings = 8;
 
-void AddVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
-  m.positions.push_back(p);
-  m.normals.push_back(n);
-  m.uvs.push_back(uv);
-}
-
-std::uint32_t Next(const Mesh& m) {
-  return static_cast<std::uint32_t>(m.positions.size());
-}
-
-// Adds a triangle turned to face the way its vertex normals point; slivers of no area are left out.
-void AddTriangle(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  const Vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-  if (glm::dot(face, face) < 1e-14f) return;
-  if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]) < 0) std::swap(b, c);
-  m.indices.insert(m.indices.end(), {a, b, c});
-}
-
-void AddQuad(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  AddTriangle(m, a, b, c);
-  AddTriangle(m, a, c, d);
-}
-
-// Joins `rows` x `columns` vertices, row after row from `first`, into quads.
-void AddGrid(Mesh& m, std::uint32_t first, int rows, int columns) {
-  for (int r = 0; r + 1 < rows; ++r) {
-    for (int c = 0; c + 1 < columns; ++c) {
-      const auto at = [&](int rr, int cc) { return first + static_cast<std::uint32_t>(rr * columns + cc); };
-      AddQuad(m, at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c));
-    }
-  }
-}
+using namespace mesh_building;
 
 MeshPtr Finish(Mesh m) {
   if (!m.positions.empty()) {
@@ -100,7 +72,7 @@ Mesh MakeRoundedBox(Vec3 size, float radius) {
     const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
     const std::vector<float> us = RoundedSamples(half[ua], radius), vs = RoundedSamples(half[va], radius);
     for (float sign : {1.0f, -1.0f}) {
-      const std::uint32_t first = Next(m);
+      const std::uint32_t first = NextIndex(m);
       for (float v : vs) {
         for (float u : us) {
           Vec3 c(0);
@@ -124,7 +96,7 @@ Mesh MakeRoundedBox(Vec3 size, float radius) {
 // A disc of `radius` at height `y` facing up (`facing` 1) or down (-1).
 void AddCap(Mesh& m, float radius, float y, float facing, int sides) {
   const Vec3 n(0, facing, 0);
-  const std::uint32_t centre = Next(m);
+  const std::uint32_t centre = NextIndex(m);
   AddVertex(m, Vec3(0, y, 0), n, Vec2(0.5f));
   for (int s = 0; s <= sides; ++s) {
     const float phi = 2 * kPi * static_cast<float>(s) / static_cast<float>(sides);
@@ -255,7 +227,7 @@ Mesh MakeExtrusion(std::span<const Vec2> given, float depth) {
   const std::vector<std::uint32_t> caps = Triangulate(p);
   const float half = depth * 0.5f;
   for (float z : {-half, half}) {
-    const std::uint32_t first = Next(m);
+    const std::uint32_t first = NextIndex(m);
     const Vec3 n(0, 0, z < 0 ? -1.0f : 1.0f);
     for (const Vec2& q : p) AddVertex(m, Vec3(q, z), n, (q - lo) / span);
     for (std::size_t i = 0; i + 2 < caps.size(); i += 3) {
@@ -270,7 +242,7 @@ Mesh MakeExtrusion(std::span<const Vec2> given, float depth) {
     if (glm::dot(d, d) < 1e-12f) continue;
     const Vec3 n = glm::normalize(Vec3(d.y, -d.x, 0));
     const float next = along + glm::length(d);
-    const std::uint32_t first = Next(m);
+    const std::uint32_t first = NextIndex(m);
     AddVertex(m, Vec3(a, -half), n, Vec2(along, 0));
     AddVertex(m, Vec3(b, -half), n, Vec2(next, 0));
     AddVertex(m, Vec3(b, half), n, Vec2(next, 1));
