@@ -73,18 +73,17 @@ void BuildCamera(platform::Scene& scene) {
       CameraAnimatorController(kCameraOpening, kCameraPlace));
 }
 
-LivingRoomProps BuildRoom(platform::Scene& scene) {
+void BuildRoom(platform::Scene& scene) {
   // The tappable floor; the boards the player sees are the furnishing's.
   GameObject& floor = scene.CreateGameObject("Floor");
   floor.transform().SetLocalPosition({0, 0, (kFloorMinZ + kFloorMaxZ) / 2});
   floor.transform().SetLocalScale({(kFloorMaxX - kFloorMinX) / 10, 1, (kFloorMaxZ - kFloorMinZ) / 10});
   floor.layer = platform::Layers::NameToLayer("MoveLand");
   floor.AddComponent<platform::PlaneCollider>();
-  LivingRoomProps props = FurnishLivingRoom(scene, kFloorMaxZ, kShelfTop);
+  FurnishLivingRoom(scene, kFloorMaxZ, kShelfTop);
 
   scene.engine().System<platform::NavMeshWorld>().SetAreas(
       {platform::NavArea{kFloorMinX, kFloorMaxX, kFloorMinZ, kFloorMaxZ, 0}});
-  return props;
 }
 
 void BuildItems(platform::Scene& scene, const HouseConfig& config) {
@@ -132,9 +131,13 @@ void BuildUi(platform::Scene& scene) {
 void BuildGameScene(platform::Scene& scene) {
   const HouseConfig& config = DefaultHouseConfig();
   BuildCamera(scene);
-  const LivingRoomProps props = BuildRoom(scene);
+  BuildRoom(scene);
   BuildItems(scene, config);
   BuildUi(scene);
+
+  // Hidden while the camera swings in, so they do not cross its path.
+  GameObject& plant = LivingRoomPlant(scene, kFloorMaxZ);
+  GameObject& lamp = LivingRoomLamp(scene, kFloorMaxZ);
 
   GameObject& marker = scene.CreateGameObject("ClickCircle");
   auto* particles = marker.AddComponent<platform::ParticleSystem>();
@@ -153,8 +156,7 @@ void BuildGameScene(platform::Scene& scene) {
   PlayerAniController& pet =
       BuildHousePet(scene, PlayerAniController::SceneType::LivingRoom, spot.transform().position(), config);
   pet.PlayerPos = &spot.transform();
-  // Hidden while the camera swings in, so they do not cross its path.
-  pet.objItem = {&props.plant, &props.lamp};
+  pet.objItem = {&plant, &lamp};
 }
 
 }  // namespace scenes

@@ -33,20 +33,27 @@ platform::Color LivingRoomClearColor() {
   return kWall;
 }
 
-LivingRoomProps FurnishLivingRoom(platform::Scene& scene, float backWall, float shelfTop) {
+void FurnishLivingRoom(platform::Scene& scene, float backWall, float shelfTop) {
   RoomShell(scene, RoomShellSpec{
                        .back = backWall, .floor = Paint{kFloor, "wood"}, .walls = Paint{kWall, "wallpaper"}});
   Window(scene, Anchor(scene, "WindowSpot", {-2.7f, 2.55f, backWall}).transform(), {1.7f, 1.25f});
   WallShelf(scene, Anchor(scene, "ShelfSpot", {-0.2f, shelfTop, backWall}).transform(), 7.2f, "Shelf");
   Rug(scene, Anchor(scene, "RugSpot", {0, 0, 0.4f}).transform(), {3.4f, 2.0f});
   Sofa(scene, Anchor(scene, "SofaSpot", {-2.3f, 0, backWall - 0.55f}).transform());
+}
+
+GameObject& LivingRoomPlant(platform::Scene& scene, float backWall) {
   GameObject& plant =
       PottedPlant(scene, Anchor(scene, "PlantSpot", {-4.1f, 0, backWall - 0.7f}).transform(), "Plant");
+  plant.AddComponent<GrowIn>();
+  return plant;
+}
+
+GameObject& LivingRoomLamp(platform::Scene& scene, float backWall) {
   GameObject& lamp =
       FloorLamp(scene, Anchor(scene, "LampSpot", {4.0f, 0, backWall - 0.7f}).transform(), "Lamp");
-  plant.AddComponent<GrowIn>();
   lamp.AddComponent<GrowIn>();
-  return {plant, lamp};
+  return lamp;
 }
 
 void DressItem(platform::Scene& scene, GameObject& item, Vec3 size) {

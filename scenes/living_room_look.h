@@ -7,15 +7,14 @@
 
 namespace scenes {
 
-struct LivingRoomProps {
-  // Hidden during the entrance and grown in afterwards.
-  platform::GameObject& plant;
-  platform::GameObject& lamp;
-};
-
 // Builds the room around a floor spanning x in [-8, 8] and z up to the back wall at z `backWall`, with the
 // shelf's top at `shelfTop`, far enough towards the camera's opening place that no edge shows.
-LivingRoomProps FurnishLivingRoom(platform::Scene& scene, float backWall, float shelfTop);
+void FurnishLivingRoom(platform::Scene& scene, float backWall, float shelfTop);
+
+// The props the entrance hides: "Plant" (a potted plant) and "Lamp" (a floor lamp) by the back wall, each
+// growing in whenever it is shown.
+platform::GameObject& LivingRoomPlant(platform::Scene& scene, float backWall);
+platform::GameObject& LivingRoomLamp(platform::Scene& scene, float backWall);
 
 // Hangs the model that `item` stands for (by its name: "ItemCar", "Box002", "Action3", "Radio", "Socket")
 // under it, standing on the foot of its collider box of `size`.
