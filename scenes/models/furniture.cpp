@@ -85,6 +85,10 @@ GameObject& FloorLamp(platform::Scene& scene, platform::Transform& parent, const
             {0, 1.22f, 0});
   lamp.Part("Bulb", kit::RoundedBox({0.1f, 0.12f, 0.1f}, 0.05f),
             Paint{Color(1, 0.97f, 0.85f), nullptr, {1, 1}, 0, 1}, {0, 1.26f, 0});
+  // A soft halo behind the shade, so the lamp reads as lit. Discs face +Y; turned by -90 about X they face
+  // the room.
+  lamp.Part("Glow", kit::Disc(0.7f), Paint{Color(1, 0.9f, 0.6f, 0.35f), "blob", {1, 1}, 0, 1},
+            {0, 1.35f, 0.35f}, {-90, 0, 0});
   BlobShadow(scene, lamp.root().transform(), {0.6f, 0.6f});
   return lamp.root();
 }

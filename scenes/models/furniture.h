@@ -16,7 +16,7 @@ platform::GameObject& Bed(platform::Scene& scene, platform::Transform& parent, c
 // top at y 0, so things stood on it sit at the parent's origin height.
 platform::GameObject& WallShelf(platform::Scene& scene, platform::Transform& parent, float width,
                                 const char* name = "WallShelf");
-// "Base", "Pole", "Shade", "Bulb": a floor lamp 1.6 high whose shade glows.
+// "Base", "Pole", "Shade", "Bulb", "Glow": a floor lamp 1.6 high whose shade glows.
 platform::GameObject& FloorLamp(platform::Scene& scene, platform::Transform& parent,
                                 const char* name = "FloorLamp");
 // "Pot", "Soil", "Stem", "Leaf0".."Leaf6": a potted plant about 1.1 high.

@@ -30,6 +30,6 @@ inline const Color kWall{0.97f, 0.9f, 0.8f};
 inline const Color kFloor{0.82f, 0.6f, 0.4f};
 inline const Color kRug{0.86f, 0.42f, 0.36f};
 inline const Color kSky{0.62f, 0.82f, 0.98f};
-inline const Color kCurtain{0.92f, 0.66f, 0.4f};
+inline const Color kCurtain{1.0f, 0.84f, 0.55f};
 
 }  // namespace scenes::models::palette

@@ -34,11 +34,16 @@ GameObject& Window(platform::Scene& scene, platform::Transform& parent, platform
               {0, 0, -depth * 0.3f});
   window.Part("BarDown", kit::RoundedBox({bar * 0.5f, h, depth * 0.6f}, 0.01f), frame, {0, 0, -depth * 0.3f});
   window.Part("Sill", kit::RoundedBox({w + 0.2f, 0.06f, 0.2f}, 0.02f), frame, {0, -h / 2 - 0.03f, -0.1f});
-  const Paint curtain{kCurtain, "fabric", {2, 4}};
-  window.Part("CurtainLeft", kit::RoundedBox({w * 0.22f, h + 0.3f, 0.06f}, 0.03f), curtain,
-              {-w / 2 - w * 0.06f, 0.05f, -0.12f});
-  window.Part("CurtainRight", kit::RoundedBox({w * 0.22f, h + 0.3f, 0.06f}, 0.03f), curtain,
-              {w / 2 + w * 0.06f, 0.05f, -0.12f});
+  // Curtains hang in folds: a few long flattened capsules side by side.
+  const Paint curtain{kCurtain, "fabric", {1, 4}};
+  const char* folds[] = {"Fold0", "Fold1", "Fold2"};
+  for (const auto& [part, side] : {std::pair{"CurtainLeft", -1.0f}, std::pair{"CurtainRight", 1.0f}}) {
+    ModelBuilder hang = window.Group(part, {side * (w / 2 + w * 0.05f), 0.05f, -0.12f});
+    for (int i = 0; i < 3; ++i) {
+      hang.Part(folds[i], kit::Capsule(w * 0.05f, h + 0.3f), curtain,
+                {side * w * 0.07f * static_cast<float>(i - 1), 0, 0}, {0, 0, 0}, {1, 1, 0.6f});
+    }
+  }
   return window.root();
 }
 

@@ -7,8 +7,8 @@
 namespace scenes::models {
 
 // "Sky", "Cloud0", "Cloud1", "FrameTop", "FrameBottom", "FrameLeft", "FrameRight", "BarAcross", "BarDown",
-// "Sill", "CurtainLeft", "CurtainRight": a window `size` wide and high (the frame's outside) with a sunny
-// sky behind it and curtains drawn to its sides.
+// "Sill", "CurtainLeft", "CurtainRight" (each with "Fold0".."Fold2"): a window `size` wide and high (the
+// frame's outside) with a sunny sky behind it and curtains drawn to its sides.
 platform::GameObject& Window(platform::Scene& scene, platform::Transform& parent, platform::Vec2 size,
                              const char* name = "Window");
 // "Frame", "Paper", "Pad" (with "PadBody", "PadGripLeft", "PadGripRight", "PadCrossAcross", "PadCrossDown",
