@@ -77,6 +77,8 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
   // A scripted run is a test: it opens no browser.
   desktopOptions.openUrls = options.script.empty();
   desktopOptions.measureFrames = options.stats;
+  // The pet and the items: what the house answers a tap on.
+  desktopOptions.touchableLayers = {"PlayerAni", "Item", "ItemGame"};
   if (!desktop.Open(desktopOptions)) {
     std::cerr << "pompom: cannot open the window (no display or no OpenGL 3.3); use --headless, or set "
                  "SDL_VIDEODRIVER=offscreen\n";
