@@ -190,7 +190,6 @@ double Desktop::FrameTime(Engine& engine) {
 }
 
 void Desktop::AfterFrame(Engine& engine) {
-  speaker_.EndFrame();
   const ShowingAd ad = engine.System<Services>().showingAd();
   if (ad.kind != shownAd_) {
     shownAd_ = ad.kind;
