@@ -21,6 +21,7 @@
 #include "scenes/house_config.h"
 #include "scenes/house_pet.h"
 #include "scenes/pet_animator.h"
+#include "shell/settings_panel.h"
 
 namespace scenes {
 namespace {
@@ -116,6 +117,7 @@ void BuildUi(platform::Scene& scene) {
   scene.CreateGameObject("Camera", &root.transform()).AddComponent<platform::UICamera>();
   scene.CreateGameObject("Canvas").AddComponent<platform::Canvas>();
   scene.CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
+  scene.CreateGameObject("Settings").AddComponent<shell::SettingsKey>();
 }
 
 }  // namespace
