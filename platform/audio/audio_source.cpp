@@ -124,16 +124,23 @@ void AudioSource::Render(std::span<float> out, int outputRate, const AudioGains&
   if (paused_) return;
   const float gain = Gain(gains);
   const double perOutputFrame = std::max(0.0f, pitch) / static_cast<double>(outputRate);
+  // A voice mixer plays a little behind the frames: one that ends here ends there by itself, tail and all,
+  // so it is forgotten rather than stopped.
   if (playing_) {
     if (!clip || !MixClip(*clip, position_, loop, perOutputFrame * clip->frequency(), gain, out)) {
       playing_ = false;
       position_ = 0;
+      sent_[0] = SentVoice{};
     }
   }
-  for (OneShot& shot : oneShots_) {
+  for (std::size_t i = 0; i < oneShots_.size(); ++i) {
+    OneShot& shot = oneShots_[i];
     if (!shot.clip) continue;
     const double step = perOutputFrame * shot.clip->frequency();
-    if (!MixClip(*shot.clip, shot.position, false, step, gain * shot.volumeScale, out)) shot.clip.reset();
+    if (!MixClip(*shot.clip, shot.position, false, step, gain * shot.volumeScale, out)) {
+      shot.clip.reset();
+      sent_[1 + i] = SentVoice{};
+    }
   }
 }
 
@@ -153,21 +160,15 @@ void AudioSource::SyncVoices(VoiceMixer& voices, int outputRate, const AudioGain
       sent = SentVoice{};
       return;
     }
-    const double step = perOutputFrame * playing->frequency();
     const bool fresh = sent.clip != playing.get() || sent.generation != generation;
-    if (!fresh && sent.step == step && sent.gain == voiceGain && sent.loop == voiceLoop &&
-        sent.paused == held) {
-      return;
-    }
+    const VoiceMixer::Playing now{perOutputFrame * playing->frequency(), voiceGain, voiceLoop, held};
+    if (!fresh && sent.playing == now) return;
     voices.Send({.type = fresh ? Type::Start : Type::Update,
                  .voice = voice,
                  .clip = fresh ? playing : nullptr,
                  .position = position,
-                 .step = step,
-                 .gain = voiceGain,
-                 .loop = voiceLoop,
-                 .paused = held});
-    sent = SentVoice{playing.get(), generation, step, voiceGain, voiceLoop, held};
+                 .playing = now});
+    sent = SentVoice{playing.get(), generation, now};
   };
   static const std::shared_ptr<AudioClip> kNone;
   sync(0, playing_ ? clip : kNone, playGeneration_, position_, gain, loop);

@@ -9,11 +9,10 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_group.h"
+#include "platform/audio/voice_mixer.h"
 #include "platform/core/behaviour.h"
 
 namespace platform {
-
-class VoiceMixer;
 
 class AudioSource : public Behaviour {
  public:
@@ -74,10 +73,7 @@ class AudioSource : public Behaviour {
   struct SentVoice {
     const AudioClip* clip = nullptr;
     std::uint32_t generation = 0;
-    double step = 0;
-    float gain = 0;
-    bool loop = false;
-    bool paused = false;
+    VoiceMixer::Playing playing;
   };
   static constexpr int kVoices = 1 + kMaxOneShots;
 

@@ -62,8 +62,9 @@ std::int64_t VoiceMixer::Render(std::span<float> out) {
   for (Voice& v : voices_) {
     if (!v.clip) continue;
     ++active_;
-    if (v.paused) continue;
-    if (!MixClip(*v.clip, v.position, v.loop, v.step, v.gain, out)) Retire(v);
+    const Playing& p = v.playing;
+    if (p.paused) continue;
+    if (!MixClip(*v.clip, v.position, p.loop, p.step, p.gain, out)) Retire(v);
   }
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
   return stamp;
@@ -78,10 +79,7 @@ void VoiceMixer::Apply(Command& c) {
       v.position = c.position;
       [[fallthrough]];
     case Command::Type::Update:
-      v.step = c.step;
-      v.gain = c.gain;
-      v.loop = c.loop;
-      v.paused = c.paused;
+      v.playing = c.playing;
       break;
     case Command::Type::Stop:
       Retire(v);

@@ -23,6 +23,15 @@ class VoiceMixer {
  public:
   static constexpr int kMaxVoices = 1152;
 
+  // How a voice plays: clip frames per output frame, gain, looping and pause.
+  struct Playing {
+    double step = 1;
+    float gain = 1;
+    bool loop = false;
+    bool paused = false;
+    friend bool operator==(const Playing&, const Playing&) = default;
+  };
+
   struct Command {
     enum class Type : std::uint8_t { Start, Update, Stop };
     Type type = Type::Stop;
@@ -30,11 +39,8 @@ class VoiceMixer {
     // Start: the clip, and the clip frame it starts from.
     std::shared_ptr<AudioClip> clip;
     double position = 0;
-    // Start and Update: clip frames per output frame, gain, looping and pause.
-    double step = 1;
-    float gain = 1;
-    bool loop = false;
-    bool paused = false;
+    // Start and Update.
+    Playing playing;
   };
 
   explicit VoiceMixer(int outputRate);
@@ -60,10 +66,7 @@ class VoiceMixer {
   struct Voice {
     std::shared_ptr<AudioClip> clip;
     double position = 0;
-    double step = 1;
-    float gain = 1;
-    bool loop = false;
-    bool paused = false;
+    Playing playing;
   };
 
   void Apply(Command& command);

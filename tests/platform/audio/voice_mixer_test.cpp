@@ -122,6 +122,21 @@ TEST_F(VoiceMixerLive, AFramesSoundStartsAtTheNextBufferAndCarriesOnWithoutFrame
   EXPECT_EQ(device.lastStamp, 0) << "nothing new was handed over";
 }
 
+TEST_F(VoiceMixerLive, ASoundThatEndsInTheFramesStillPlaysToItsEndOnTheSoundThread) {
+  // Two frames of a steady level; the sound thread runs four frames behind the frames.
+  auto clip = AudioClip::Create("steady", 2 * kFrame, 1, 44100);
+  std::fill(clip->data().begin(), clip->data().end(), 0.5f);
+  source.loop = false;
+  source.clip = clip;
+  source.Play();
+  h.Step(4);
+  EXPECT_FALSE(source.isPlaying());
+  device.Pull(4 * kFrame);
+  const auto heard =
+      std::count_if(device.samples.begin(), device.samples.end(), [](float v) { return v > 0.4f; });
+  EXPECT_EQ(heard, 2 * 2 * kFrame) << "every frame of the clip, both channels";
+}
+
 TEST_F(VoiceMixerLive, GroupVolumesAndMuteReachTheVoices) {
   source.group = AudioGroup::Voice;
   source.Play();
@@ -168,7 +183,7 @@ TEST(VoiceMixer, FrameAndSoundThreadsRunSideBySideAndEveryClipComesBack) {
   for (int frame = 0; frame < 2000; ++frame) {
     const int voice = frame % VoiceMixer::kMaxVoices;
     voices.Send(
-        {.type = VoiceMixer::Command::Type::Start, .voice = voice, .clip = clip, .step = 1, .gain = 0.1f});
+        {.type = VoiceMixer::Command::Type::Start, .voice = voice, .clip = clip, .playing = {.gain = 0.1f}});
     if (frame % 3 == 0) voices.Send({.type = VoiceMixer::Command::Type::Stop, .voice = voice});
     voices.Publish(frame + 1);
   }
