@@ -184,7 +184,6 @@ void AudioSource::StopVoices(VoiceMixer& voices) {
       voices.Send({.type = VoiceMixer::Command::Type::Stop, .voice = firstVoice() + i});
     }
   }
-  sent_.fill(SentVoice{});
 }
 
 }  // namespace platform

@@ -81,7 +81,7 @@ class AudioSource : public Behaviour {
   void Render(std::span<float> out, int outputRate, const AudioGains& gains);
   // Tells `voices` what changed since the last call; this source's voices are firstVoice() onwards.
   void SyncVoices(VoiceMixer& voices, int outputRate, const AudioGains& gains);
-  // Tells `voices` that none of this source's voices plays, and forgets what it was told.
+  // Tells `voices` that none of this source's voices plays.
   void StopVoices(VoiceMixer& voices);
   float Gain(const AudioGains& gains) const;
   bool CanPlay(const char* what) const;

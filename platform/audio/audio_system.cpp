@@ -14,7 +14,7 @@ namespace platform {
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine), mixer_(kDefaultRate), device_(std::make_unique<NullAudioDevice>(kDefaultRate)) {
   sources_.reserve(64);
-  constexpr int kBlocks = VoiceMixer::kMaxVoices / (1 + AudioSource::kMaxOneShots);
+  constexpr int kBlocks = VoiceMixer::kMaxVoices / AudioSource::kVoices;
   freeVoiceBlocks_.reserve(kBlocks);
   // Handed out from the back: lowest first.
   for (int block = kBlocks - 1; block >= 0; --block) freeVoiceBlocks_.push_back(block);
@@ -48,14 +48,13 @@ void AudioSystem::SetListenerVolume(float volume) {
 }
 
 void AudioSystem::Render(int frames) {
+  const AudioGains g = gains();
   if (voices_) {
-    const AudioGains g = gains();
     for (AudioSource* source : sources_) source->SyncVoices(*voices_, mixer_.outputRate(), g);
     Advance(frames);
     device_->Publish();
     return;
   }
-  const AudioGains g = gains();
   while (frames > 0) {
     const int n = std::min(frames, kBlockFrames);
     const std::span<float> block(block_.data(), static_cast<std::size_t>(2 * n));

@@ -23,6 +23,7 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 
 void WindowState::Restore(SDL_Window* window, const Prefs& prefs) {
   if (!window) return;
+  fullscreen_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   windowedSize_ = Vec2(static_cast<float>(w), static_cast<float>(h));

@@ -39,14 +39,28 @@ void PressKey(testing::Harness& h, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
   h.Step(2);
 }
 
-class DesktopWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// One window for every test of the process. It is never closed: closing it unloads the GL driver, which
+// leaves allocations behind that a sanitizer build would report as ours.
+Desktop& SharedDesktop() {
+  static Desktop* desktop = new Desktop();
+  return *desktop;
+}
+
+bool OpenSharedDesktop() {
+  static const bool open = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     DesktopOptions options;
     options.sound = false;
     options.touchableLayers = {"PlayerAni", "Item", "ItemGame"};
-    if (!desktop.Open(options)) GTEST_SKIP() << "no offscreen OpenGL 3.3 window";
+    return SharedDesktop().Open(options);
+  }();
+  return open;
+}
+
+class DesktopWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OpenSharedDesktop()) GTEST_SKIP() << "no offscreen OpenGL 3.3 window";
   }
 
   testing::HarnessOptions Options(const std::filesystem::path& dataDir = {}) {
@@ -56,7 +70,7 @@ class DesktopWindowTest : public ::testing::Test {
     return o;
   }
 
-  Desktop desktop;
+  Desktop& desktop = SharedDesktop();
 };
 
 TEST_F(DesktopWindowTest, AHiddenWindowDrawsNothingAndRunsAtMostFiveFramesASecond) {
@@ -77,7 +91,6 @@ TEST_F(DesktopWindowTest, AHiddenWindowDrawsNothingAndRunsAtMostFiveFramesASecon
   const double framesPerSecond = static_cast<double>(h.engine().time.frameCount - frames) / wall;
   RecordProperty("hidden_frames_per_second", std::to_string(framesPerSecond));
   RecordProperty("hidden_cpu_percent", std::to_string(100 * cpu / wall));
-  std::printf("hidden: %.1f frames/s, CPU %.1f %% of one core\n", framesPerSecond, 100 * cpu / wall);
   EXPECT_EQ(desktop.stats().framesDrawn, drawn);
   EXPECT_LE(framesPerSecond, 5.0);
   EXPECT_GE(framesPerSecond, 2.0) << "the game goes on while hidden";
@@ -105,6 +118,7 @@ TEST_F(DesktopWindowTest, FullscreenKeysSwitchAndTheWindowIsRememberedByTheNextR
     EXPECT_EQ(h.prefs().GetInt(WindowState::kFullscreenKey), 0);
     PressKey(h, SDLK_F11);
   }
+  // Another run starts with a plain window.
   SDL_SetWindowFullscreen(desktop.window().window(), 0);
   SDL_SetWindowSize(desktop.window().window(), 1280, 720);
   {
@@ -112,11 +126,14 @@ TEST_F(DesktopWindowTest, FullscreenKeysSwitchAndTheWindowIsRememberedByTheNextR
     EXPECT_EQ(h.prefs().GetInt(WindowState::kWidthKey), 960);
     EXPECT_EQ(h.prefs().GetInt(WindowState::kHeightKey), 540);
     EXPECT_TRUE(desktop.windowState().fullscreen());
+    PressKey(h, SDLK_F11);
+    EXPECT_FALSE(desktop.windowState().fullscreen());
     int w = 0, hgt = 0;
-    SDL_SetWindowFullscreen(desktop.window().window(), 0);
     SDL_GetWindowSize(desktop.window().window(), &w, &hgt);
     EXPECT_EQ(w, 960);
     EXPECT_EQ(hgt, 540);
+    SDL_SetWindowSize(desktop.window().window(), 1280, 720);
+    h.Step(1);
   }
   std::filesystem::remove_all(dir);
 }
