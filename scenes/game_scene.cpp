@@ -22,6 +22,8 @@
 #include "scenes/house_pet.h"
 #include "scenes/living_room_look.h"
 #include "scenes/pet_animator.h"
+#include "shell/first_run_hint.h"
+#include "shell/settings_panel.h"
 
 namespace scenes {
 namespace {
@@ -116,7 +118,8 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   DressGamesSign(scene, sign, kSignSize);
 }
 
-void BuildUi(platform::Scene& scene) {
+// Returns the toolkit's root.
+GameObject& BuildUi(platform::Scene& scene) {
   // The toolkit's root and event camera, and the engine UI's canvas and event system: the pet's pointer
   // checks consult both.
   GameObject& root = scene.CreateGameObject("UI Root");
@@ -124,6 +127,8 @@ void BuildUi(platform::Scene& scene) {
   scene.CreateGameObject("Camera", &root.transform()).AddComponent<platform::UICamera>();
   scene.CreateGameObject("Canvas").AddComponent<platform::Canvas>();
   scene.CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
+  scene.CreateGameObject("Settings").AddComponent<shell::SettingsKey>();
+  return root;
 }
 
 }  // namespace
@@ -133,7 +138,7 @@ void BuildGameScene(platform::Scene& scene) {
   BuildCamera(scene);
   BuildRoom(scene);
   BuildItems(scene, config);
-  BuildUi(scene);
+  GameObject& uiRoot = BuildUi(scene);
 
   // Hidden while the camera swings in, so they do not cross its path.
   GameObject& plant = LivingRoomPlant(scene, kFloorMaxZ);
@@ -157,6 +162,9 @@ void BuildGameScene(platform::Scene& scene) {
       BuildHousePet(scene, PlayerAniController::SceneType::LivingRoom, spot.transform().position(), config);
   pet.PlayerPos = &spot.transform();
   pet.objItem = {&plant, &lamp};
+  if (platform::Animator* animator = pet.GetComponent<platform::Animator>()) {
+    shell::FirstRunHint::Add(scene, uiRoot, *animator);
+  }
 }
 
 }  // namespace scenes

@@ -105,6 +105,7 @@ PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::
   auto* voice = voiceObject.AddComponent<platform::AudioSource>();
   voice->playOnAwake = false;
   voice->pitch = config.voicePitch;
+  voice->group = platform::AudioGroup::Voice;
 
   auto* animator = pet.AddComponent<platform::Animator>();
   animator->SetController(PetAnimatorController());
