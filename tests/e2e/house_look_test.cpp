@@ -18,6 +18,9 @@
 namespace e2e {
 namespace {
 
+// These runs draw for half a minute; a few rasteriser threads leave the machine to the tests beside them.
+const std::vector<std::pair<std::string, std::string>> kFewThreads{{"LP_NUM_THREADS", "3"}};
+
 const std::filesystem::path kReferences = std::filesystem::path(POMPOM_SOURCE_DIR) / "tests/e2e/reference";
 
 // Screen points of the pet's parts once the house has settled.
@@ -79,7 +82,8 @@ TEST(HouseLook, EntranceRestAndEveryTouchTypeLookTheirOwnWay) {
   std::string taps;
   for (int i = 0; i < 6; ++i) taps += "tap " + At(pet.head) + "\nframes 3\n";
   touch("multiHead", taps, 0.9);
-  const RunResult r = RunPompom(folder, "--script " + folder.Write("look.txt", script).string());
+  const RunResult r =
+      RunPompom(folder, "--script " + folder.Write("look.txt", script).string(), {}, kFewThreads);
   ASSERT_EQ(r.code, 0) << r.output;
 
   const platform::Image entrance = Load(shot("entrance")), rest = Load(shot("rest"));
@@ -152,8 +156,8 @@ TEST(HouseLook, TheMouthOpensWithTheVoiceWhileThePetRepeats) {
   for (int i = 0; i < kSpeaking; ++i) {
     script += "screenshot " + (folder / ("speak" + std::to_string(i) + ".png")).string() + "\nseconds 0.08\n";
   }
-  const RunResult r =
-      RunPompom(folder, "--script " + folder.Write("mouth.txt", script).string(), folder / "microphone.raw");
+  const RunResult r = RunPompom(folder, "--script " + folder.Write("mouth.txt", script).string(),
+                                folder / "microphone.raw", kFewThreads);
   ASSERT_EQ(r.code, 0) << r.output;
 
   const PetPoints pet = SettledPet();
