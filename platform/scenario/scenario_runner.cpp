@@ -1,7 +1,9 @@
 // Parsing, checking and running scenario scripts.
 #include "platform/scenario/scenario_runner.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -59,9 +61,13 @@ bool ParseInt(std::string_view s, long long& out) {
   return ec == std::errc{} && end == s.data() + s.size();
 }
 
+// strtod, checked: the web target's library has no floating-point from_chars.
 bool ParseNumber(std::string_view s, double& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc{} && end == s.data() + s.size();
+  const std::string text(s);
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && errno != ERANGE;
 }
 
 bool Fits(std::string_view word, char shape) {
