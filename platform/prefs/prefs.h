@@ -51,6 +51,7 @@ class Prefs : public EngineSystem {
   std::optional<std::string> ValueText(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
   // False for an in-memory store, including one that fell back to memory after an error.
   bool IsPersistent() const;
 
