@@ -1,6 +1,7 @@
 // The house as the player sees it, in the window: the room stands around the pet from the first frame of
 // the camera's swing, each touch type poses the pet its own way, the pet's mouth moves while it repeats
-// what it heard, and the resting room still matches its reference picture.
+// what it heard, and the resting room (in the window and in the headless capture) still matches its
+// reference picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,6 +61,15 @@ double ClearShare(const platform::Image& image, platform::Rgba8 clear) {
     for (int x = 0; x < image.width(); x += 4) same += PixelDistance(image.GetPixel(x, y), clear) <= 2;
   }
   return same / (static_cast<double>(image.width() / 4) * (image.height() / 4));
+}
+
+TEST(HouseLook, TheHeadlessCaptureStillDrawsTheRoomRecognisably) {
+  // Headless captures draw flat silhouettes; the room, its furniture and the pet keep their shapes there.
+  platform::testing::Harness h;
+  ASSERT_TRUE(h.LoadScene("GameScene"));
+  h.StepSeconds(7);
+  const platform::Image picture = platform::Camera::main(h.engine())->Render(320, 180);
+  EXPECT_TRUE(MatchesReference(picture, kReferences / "house_software.png"));
 }
 
 TEST(HouseLook, EntranceRestAndEveryTouchTypeLookTheirOwnWay) {

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "pet/player_ani_controller.h"
-#include "platform/render/camera.h"
 #include "platform/testing/harness.h"
 #include "scenes/game_scene.h"
 #include "scenes/models/grow_in.h"
-#include "tests/e2e/image_compare.h"
 
 namespace {
 
@@ -68,16 +66,6 @@ TEST(LivingRoomLook, TheGamesPosterIsClearOfThePet) {
     EXPECT_GT(glm::length(sign - h.ScreenPointOf(part)), 250) << part;
   }
   EXPECT_NE(h.Find("SmallGame")->transform().Find("Look/GamesPoster/Label"), nullptr);
-}
-
-TEST(LivingRoomLook, TheSoftwareCaptureStillDrawsTheRoomRecognisably) {
-  // Headless captures draw flat silhouettes; the room, its furniture and the pet keep their shapes there.
-  platform::testing::Harness h;
-  ASSERT_TRUE(h.LoadScene(scenes::kGameSceneName));
-  h.StepSeconds(7);
-  const platform::Image picture = platform::Camera::main(h.engine())->Render(320, 180);
-  EXPECT_TRUE(e2e::MatchesReference(
-      picture, std::filesystem::path(POMPOM_SOURCE_DIR) / "tests/scenes/reference/house_software.png"));
 }
 
 }  // namespace
