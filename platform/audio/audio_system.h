@@ -2,8 +2,9 @@
 // the output device; each frame it renders round(unscaled delta × output rate) frames (the fraction carried
 // to the next frame) and pushes them to the device.
 //
-// It renders in OnVisibility, the last hook of the frame, so every Play of the frame (LateUpdate included) is
-// heard from that frame on. Unscaled time drives it: sound goes on at time scale 0.
+// It renders in OnEndOfFrame, the last phase of the frame, so every Play of the frame (LateUpdate, visibility
+// callbacks and OnDestroy included) is heard from that frame on. Unscaled time drives it: sound goes on at
+// time scale 0.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ class Engine;
 
 class AudioSystem final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Audio;
   static constexpr int kDefaultRate = 44100;
   // Frames rendered per block; a frame's output is rendered in blocks so that no frame length allocates.
   static constexpr int kBlockFrames = 512;
@@ -51,7 +53,7 @@ class AudioSystem final : public EngineSystem {
   // The enabled sources, in the order they were enabled.
   std::span<AudioSource* const> sources() const { return sources_; }
 
-  void OnVisibility() override;
+  void OnEndOfFrame() override;
 
  private:
   friend class AudioSource;

@@ -39,8 +39,29 @@ Engine::~Engine() {
   for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
     while (!scene->objects_.empty()) DestroyNow(scene->objects_.front()->transform().root().gameObject());
   }
+  pendingSystems_.clear();
   systems_.clear();
   currentEngine = outer == this ? previous_ : outer;
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system, std::type_index type, SystemOrder order) {
+  if (walkingSystems_) {
+    pendingSystems_.push_back(PendingSystem{std::move(system), type, order});
+    return;
+  }
+  std::size_t at = 0;
+  while (at < systemOrders_.size() && systemOrders_[at] <= order) ++at;
+  const auto offset = static_cast<std::ptrdiff_t>(at);
+  systems_.insert(systems_.begin() + offset, std::move(system));
+  systemTypes_.insert(systemTypes_.begin() + offset, type);
+  systemOrders_.insert(systemOrders_.begin() + offset, order);
+}
+
+void Engine::MergePendingSystems() {
+  if (pendingSystems_.empty()) return;
+  std::vector<PendingSystem> pending = std::move(pendingSystems_);
+  pendingSystems_.clear();
+  for (PendingSystem& p : pending) AddSystem(std::move(p.system), p.type, p.order);
 }
 
 Engine* Engine::Current() {
@@ -79,7 +100,7 @@ void Engine::RunFixedSteps() {
       Behaviour* b = fixedUpdate_[i];
       if (b && b->started_ && b->activeAndEnabled_) b->FixedUpdate();
     }
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(static_cast<float>(step));
+    EachSystem([step](EngineSystem& s) { s.OnFixedStep(static_cast<float>(step)); });
     ++fixedStepCount_;
     RunCoroutines(true);
   }
@@ -106,8 +127,9 @@ void Engine::RunFrame(double unscaledDelta) {
   }
   RunInvokes();
   RunCoroutines(false);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens(time.deltaTime);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(time.deltaTime);
+  const float deltaTime = time.deltaTime;
+  EachSystem([deltaTime](EngineSystem& s) { s.OnTweens(deltaTime); });
+  EachSystem([deltaTime](EngineSystem& s) { s.OnAnimate(deltaTime); });
   count = lateUpdate_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = lateUpdate_[i];
@@ -115,7 +137,7 @@ void Engine::RunFrame(double unscaledDelta) {
   }
   // Objects made during this frame get their Start before it ends.
   RunPendingStarts();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnVisibility();
+  EachSystem([](EngineSystem& s) { s.OnVisibility(); });
 
   ProcessDestroys();
   CompactLists();
@@ -125,6 +147,7 @@ void Engine::RunFrame(double unscaledDelta) {
     pendingScene_.clear();
     SwitchScene(name);
   }
+  EachSystem([](EngineSystem& s) { s.OnEndOfFrame(); });
   inFrame_ = false;
   currentEngine = outer;
 }
@@ -198,12 +221,16 @@ void Engine::AdvanceAsyncLoads() {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-  const SceneRegistry::Builder* builder = registry_->Find(name);
-  if (!builder) {
+  const SceneRegistry::Builder* found = registry_->Find(name);
+  if (!found) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
     return;
   }
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading();
+  // A copy: the builder may register scenes, itself included, while it runs.
+  const SceneRegistry::Builder builder = *found;
+  // Loads started in the scene being left die with it, so a held one cannot block the loads after it.
+  asyncLoads_.clear();
+  EachSystem([](EngineSystem& s) { s.OnSceneUnloading(); });
   while (!activeScene_->objects_.empty()) {
     DestroyNow(activeScene_->objects_.front()->transform().root().gameObject());
   }
@@ -211,7 +238,7 @@ void Engine::SwitchScene(const std::string& name) {
   activeScene_ = std::make_unique<Scene>(*this, name, registry_->Index(name));
   levelLoadTime_ = time_;
   ConstructionScope scope(*this);
-  (*builder)(*activeScene_);
+  builder(*activeScene_);
 }
 
 void Engine::DontDestroyOnLoad(GameObject& root) {
@@ -219,20 +246,7 @@ void Engine::DontDestroyOnLoad(GameObject& root) {
     Log::Warning("DontDestroyOnLoad only works for root GameObjects (" + root.name + ")");
     return;
   }
-  Scene& from = root.scene();
-  if (&from == persistentScene_.get()) return;
-  std::vector<GameObject*> subtree{&root};
-  for (std::size_t i = 0; i < subtree.size(); ++i) {
-    for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
-  }
-  for (GameObject* go : subtree) {
-    auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
-                           [go](const std::unique_ptr<GameObject>& owned) { return owned.get() == go; });
-    if (it == from.objects_.end()) continue;
-    persistentScene_->objects_.push_back(std::move(*it));
-    from.objects_.erase(it);
-    go->scene_ = persistentScene_.get();
-  }
+  persistentScene_->Adopt(root);
 }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
@@ -242,10 +256,11 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
 GameObject& Engine::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
   ConstructionScope scope(*this);
   GameObject& go = activeScene_->CreateGameObject(prefab.name + "(Clone)");
+  BuildPrefab(prefab, go);
+  // The caller's pose wins over whatever the factory set.
   go.transform().SetPosition(position);
   go.transform().SetRotation(rotation);
   if (parent) go.transform().SetParent(parent, true);
-  BuildPrefab(prefab, go);
   return go;
 }
 

@@ -174,6 +174,7 @@ class Engine {
   void RunInvokes();
   CoroutineHandle StartCoroutine(Behaviour& owner, Coroutine::Handle handle, std::string_view name);
   void Resume(std::size_t index);
+  bool CheckCondition(std::size_t index);
   void KillCoroutine(CoroutineRecord& r);
   void StopCoroutines(const Behaviour& owner, std::string_view name, bool all);
   void StopCoroutine(const Behaviour& owner, CoroutineHandle handle);
@@ -186,6 +187,11 @@ class Engine {
   void BuildPrefab(const Prefab& prefab, GameObject& root);
   void AdvanceAsyncLoads();
   void AdvanceTime(double unscaledDelta);
+  void AddSystem(std::unique_ptr<EngineSystem> system, std::type_index type, SystemOrder order);
+  void MergePendingSystems();
+  // Calls `hook` on every system in their fixed order.
+  template <class Hook>
+  void EachSystem(Hook&& hook);
   void RunFixedSteps();
 
   EngineOptions options_;
@@ -211,6 +217,15 @@ class Engine {
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::type_index> systemTypes_;
+  std::vector<SystemOrder> systemOrders_;
+  // Systems first used while the systems run wait here, so a phase's walk never sees the list change.
+  struct PendingSystem {
+    std::unique_ptr<EngineSystem> system;
+    std::type_index type;
+    SystemOrder order;
+  };
+  std::vector<PendingSystem> pendingSystems_;
+  bool walkingSystems_ = false;
 
   double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, realtime_ = 0, levelLoadTime_ = 0;
   bool inFrame_ = false;
@@ -224,11 +239,23 @@ T& Engine::System() {
   for (std::size_t i = 0; i < systemTypes_.size(); ++i) {
     if (systemTypes_[i] == type) return static_cast<T&>(*systems_[i]);
   }
+  static_assert(std::is_same_v<std::remove_cv_t<decltype(T::kOrder)>, SystemOrder>,
+                "engine systems name their place in the frame: static constexpr SystemOrder kOrder");
+  for (const PendingSystem& p : pendingSystems_) {
+    if (p.type == type) return static_cast<T&>(*p.system);
+  }
   auto system = std::make_unique<T>(*this);
   T& ref = *system;
-  systems_.push_back(std::move(system));
-  systemTypes_.push_back(type);
+  AddSystem(std::move(system), type, T::kOrder);
   return ref;
+}
+
+template <class Hook>
+void Engine::EachSystem(Hook&& hook) {
+  walkingSystems_ = true;
+  for (std::size_t i = 0; i < systems_.size(); ++i) hook(*systems_[i]);
+  walkingSystems_ = false;
+  MergePendingSystems();
 }
 
 }  // namespace platform

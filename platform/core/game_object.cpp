@@ -51,8 +51,11 @@ void GameObject::OnParentChanged() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   engine_->OnActiveInHierarchyChanged(*this, now);
-  for (std::size_t i = 0; i < transform_->children().size(); ++i) {
-    transform_->children()[i]->gameObject().OnParentChanged();
+  if (transform_->children().empty()) return;
+  // OnEnable and OnDisable may re-parent children: walk the children this object had when it changed.
+  std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
+  for (const Ref<Transform>& child : children) {
+    if (Transform* t = child.get()) t->gameObject().OnParentChanged();
   }
 }
 

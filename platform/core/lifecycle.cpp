@@ -67,7 +67,10 @@ void Engine::OnActiveInHierarchyChanged(GameObject& go, bool nowActive) {
     if (!b) continue;
     if (nowActive) {
       // During a scene build or prefab factory, Awake waits for the end of the group.
-      if (!b->awoken_ && constructionDepth_ > 0) continue;
+      if (!b->awoken_ && constructionDepth_ > 0) {
+        wakeQueue_.emplace_back(b);
+        continue;
+      }
       Wake(*b);
     } else {
       RefreshActiveAndEnabled(*b);
@@ -165,8 +168,10 @@ void Engine::DestroyNow(GameObject& root) {
   }
   root.transform().DetachFromParent();
   for (GameObject* go : subtree) go->transform().children_.clear();
-  Scene& scene = root.scene();
-  std::erase_if(scene.objects_, [](const std::unique_ptr<GameObject>& go) { return go->deleting_; });
+  // Each object leaves its own scene.
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& go) { return go->deleting_; });
+  }
 }
 
 void Engine::DestroyComponentNow(Component& c) {

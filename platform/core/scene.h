@@ -46,6 +46,9 @@ class Scene {
     }
   }
   void GetRootGameObjects(std::vector<GameObject*>& out) const;
+  // Moves `root` and its descendants from their scene into this one (re-parenting, DontDestroyOnLoad).
+  void Adopt(GameObject& root);
+
   // Every object, children included, in creation order.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 

@@ -86,9 +86,10 @@ void Engine::Resume(std::size_t index) {
       break;
     case WaitKind::Child:
       if (p.child) {
+        // The child runs at once and may grow the table: the record is found again by its index after it.
         Coroutine::Handle child = std::exchange(p.child, {});
-        Behaviour& owner = *r.owner;
-        r.awaited = StartCoroutine(owner, child, {}).id;
+        const std::uint64_t awaited = StartCoroutine(*r.owner, child, {}).id;
+        coroutines_[index].awaited = awaited;
       } else {
         r.awaited = p.awaited.id;
       }
@@ -96,6 +97,21 @@ void Engine::Resume(std::size_t index) {
     default:
       break;
   }
+}
+
+bool Engine::CheckCondition(std::size_t index) {
+  // The condition is user code in the coroutine's frame: while it runs, a stop only marks the record, and
+  // the frame is destroyed once the condition has returned.
+  coroutines_[index].running = true;
+  Coroutine::Handle handle = coroutines_[index].handle;
+  const bool met = handle.promise().condition();
+  CoroutineRecord& r = coroutines_[index];
+  r.running = false;
+  if (r.dead) {
+    handle.destroy();
+    return false;
+  }
+  return r.wait == WaitKind::Until ? met : !met;
 }
 
 void Engine::KillCoroutine(CoroutineRecord& r) {
@@ -142,10 +158,8 @@ void Engine::RunCoroutines(bool fixedStep) {
           due = realtime_ >= r.until;
           break;
         case WaitKind::Until:
-          due = r.handle.promise().condition();
-          break;
         case WaitKind::While:
-          due = !r.handle.promise().condition();
+          due = CheckCondition(i);
           break;
         case WaitKind::Child:
           due = !IsCoroutineRunning(r.awaited);
@@ -154,7 +168,7 @@ void Engine::RunCoroutines(bool fixedStep) {
           break;
       }
     }
-    if (due) Resume(i);
+    if (due && !coroutines_[i].dead) Resume(i);
   }
   if (!fixedStep) std::erase_if(coroutines_, [](const CoroutineRecord& r) { return r.dead; });
 }

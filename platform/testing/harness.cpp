@@ -10,7 +10,8 @@
 
 namespace platform::testing {
 
-Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+Harness::Harness(HarnessOptions options)
+    : options_(std::move(options)), scenesAtStart_(SceneRegistry::Global()) {
   ResetRegistry::ResetAll();
   Log::Clear();
   EngineOptions engineOptions;
@@ -29,6 +30,7 @@ SimulatedCaptureSource& Harness::microphone() {
 
 Harness::~Harness() {
   if (options_.host.detach) options_.host.detach(*engine_);
+  SceneRegistry::Global() = std::move(scenesAtStart_);
 }
 
 bool Harness::LoadScene(std::string_view name) {

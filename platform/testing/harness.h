@@ -127,6 +127,9 @@ class Harness {
 
  private:
   HarnessOptions options_;
+  // The global scene table as this harness found it; put back when it goes, so scenes a test registers
+  // stay with that test.
+  SceneRegistry scenesAtStart_;
   std::unique_ptr<Engine> engine_;
   bool closed_ = false;
 };

@@ -38,15 +38,16 @@ class SelfStopper : public Behaviour {
   int checks = 0;
   bool resumed = false;
   Coroutine Watch() {
-    // The capture makes the condition own heap memory, so reading it after its frame is gone is caught.
-    co_await WaitUntil{[this, label = std::string(64, 'c')] {
+    // The condition lives in the coroutine's frame: reading its capture after the frame is gone is caught.
+    // (Captures stay trivially copyable: GCC 12 destroys a co_await operand's temporaries twice.)
+    co_await WaitUntil{[this, expected = 64] {
       ++checks;
       if (destroy) {
         engine().Destroy(gameObject());
       } else {
         gameObject().SetActive(false);
       }
-      return label.size() == 64;
+      return expected == 64;
     }};
     resumed = true;
   }
