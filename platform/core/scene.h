@@ -53,7 +53,8 @@ class Scene {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
  private:
-  friend class Engine;
+  friend class Lifecycle;
+  friend class SceneManager;
   Engine* engine_;
   std::string name_;
   int buildIndex_;
