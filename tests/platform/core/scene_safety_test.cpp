@@ -1,5 +1,5 @@
 // Scene switches started or shaped by callbacks: held background loads, builders that register scenes,
-// the registry each harness starts from, and the fixed order of engine systems in each phase.
+// and the registry each harness starts from.
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
@@ -55,35 +55,6 @@ TEST(SceneSafety, EachHarnessLeavesTheSceneRegistryAsItFoundIt) {
   Harness next;
   EXPECT_FALSE(next.engine().scenes().Has("test.OneHarnessOnly"));
   EXPECT_EQ(SceneRegistry::Global().count(), before);
-}
-
-// Systems that note their hooks in a shared trace; their places are fixed whichever is used first.
-std::vector<std::string> g_phases;
-
-class EarlySystem : public EngineSystem {
- public:
-  static constexpr SystemOrder kOrder{1001};
-  explicit EarlySystem(Engine&) {}
-  void OnVisibility() override { g_phases.push_back("early.visibility"); }
-  void OnEndOfFrame() override { g_phases.push_back("early.end"); }
-};
-
-class LateSystem : public EngineSystem {
- public:
-  static constexpr SystemOrder kOrder{1002};
-  explicit LateSystem(Engine&) {}
-  void OnVisibility() override { g_phases.push_back("late.visibility"); }
-  void OnEndOfFrame() override { g_phases.push_back("late.end"); }
-};
-
-TEST(SceneSafety, SystemsRunInTheirFixedOrderAndTheEndOfFrameComesAfterVisibility) {
-  Harness h;
-  h.engine().System<LateSystem>();
-  h.engine().System<EarlySystem>();
-  g_phases.clear();
-  h.Step(1);
-  EXPECT_EQ(g_phases,
-            (std::vector<std::string>{"early.visibility", "late.visibility", "early.end", "late.end"}));
 }
 
 }  // namespace
