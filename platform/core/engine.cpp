@@ -2,7 +2,6 @@
 #include "platform/core/engine.h"
 
 #include "platform/core/random.h"
-#include "platform/prefs/prefs.h"
 
 namespace platform {
 namespace {
@@ -22,8 +21,6 @@ Engine::Engine(EngineOptions options)
   screen.width = options_.screenWidth;
   screen.height = options_.screenHeight;
   application.persistentDataPath = options_.dataDir.string();
-  prefs_ = std::make_unique<Prefs>(options_.dataDir.empty() ? Prefs::OpenInMemory()
-                                                            : Prefs::OpenFile(options_.dataDir / "prefs.db"));
 }
 
 Engine::~Engine() {
@@ -44,7 +41,6 @@ void Engine::RunFrame(double unscaledDelta) {
   currentEngine = this;
   inFrame_ = true;
   loop_.AdvanceTime(unscaledDelta);
-  input.BeginFrame();
   loop_.RunPhases(asyncLoadSteps);
   inFrame_ = false;
   currentEngine = outer;

@@ -54,14 +54,12 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/system_list.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 
 namespace platform {
 
-class Prefs;
-
 struct EngineOptions {
-  // Where the settings store and saved files live; empty keeps the settings in memory.
+  // Where the settings store and saved files live (the application's persistent data path); empty keeps the
+  // settings in memory.
   std::filesystem::path dataDir;
   std::uint32_t seed = 1;
   int screenWidth = 1280;
@@ -85,10 +83,8 @@ class Engine {
   bool inFrame() const { return inFrame_; }
 
   Time time;
-  Input input;
   ApplicationInfo application;
   ScreenInfo screen;
-  Prefs& prefs() { return *prefs_; }
 
   // Scenes.
   Scene& activeScene() { return scenes_.active(); }
@@ -160,7 +156,6 @@ class Engine {
   friend void detail::StartCoroutineFromOperation(Behaviour&, Coroutine, std::string_view);
 
   EngineOptions options_;
-  std::unique_ptr<Prefs> prefs_;
   FrameClock clock_;
   // Declared in the order they depend on each other; destroyed the other way round.
   SystemList systems_;

@@ -61,6 +61,7 @@ void FrameLoop::RunFixedSteps() {
 }
 
 void FrameLoop::RunPhases(const std::vector<float>& asyncLoadSteps) {
+  systems_.Each([](EngineSystem& s) { s.OnFrameStart(); });
   lifecycle_.RunPendingStarts();
   RunFixedSteps();
   lifecycle_.RunPendingStarts();

@@ -1,9 +1,9 @@
 // FrameLoop: one frame over the engine's pieces, in the order game code relies on:
 //
-//   clock → pending Starts → fixed steps (FixedUpdate, systems' fixed step, fixed-step waits) → pending
-//   Starts → Update → due invokes, then due coroutines → systems' tweens → systems' animators → LateUpdate →
-//   pending Starts → systems' visibility → deferred destroys → a background load's progress → a requested
-//   scene switch → systems' end of frame (audio mixing, recording).
+//   clock → systems' frame start (input) → pending Starts → fixed steps (FixedUpdate, systems' fixed step,
+//   fixed-step waits) → pending Starts → Update → due invokes, then due coroutines → systems' tweens →
+//   systems' animators → LateUpdate → pending Starts → systems' visibility → deferred destroys → a background
+//   load's progress → a requested scene switch → systems' end of frame (audio mixing, recording).
 //
 // What a callback may do at each point, and why it is safe, is written in engine.h.
 #pragma once

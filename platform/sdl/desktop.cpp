@@ -67,8 +67,8 @@ bool Desktop::Open(const DesktopOptions& options) {
   return true;
 }
 
-testing::HarnessHost Desktop::Host() {
-  testing::HarnessHost host;
+platform::Host Desktop::Host() {
+  platform::Host host;
   host.attach = [this](Engine& e) { Attach(e); };
   host.detach = [this](Engine&) { shownAd_ = AdKind::None; };
   host.beforeFrame = [this](Engine& e) { return BeforeFrame(e); };
@@ -128,10 +128,10 @@ bool Desktop::BeforeFrame(Engine& engine) {
   }
   input_.TakeEvents(events_);
   for (InputEvent& e : events_) {
-    if (!AdCardTakes(engine, e)) engine.input.Push(std::move(e));
+    if (!AdCardTakes(engine, e)) Input::Of(engine).Push(std::move(e));
   }
   if (input_.TakeTouches(touches_) && engine.System<Services>().showingAd().kind == AdKind::None) {
-    engine.input.SetTouches(touches_);
+    Input::Of(engine).SetTouches(touches_);
   }
   engine.screen.width = geometry_.viewport.width;
   engine.screen.height = geometry_.viewport.height;
