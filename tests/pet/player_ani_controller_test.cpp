@@ -88,6 +88,15 @@ class PetInHouse : public ::testing::Test {
     const Vec3 p = platform::Camera::main(h.engine())->WorldToScreenPoint(world);
     return {std::round(p.x), std::round(p.y)};
   }
+  // A small toolkit widget that takes the pointer, centred on `at`.
+  void ToolkitWidgetAt(Vec2 at) {
+    platform::GameObject& root = *h.Find("UI Root");
+    auto* widget =
+        h.engine().CreateGameObject("Tooltip", &root.transform()).AddComponent<platform::UISprite>();
+    widget->rect.SetAnchored({0, 0}, {40, 40}, at);
+    widget->raycastTarget = true;
+    h.Step();
+  }
   void TapTimes(std::string_view part, int times, double pause = 0) {
     for (int i = 0; i < times; ++i) {
       h.Tap(PointOf(part));
@@ -131,11 +140,7 @@ TEST_F(PetInHouse, APressTouchesAndAReleasePastEightyPixelsSwipes) {
 
 TEST_F(PetInHouse, APressThatStartsOverAToolkitWidgetMakesNoSwipe) {
   const Vec2 press = PointOf("Head");
-  platform::GameObject& root = *h.Find("UI Root");
-  auto* widget = h.engine().CreateGameObject("Tooltip", &root.transform()).AddComponent<platform::UISprite>();
-  widget->rect.SetAnchored({0, 0}, {40, 40}, press);
-  widget->raycastTarget = true;
-  h.Step();
+  ToolkitWidgetAt(press);
   h.PointerDown(press);
   EXPECT_FALSE(pet->isCanClick);
   EXPECT_TRUE(InState("idle")) << "the widget took the press";
@@ -526,11 +531,7 @@ TEST_F(PetInHouse, WhileThePetWalksItsOwnWayThePointerIsIgnored) {
 TEST_F(PetInHouse, AReleaseOverAToolkitWidgetIsNoSwipe) {
   const Vec2 press = PointOf("Head");
   const Vec2 release = press - Vec2(120, 0);
-  platform::GameObject& root = *h.Find("UI Root");
-  auto* widget = h.engine().CreateGameObject("Tooltip", &root.transform()).AddComponent<platform::UISprite>();
-  widget->rect.SetAnchored({0, 0}, {40, 40}, release);
-  widget->raycastTarget = true;
-  h.Step();
+  ToolkitWidgetAt(release);
   h.PointerDown(press);
   ASSERT_TRUE(InState("touchHead"));
   h.PointerUp(release);
