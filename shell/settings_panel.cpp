@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_camera.h"

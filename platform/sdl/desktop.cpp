@@ -1,5 +1,6 @@
 // The desktop host: SDL events in, frames out, sound both ways.
 #include "platform/sdl/desktop.h"
+#include "platform/prefs/prefs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
-#include "platform/prefs/prefs.h"
 #include "platform/render/render_world.h"
 #include "platform/sdl/gl_capture_renderer.h"
 #include "platform/sdl/overlay_layout.h"
@@ -92,7 +92,7 @@ void Desktop::UpdateGeometry() {
 }
 
 void Desktop::Attach(Engine& engine) {
-  windowState_.Restore(window_.window(), Prefs::Of(engine));
+  windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
   UpdateGeometry();
   touchableMask_ = 0;
   for (const std::string& layer : options_.touchableLayers) touchableMask_ |= Layers::GetMask({layer});
@@ -110,7 +110,7 @@ void Desktop::Attach(Engine& engine) {
 }
 
 void Desktop::Detach(Engine& engine) {
-  windowState_.Remember(Prefs::Of(engine));
+  windowState_.Remember(platform::Prefs::Of(engine));
   cursor_.Reset();
   shownAd_ = AdKind::None;
 }
@@ -138,7 +138,7 @@ bool Desktop::BeforeFrame(Engine& engine) {
     if (event.type == SDL_QUIT) open = false;
     const bool wasFullscreen = windowState_.fullscreen();
     if (windowState_.Handle(window_.window(), event)) {
-      if (windowState_.fullscreen() != wasFullscreen) windowState_.Remember(Prefs::Of(engine));
+      if (windowState_.fullscreen() != wasFullscreen) windowState_.Remember(platform::Prefs::Of(engine));
       continue;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&
