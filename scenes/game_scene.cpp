@@ -19,6 +19,7 @@
 #include "platform/ui/ui_element.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/house_config.h"
+#include "scenes/house_menu.h"
 #include "scenes/house_pet.h"
 #include "scenes/pet_animator.h"
 
@@ -108,7 +109,7 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   sign.AddComponent<platform::BoxCollider>()->size = {1.2f, 0.6f, 0.05f};
 }
 
-void BuildUi(platform::Scene& scene) {
+GameObject& BuildUi(platform::Scene& scene) {
   // The toolkit's root and event camera, and the engine UI's canvas and event system: the pet's pointer
   // checks consult both.
   GameObject& root = scene.CreateGameObject("UI Root");
@@ -116,6 +117,7 @@ void BuildUi(platform::Scene& scene) {
   scene.CreateGameObject("Camera", &root.transform()).AddComponent<platform::UICamera>();
   scene.CreateGameObject("Canvas").AddComponent<platform::Canvas>();
   scene.CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
+  return root;
 }
 
 }  // namespace
@@ -125,7 +127,7 @@ void BuildGameScene(platform::Scene& scene) {
   BuildCamera(scene);
   BuildRoom(scene);
   BuildItems(scene, config);
-  BuildUi(scene);
+  GameObject& uiRoot = BuildUi(scene);
 
   // Hidden while the camera swings in, so they do not cross its path.
   GameObject& plant = Shape(scene, "Plant", PrimitiveType::Cylinder, {-3.4f, 0.5f, 1.5f}, {0.5f, 0.5f, 0.5f},
@@ -151,6 +153,7 @@ void BuildGameScene(platform::Scene& scene) {
       BuildHousePet(scene, PlayerAniController::SceneType::LivingRoom, spot.transform().position(), config);
   pet.PlayerPos = &spot.transform();
   pet.objItem = {&plant, &lamp};
+  BuildHouseMenu(scene, uiRoot, pet);
 }
 
 }  // namespace scenes

@@ -4,6 +4,8 @@
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/house_menu.h"
+#include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
 
 namespace scenes {
@@ -16,6 +18,8 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
+  registry.Register(kPlayerStoreSceneName, BuildPlayerStoreScene);
+  LinkHouseMenu();
   RegisterShellScenes(registry);
 }
 

@@ -37,7 +37,11 @@ void SimulatedNativeUtility::Share(std::string_view title, std::string_view mess
     text += ": ";
     text += message;
   }
-  if (!imagePath.empty()) text += " (with a picture)";
+  if (!imagePath.empty()) {
+    text += " (picture: ";
+    text += imagePath;
+    text += ")";
+  }
   toasts_.Push(ToastKind::Share, text);
 }
 

@@ -198,7 +198,8 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     h.StepSeconds(Number(w[a]));
   } else if (command == "tap" && w.size() - a == 1) {
     const std::string name = w[a].substr(1);
-    if (!h.TapObject(name))
+    // A widget is tapped where it is laid out, anything else where the main camera shows it.
+    if (!h.TapWidget(name) && !h.TapObject(name))
       return "cannot tap '" + name + "': no such active object, no main camera, or behind it";
   } else if (command == "screenshot") {
     Image image = h.Screenshot();
