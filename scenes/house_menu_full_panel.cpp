@@ -6,7 +6,8 @@
 namespace scenes {
 
 void BuildMoreFullPanel(platform::Scene& scene, platform::GameObject& root, UIOutDoor& menu) {
-  platform::GameObject& window = menu_widgets::AddDialog(scene, root, "MoreFullPanel", "Featured apps", {820, 560}, 10);
+  platform::GameObject& window =
+      menu_widgets::AddDialog(scene, root, "MoreFullPanel", "Featured apps", {820, 560}, 10);
   menu_widgets::AddWideButton(scene, window, "CloseMoreFull", "Close", {0, -235}, {200, 56},
                               menu_widgets::Bind(menu.gameObject(), "CloseMoreFullApp"));
   menu.MoreFullPanel = &window.transform().parent()->gameObject();

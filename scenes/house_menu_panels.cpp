@@ -31,11 +31,11 @@ struct PromotedApp {
 };
 
 constexpr std::array<PromotedApp, 6> kMoreApps{{{"com.pompom.hopway", "app_hop", "Hop the Lanes"},
-                                                 {"com.pompom.veerway", "app_veer", "Veer Runner"},
-                                                 {"com.pompom.drawline", "app_draw", "Draw Lines"},
-                                                 {"com.pompom.bricks", "app_bricks", "Brick Breaker"},
-                                                 {"com.pompom.jumper", "app_jumper", "Sky Jumper"},
-                                                 {"com.pompom.quiz", "app_quiz", "Number Quiz"}}};
+                                                {"com.pompom.veerway", "app_veer", "Veer Runner"},
+                                                {"com.pompom.drawline", "app_draw", "Draw Lines"},
+                                                {"com.pompom.bricks", "app_bricks", "Brick Breaker"},
+                                                {"com.pompom.jumper", "app_jumper", "Sky Jumper"},
+                                                {"com.pompom.quiz", "app_quiz", "Number Quiz"}}};
 
 GameObject& Panel(GameObject& window) {
   return window.transform().parent()->gameObject();
@@ -59,19 +59,23 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, UIOutDoor& men
     button->onClick.push_back([m = platform::Ref<UIOutDoor>(&menu), app] {
       if (UIOutDoor* live = m.get()) live->ClickMoreApp(app.package, app.icon);
     });
-    AddLabel(scene, window, std::string(app.icon) + " Name", app.title, at - Vec2(0, 75), {240, 30}, 20, kInk);
+    AddLabel(scene, window, std::string(app.icon) + " Name", app.title, at - Vec2(0, 75), {240, 30}, 20,
+             kInk);
   }
-  AddWideButton(scene, window, "CloseMoreApp", "Close", {0, -225}, {200, 56}, Bind(menuObject, "CloseMoreApp"));
+  AddWideButton(scene, window, "CloseMoreApp", "Close", {0, -225}, {200, 56},
+                Bind(menuObject, "CloseMoreApp"));
   menu.MoreAppPanel = &Panel(window);
 
   // The confirmation sits over the list, inside its panel, so closing the list closes it too.
-  GameObject& confirm = AddDialog(scene, Panel(window), "DownloadInfoPanel", "Download this app?", {520, 380}, 12);
+  GameObject& confirm =
+      AddDialog(scene, Panel(window), "DownloadInfoPanel", "Download this app?", {520, 380}, 12);
   GameObject& iconObject = scene.CreateGameObject("DownloadIcon", &confirm.transform());
   auto* icon = iconObject.AddComponent<platform::UISprite>();
   icon->rect.SetAnchored({0.5f, 0.5f}, {120, 120}, {0, 20});
   icon->depth = 2;
   menu.downloadIcon = icon;
-  AddWideButton(scene, confirm, "SureDownload", "Get it", {-120, -130}, {200, 60}, Bind(menuObject, "SureDownload"));
+  AddWideButton(scene, confirm, "SureDownload", "Get it", {-120, -130}, {200, 60},
+                Bind(menuObject, "SureDownload"));
   AddWideButton(scene, confirm, "CancelDownLoad", "Not now", {120, -130}, {200, 60},
                 Bind(menuObject, "CancelDownLoad"));
   menu.DownloadInfoPanel = &Panel(confirm);
@@ -83,8 +87,8 @@ void BuildRateExitAndHelpPanels(platform::Scene& scene, GameObject& root, UIOutD
   GameObject& menuObject = menu.gameObject();
 
   GameObject& rate = AddDialog(scene, root, "RatePanel", "Enjoying Pompom?", {620, 360}, 10);
-  AddLabel(scene, rate, "RateText", "Rate it in the store, or share it with a friend.", {0, 40}, {540, 60}, 22,
-           kInk);
+  AddLabel(scene, rate, "RateText", "Rate it in the store, or share it with a friend.", {0, 40}, {540, 60},
+           22, kInk);
   AddWideButton(scene, rate, "RateStore", "Rate", {-190, -80}, {160, 60}, Bind(menuObject, "Rate"));
   AddWideButton(scene, rate, "ShareApp", "Share", {0, -80}, {160, 60}, Bind(menuObject, "Share"));
   AddWideButton(scene, rate, "CloseRate", "Later", {190, -80}, {160, 60}, Bind(menuObject, "CloseRatePanel"));

@@ -48,8 +48,8 @@ platform::UIButton& AddTile(platform::Scene& scene, GameObject& parent, std::str
   return *button;
 }
 
-platform::UIButton& AddWideButton(platform::Scene& scene, GameObject& parent, std::string name, std::string label,
-                                  Vec2 center, Vec2 size, platform::UiBinding binding) {
+platform::UIButton& AddWideButton(platform::Scene& scene, GameObject& parent, std::string name,
+                                  std::string label, Vec2 center, Vec2 size, platform::UiBinding binding) {
   GameObject& go = scene.CreateGameObject(name, &parent.transform());
   auto* face = go.AddComponent<platform::UISprite>();
   face->rect.SetAnchored({0.5f, 0.5f}, size, center);
@@ -76,8 +76,8 @@ platform::UILabel& AddLabel(platform::Scene& scene, GameObject& parent, std::str
   return *label;
 }
 
-GameObject& AddDialog(platform::Scene& scene, GameObject& root, std::string name, std::string title, Vec2 size,
-                      int depth) {
+GameObject& AddDialog(platform::Scene& scene, GameObject& root, std::string name, std::string title,
+                      Vec2 size, int depth) {
   GameObject& panelObject = scene.CreateGameObject(name, &root.transform());
   auto* panel = panelObject.AddComponent<platform::UIPanel>();
   panel->rect.SetStretch();

@@ -23,8 +23,8 @@ platform::UiBinding Bind(platform::GameObject& target, std::string operation, st
 // A square tile whose sprite name picks its colour and symbol, with `caption` on a dark strip under it.
 // `center` is from the parent's `anchor` point, in reference pixels.
 platform::UIButton& AddTile(platform::Scene& scene, platform::GameObject& parent, std::string name,
-                            std::string sprite, std::string caption, platform::Vec2 anchor, platform::Vec2 center,
-                            float side, platform::UiBinding binding);
+                            std::string sprite, std::string caption, platform::Vec2 anchor,
+                            platform::Vec2 center, float side, platform::UiBinding binding);
 
 // A wide button with its label inside, centred at `center` from the parent's centre.
 platform::UIButton& AddWideButton(platform::Scene& scene, platform::GameObject& parent, std::string name,

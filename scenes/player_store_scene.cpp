@@ -35,11 +35,30 @@ struct Ware {
 
 // Laid out on the counter from left to right; the tags sit under them on the screen.
 constexpr std::array<Ware, 4> kWares{{
-    {"WareBall", PrimitiveType::Sphere, {-3.0f, 1.45f, 0}, {0.7f, 0.7f, 0.7f}, Color(0.95f, 0.75f, 0.1f), "Ball  50"},
-    {"WareFrisbee", PrimitiveType::Cylinder, {-1.0f, 1.2f, 0}, {0.9f, 0.05f, 0.9f}, Color(0.3f, 0.6f, 0.95f),
+    {"WareBall",
+     PrimitiveType::Sphere,
+     {-3.0f, 1.45f, 0},
+     {0.7f, 0.7f, 0.7f},
+     Color(0.95f, 0.75f, 0.1f),
+     "Ball  50"},
+    {"WareFrisbee",
+     PrimitiveType::Cylinder,
+     {-1.0f, 1.2f, 0},
+     {0.9f, 0.05f, 0.9f},
+     Color(0.3f, 0.6f, 0.95f),
      "Frisbee  80"},
-    {"WareCar", PrimitiveType::Box, {1.0f, 1.35f, 0}, {1.1f, 0.5f, 0.6f}, Color(0.85f, 0.2f, 0.2f), "Toy car  150"},
-    {"WareBed", PrimitiveType::Box, {3.0f, 1.3f, 0}, {1.3f, 0.4f, 0.8f}, Color(0.7f, 0.45f, 0.75f), "Cushion  120"},
+    {"WareCar",
+     PrimitiveType::Box,
+     {1.0f, 1.35f, 0},
+     {1.1f, 0.5f, 0.6f},
+     Color(0.85f, 0.2f, 0.2f),
+     "Toy car  150"},
+    {"WareBed",
+     PrimitiveType::Box,
+     {3.0f, 1.3f, 0},
+     {1.3f, 0.4f, 0.8f},
+     Color(0.7f, 0.45f, 0.75f),
+     "Cushion  120"},
 }};
 
 GameObject& Shape(platform::Scene& scene, const char* name, PrimitiveType shape, Vec3 position, Vec3 scale,
@@ -62,7 +81,8 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
   Shape(scene, "Floor", PrimitiveType::Plane, {0, 0, 2}, {2, 1, 1.2f}, Color(0.6f, 0.45f, 0.35f));
   Shape(scene, "BackWall", PrimitiveType::Quad, {0, 3, 4}, {20, 8, 1}, Color(0.95f, 0.85f, 0.7f));
   Shape(scene, "Counter", PrimitiveType::Box, {0, 0.5f, 0}, {9, 1, 1.6f}, Color(0.55f, 0.35f, 0.22f));
-  Shape(scene, "CounterTop", PrimitiveType::Box, {0, 1.03f, 0}, {9.2f, 0.06f, 1.7f}, Color(0.85f, 0.7f, 0.5f));
+  Shape(scene, "CounterTop", PrimitiveType::Box, {0, 1.03f, 0}, {9.2f, 0.06f, 1.7f},
+        Color(0.85f, 0.7f, 0.5f));
   Shape(scene, "Awning", PrimitiveType::Box, {0, 4.6f, 1}, {10, 0.4f, 1}, Color(0.9f, 0.35f, 0.35f));
   for (const Ware& ware : kWares) Shape(scene, ware.name, ware.shape, ware.position, ware.scale, ware.color);
 
@@ -73,18 +93,19 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
     menu_widgets::AddLabel(scene, root, std::string(kWares[i].name) + " Price", kWares[i].price,
                            {-450 + 300 * static_cast<float>(i), -150}, {260, 40}, 26, ink);
   }
-  menu_widgets::AddLabel(scene, root, "StoreNote", "Earn coins in the mini-games.", {0, -220}, {700, 40}, 24, ink);
+  menu_widgets::AddLabel(scene, root, "StoreNote", "Earn coins in the mini-games.", {0, -220}, {700, 40}, 24,
+                         ink);
 
   // The purse, top right.
   GameObject& purse = scene.CreateGameObject("Purse", &root.transform());
   auto* coin = purse.AddComponent<platform::UISprite>();
   coin->rect.SetAnchored({1, 1}, {56, 56}, {-230, -50});
   coin->spriteName = "coin";
-  menu_widgets::AddLabel(scene, root, "CoinsLabel", std::to_string(PlayerPrefsKey::GetGameCoins()), {540, 310},
-                         {160, 56}, 36, ink);
+  menu_widgets::AddLabel(scene, root, "CoinsLabel", std::to_string(PlayerPrefsKey::GetGameCoins()),
+                         {540, 310}, {160, 56}, 36, ink);
 
-  platform::UIButton& back = shell_ui::AddButton(scene, root, "BackButton", "Back to the house", {-480, 300},
-                                                 {260, 70}, {});
+  platform::UIButton& back =
+      shell_ui::AddButton(scene, root, "BackButton", "Back to the house", {-480, 300}, {260, 70}, {});
   back.onClick.push_back([&engine = scene.engine()] { engine.LoadScene(SceneNames::kGameScene); });
   scene.CreateGameObject("BackKey").AddComponent<BackKey>()->scene = SceneNames::kGameScene;
 }

@@ -121,7 +121,8 @@ std::string ScreenShotControl::getSaveDirectory() const {
 }
 
 std::string ScreenShotControl::getFileName() const {
-  std::string name = customName.empty() ? StemOfDataPath(engine().application.persistentDataPath) : customName;
+  std::string name =
+      customName.empty() ? StemOfDataPath(engine().application.persistentDataPath) : customName;
   if (includeCamName) {
     const platform::Camera* camera = CaptureCamera();
     name += "_" + (camera ? camera->gameObject().name : std::string("CameraName"));
@@ -143,8 +144,9 @@ std::string ScreenShotControl::getFileName() const {
 std::string ScreenShotControl::getResolution() const {
   const platform::Camera* camera = CaptureCamera();
   if (!camera) return "-x-";
-  const float scale = captureMethod == CaptureMethod::RenderTexture ? renderSizeMultiplier
-                                                                    : static_cast<float>(captureSizeMultiplier);
+  const float scale = captureMethod == CaptureMethod::RenderTexture
+                          ? renderSizeMultiplier
+                          : static_cast<float>(captureSizeMultiplier);
   const int width = static_cast<int>(static_cast<float>(camera->pixelWidth()) * scale);
   const int height = static_cast<int>(static_cast<float>(camera->pixelHeight()) * scale);
   return std::to_string(width) + "x" + std::to_string(height);

@@ -31,7 +31,8 @@ bool Usable(const std::string& candidate) {
 
 std::vector<std::string> ScreenShotPath::CandidateDirectories(std::string_view persistentDataPath) {
   std::vector<std::string> list;
-  if (!persistentDataPath.empty()) list.push_back((std::filesystem::path(persistentDataPath) / "files").string());
+  if (!persistentDataPath.empty())
+    list.push_back((std::filesystem::path(persistentDataPath) / "files").string());
   if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
     list.push_back((std::filesystem::path(pictures) / kPictureFolder).string());
   } else if (const char* home = std::getenv("HOME"); home && *home) {

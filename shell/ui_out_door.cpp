@@ -64,7 +64,8 @@ void UIOutDoor::Start() {
 
   platform::CrossPromotion& promo = e.System<platform::Services>().crossPromo();
   // The window stamps the moment it moves on, so the taps that follow it are not taken as the house's.
-  promoMovedOn_ = promo.windowMovedOn().Add(*this, [this] { PlayerPrefsKey::MoreCloseTime = engine().time.time; });
+  promoMovedOn_ =
+      promo.windowMovedOn().Add(*this, [this] { PlayerPrefsKey::MoreCloseTime = engine().time.time; });
   platform::Prefs& prefs = e.prefs();
   if (prefs.GetInt("FirstLoadMore", 0) == 0) {
     prefs.SetInt("FirstLoadMore", 1);
@@ -81,7 +82,8 @@ void UIOutDoor::OnDestroy() {
 }
 
 void UIOutDoor::ShowBannerAds() {
-  if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->ShowBannerAds(platform::BannerAnchor::LowerCenter);
+  if (MobileAdsManager* ads = MobileAdsManager::Instance())
+    ads->ShowBannerAds(platform::BannerAnchor::LowerCenter);
 }
 
 // Pet actions.
@@ -94,8 +96,8 @@ void UIOutDoor::ClickPlayerAni(std::string name) {
 void UIOutDoor::ClickRandomActionButton(std::string name) {
   int count = 0;
   if (!pet_rules::ParseDecimal(name, count) || count < 1 || count > kMaxRandomActions) {
-    platform::Log::Warning("UIOutDoor.ClickRandomActionButton: '" + name + "' is not an action count from 1 to " +
-                           std::to_string(kMaxRandomActions));
+    platform::Log::Warning("UIOutDoor.ClickRandomActionButton: '" + name +
+                           "' is not an action count from 1 to " + std::to_string(kMaxRandomActions));
     return;
   }
   ++actionNum;
@@ -192,8 +194,8 @@ void UIOutDoor::CloseRatePanel() {
 
 void UIOutDoor::Share() {
   CloseRatePanel();
-  engine().System<platform::Services>().native().Share(kShareTitle, ShareMessage(engine().application.identifier),
-                                                        "");
+  engine().System<platform::Services>().native().Share(kShareTitle,
+                                                       ShareMessage(engine().application.identifier), "");
 }
 
 void UIOutDoor::Rate() {
@@ -299,19 +301,31 @@ void UIOutDoor::SetTimeScale(float scale) {
 }
 
 const platform::OperationTable* UIOutDoor::Operations() const {
-  static const platform::OperationTable table{
-      PLATFORM_OP(UIOutDoor, ShowBannerAds),     PLATFORM_OP(UIOutDoor, ClickPlayerAni),
-      PLATFORM_OP(UIOutDoor, ClickRandomActionButton), PLATFORM_OP(UIOutDoor, SmallGames),
-      PLATFORM_OP(UIOutDoor, StoreScene),        PLATFORM_OP(UIOutDoor, OutDoorScene),
-      PLATFORM_OP(UIOutDoor, ShowAds),           PLATFORM_OP(UIOutDoor, ShowMoreApp),
-      PLATFORM_OP(UIOutDoor, CloseMoreApp),      PLATFORM_OP(UIOutDoor, ShowMoreFullApp),
-      PLATFORM_OP(UIOutDoor, CloseMoreFullApp),  PLATFORM_OP(UIOutDoor, CancelDownLoad),
-      PLATFORM_OP(UIOutDoor, SureDownload),      PLATFORM_OP(UIOutDoor, ShowRatePanel),
-      PLATFORM_OP(UIOutDoor, CloseRatePanel),    PLATFORM_OP(UIOutDoor, Share),
-      PLATFORM_OP(UIOutDoor, Rate),              PLATFORM_OP(UIOutDoor, ShowExitPanel),
-      PLATFORM_OP(UIOutDoor, HideExitPanel),     PLATFORM_OP(UIOutDoor, Exit),
-      PLATFORM_OP(UIOutDoor, ChangeButtons),     PLATFORM_OP(UIOutDoor, ChangeButtonSprite),
-      PLATFORM_OP(UIOutDoor, HelpButtonClick),   PLATFORM_OP(UIOutDoor, HideInfoPanel),
-      PLATFORM_OP(UIOutDoor, ShowMainPanel),     PLATFORM_OP(UIOutDoor, ResetCameraAnim)};
+  static const platform::OperationTable table{PLATFORM_OP(UIOutDoor, ShowBannerAds),
+                                              PLATFORM_OP(UIOutDoor, ClickPlayerAni),
+                                              PLATFORM_OP(UIOutDoor, ClickRandomActionButton),
+                                              PLATFORM_OP(UIOutDoor, SmallGames),
+                                              PLATFORM_OP(UIOutDoor, StoreScene),
+                                              PLATFORM_OP(UIOutDoor, OutDoorScene),
+                                              PLATFORM_OP(UIOutDoor, ShowAds),
+                                              PLATFORM_OP(UIOutDoor, ShowMoreApp),
+                                              PLATFORM_OP(UIOutDoor, CloseMoreApp),
+                                              PLATFORM_OP(UIOutDoor, ShowMoreFullApp),
+                                              PLATFORM_OP(UIOutDoor, CloseMoreFullApp),
+                                              PLATFORM_OP(UIOutDoor, CancelDownLoad),
+                                              PLATFORM_OP(UIOutDoor, SureDownload),
+                                              PLATFORM_OP(UIOutDoor, ShowRatePanel),
+                                              PLATFORM_OP(UIOutDoor, CloseRatePanel),
+                                              PLATFORM_OP(UIOutDoor, Share),
+                                              PLATFORM_OP(UIOutDoor, Rate),
+                                              PLATFORM_OP(UIOutDoor, ShowExitPanel),
+                                              PLATFORM_OP(UIOutDoor, HideExitPanel),
+                                              PLATFORM_OP(UIOutDoor, Exit),
+                                              PLATFORM_OP(UIOutDoor, ChangeButtons),
+                                              PLATFORM_OP(UIOutDoor, ChangeButtonSprite),
+                                              PLATFORM_OP(UIOutDoor, HelpButtonClick),
+                                              PLATFORM_OP(UIOutDoor, HideInfoPanel),
+                                              PLATFORM_OP(UIOutDoor, ShowMainPanel),
+                                              PLATFORM_OP(UIOutDoor, ResetCameraAnim)};
   return &table;
 }
