@@ -4,6 +4,7 @@
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/hub_scenes.h"
 #include "scenes/shell_scenes.h"
 
 namespace scenes {
@@ -17,6 +18,8 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
   RegisterShellScenes(registry);
+  // Last: the mini-games registered above keep their own scenes.
+  RegisterHubScenes(registry);
 }
 
 }  // namespace scenes
