@@ -12,6 +12,8 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
+#include "scenes/hub_scenes.h"
+#include "scenes/hub_widgets.h"
 #include "scenes/menu_widgets.h"
 #include "shell/screen_shot_control.h"
 #include "shell/ui_out_door.h"
@@ -19,8 +21,8 @@
 namespace scenes {
 namespace {
 
+using hub_widgets::Call;
 using menu_widgets::AddTile;
-using menu_widgets::Bind;
 using platform::GameObject;
 using platform::Vec2;
 
@@ -74,7 +76,7 @@ void AddGroup(platform::Scene& scene, GameObject& panel, GameObject& menuObject,
     platform::UIButton& tile =
         AddTile(scene, panel, b.name, b.sprite, b.caption, kRight,
                 {kColumnX, kColumnTop - static_cast<float>(i) * kColumnStep}, kTile,
-                Bind(menuObject, b.random ? "ClickRandomActionButton" : "ClickPlayerAni", b.parameter));
+                Call(menuObject, b.random ? "ClickRandomActionButton" : "ClickPlayerAni", b.parameter));
     auto* animator = tile.gameObject().AddComponent<platform::Animator>();
     animator->SetController(ButtonTurnController());
     animator->SetEnabled(false);
@@ -96,44 +98,44 @@ void BuildHouseMenu(platform::Scene& scene, GameObject& root, PlayerAniControlle
 
   // Along the bottom, beside the pet and above the banner.
   AddTile(scene, mainObject, "GamesButton", "games_play", "Mini-games", kBottomLeft, {200, 120}, kTile,
-          Bind(menuObject, "SmallGames"));
+          Call(menuObject, "SmallGames"));
   AddTile(scene, mainObject, "StoreButton", "store_coin", "Store", kBottomLeft, {310, 120}, kTile,
-          Bind(menuObject, "StoreScene"));
+          Call(menuObject, "StoreScene"));
   AddTile(scene, mainObject, "OutDoorButton", "outdoor_sun", "Yard", kBottomLeft, {420, 120}, kTile,
-          Bind(menuObject, "OutDoorScene"));
+          Call(menuObject, "OutDoorScene"));
   AddTile(scene, mainObject, "MoreAppButton", "more_apps", "More apps", kBottomRight, {-420, 120}, kTile,
-          Bind(menuObject, "ShowMoreApp"));
+          Call(menuObject, "ShowMoreApp"));
   AddTile(scene, mainObject, "MoreFullButton", "featured_star", "Featured", kBottomRight, {-310, 120}, kTile,
-          Bind(menuObject, "ShowMoreFullApp"));
+          Call(menuObject, "ShowMoreFullApp"));
 
   // Along the top.
   GameObject& shotObject = scene.CreateGameObject("ScreenShot", &root.transform());
   auto* shot = shotObject.AddComponent<ScreenShotControl>();
   AddTile(scene, mainObject, "ScreenShotButton", "camera", "Photo", kTopLeft, {70, -60}, kTile,
-          Bind(shotObject, "CaptureRenderTexture"));
+          Call(shotObject, "CaptureRenderTexture"));
   // Help and the swap button also count towards the menu's every-third ad.
   platform::UIButton& help = AddTile(scene, mainObject, "HelpButton", "help", "Help", kTopRight, {-340, -60},
-                                     kTile, Bind(menuObject, "HelpButtonClick"));
+                                     kTile, Call(menuObject, "HelpButtonClick"));
   help.onClick.push_back([m = platform::Ref<UIOutDoor>(menu)] {
     if (UIOutDoor* live = m.get()) live->ShowAds();
   });
   AddTile(scene, mainObject, "RateButton", "rate_heart", "Rate", kTopRight, {-240, -60}, kTile,
-          Bind(menuObject, "ShowRatePanel"));
+          Call(menuObject, "ShowRatePanel"));
   AddTile(scene, mainObject, "ExitButton", "exit", "Quit", kTopRight, {-140, -60}, kTile,
-          Bind(menuObject, "ShowExitPanel"));
+          Call(menuObject, "ShowExitPanel"));
 
   // The action column and its swap button.
   AddGroup(scene, mainObject, menuObject, kGroup1, true, menu->ButtonGroup1);
   AddGroup(scene, mainObject, menuObject, kGroup2, false, menu->ButtonGroup2);
   platform::UIButton& swap = AddTile(scene, mainObject, "ChangeButton", UIOutDoor::kChangeSprite, "Swap",
-                                     kBottomRight, {-60, 120}, kTile, Bind(menuObject, "ChangeButtons"));
+                                     kBottomRight, {-60, 120}, kTile, Call(menuObject, "ChangeButtons"));
   swap.onClick.push_back([m = platform::Ref<UIOutDoor>(menu)] {
     if (UIOutDoor* live = m.get()) live->ShowAds();
   });
   menu->changeButtonSprite = swap.GetComponent<platform::UISprite>();
 
   BuildMoreAppPanels(scene, root, *menu);
-  BuildMoreFullPanel(scene, root, *menu);
+  menu->MoreFullPanel = &BuildPromoPager(scene, root);
   BuildRateExitAndHelpPanels(scene, root, *menu);
   BuildScreenShotPanel(scene, root, *shot, pet);
   menu->ScreenShot = shot;

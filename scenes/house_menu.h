@@ -15,7 +15,6 @@ void BuildHouseMenu(platform::Scene& scene, platform::GameObject& root, PlayerAn
 
 // The panels of the layer (house_menu_panels.cpp); each is made hidden and stored on `menu`.
 void BuildMoreAppPanels(platform::Scene& scene, platform::GameObject& root, UIOutDoor& menu);
-void BuildMoreFullPanel(platform::Scene& scene, platform::GameObject& root, UIOutDoor& menu);
 void BuildRateExitAndHelpPanels(platform::Scene& scene, platform::GameObject& root, UIOutDoor& menu);
 void BuildScreenShotPanel(platform::Scene& scene, platform::GameObject& root, ScreenShotControl& shot,
                           PlayerAniController& pet);

@@ -7,6 +7,7 @@
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/house_menu.h"
+#include "scenes/hub_widgets.h"
 #include "scenes/menu_widgets.h"
 #include "shell/screen_shot_control.h"
 #include "shell/ui_out_door.h"
@@ -14,15 +15,16 @@
 namespace scenes {
 namespace {
 
+using hub_widgets::Button;
+using hub_widgets::Call;
+using hub_widgets::Caption;
 using menu_widgets::AddDialog;
-using menu_widgets::AddLabel;
-using menu_widgets::AddWideButton;
-using menu_widgets::Bind;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
 const Color kInk(0.3f, 0.2f, 0.1f, 1);
+const Color kFace(0.95f, 0.8f, 0.45f, 1);
 
 struct PromotedApp {
   const char* package;
@@ -59,11 +61,11 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, UIOutDoor& men
     button->onClick.push_back([m = platform::Ref<UIOutDoor>(&menu), app] {
       if (UIOutDoor* live = m.get()) live->ClickMoreApp(app.package, app.icon);
     });
-    AddLabel(scene, window, std::string(app.icon) + " Name", app.title, at - Vec2(0, 75), {240, 30}, 20,
-             kInk);
+    Caption(scene, window, std::string(app.icon) + " Name", app.title, at - Vec2(0, 75), {240, 30}, 20, kInk,
+            4);
   }
-  AddWideButton(scene, window, "CloseMoreApp", "Close", {0, -225}, {200, 56},
-                Bind(menuObject, "CloseMoreApp"));
+  Button(scene, window, "CloseMoreApp", "dialog_button", "Close", "", {0, -225}, {200, 56}, kFace, 3,
+         Call(menuObject, "CloseMoreApp"));
   menu.MoreAppPanel = &Panel(window);
 
   // The confirmation sits over the list, inside its panel, so closing the list closes it too.
@@ -74,10 +76,10 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, UIOutDoor& men
   icon->rect.SetAnchored({0.5f, 0.5f}, {120, 120}, {0, 20});
   icon->depth = 2;
   menu.downloadIcon = icon;
-  AddWideButton(scene, confirm, "SureDownload", "Get it", {-120, -130}, {200, 60},
-                Bind(menuObject, "SureDownload"));
-  AddWideButton(scene, confirm, "CancelDownLoad", "Not now", {120, -130}, {200, 60},
-                Bind(menuObject, "CancelDownLoad"));
+  Button(scene, confirm, "SureDownload", "dialog_button", "Get it", "", {-120, -130}, {200, 60}, kFace, 3,
+         Call(menuObject, "SureDownload"));
+  Button(scene, confirm, "CancelDownLoad", "dialog_button", "Not now", "", {120, -130}, {200, 60}, kFace, 3,
+         Call(menuObject, "CancelDownLoad"));
   menu.DownloadInfoPanel = &Panel(confirm);
   menu.DownloadInfoPanel->SetActive(false);
   menu.MoreAppPanel->SetActive(false);
@@ -87,30 +89,36 @@ void BuildRateExitAndHelpPanels(platform::Scene& scene, GameObject& root, UIOutD
   GameObject& menuObject = menu.gameObject();
 
   GameObject& rate = AddDialog(scene, root, "RatePanel", "Enjoying Pompom?", {620, 360}, 10);
-  AddLabel(scene, rate, "RateText", "Rate it in the store, or share it with a friend.", {0, 40}, {540, 60},
-           22, kInk);
-  AddWideButton(scene, rate, "RateStore", "Rate", {-190, -80}, {160, 60}, Bind(menuObject, "Rate"));
-  AddWideButton(scene, rate, "ShareApp", "Share", {0, -80}, {160, 60}, Bind(menuObject, "Share"));
-  AddWideButton(scene, rate, "CloseRate", "Later", {190, -80}, {160, 60}, Bind(menuObject, "CloseRatePanel"));
+  Caption(scene, rate, "RateText", "Rate it in the store, or share it with a friend.", {0, 40}, {540, 60}, 22,
+          kInk, 4);
+  Button(scene, rate, "RateStore", "dialog_button", "Rate", "", {-190, -80}, {160, 60}, kFace, 3,
+         Call(menuObject, "Rate"));
+  Button(scene, rate, "ShareApp", "dialog_button", "Share", "", {0, -80}, {160, 60}, kFace, 3,
+         Call(menuObject, "Share"));
+  Button(scene, rate, "CloseRate", "dialog_button", "Later", "", {190, -80}, {160, 60}, kFace, 3,
+         Call(menuObject, "CloseRatePanel"));
   menu.RatePanel = &Panel(rate);
   menu.RatePanel->SetActive(false);
 
   GameObject& exit = AddDialog(scene, root, "ExitPanel", "Leave Pompom?", {560, 320}, 14);
-  AddLabel(scene, exit, "ExitText", "Your pet will wait for you.", {0, 30}, {500, 50}, 22, kInk);
-  AddWideButton(scene, exit, "ExitYes", "Quit", {-120, -80}, {190, 60}, Bind(menuObject, "Exit"));
-  AddWideButton(scene, exit, "ExitNo", "Stay", {120, -80}, {190, 60}, Bind(menuObject, "HideExitPanel"));
+  Caption(scene, exit, "ExitText", "Your pet will wait for you.", {0, 30}, {500, 50}, 22, kInk, 4);
+  Button(scene, exit, "ExitYes", "dialog_button", "Quit", "", {-120, -80}, {190, 60}, kFace, 3,
+         Call(menuObject, "Exit"));
+  Button(scene, exit, "ExitNo", "dialog_button", "Stay", "", {120, -80}, {190, 60}, kFace, 3,
+         Call(menuObject, "HideExitPanel"));
   menu.ExitPanel = &Panel(exit);
   menu.ExitPanel->SetActive(false);
 
   GameObject& info = AddDialog(scene, root, "InfoPanel", "How to play", {760, 500}, 10);
-  AddLabel(scene, info, "InfoText",
-           "Touch the pet's head, belly and feet, or swipe across them.\n"
-           "Tap the head or belly quickly many times for a surprise.\n"
-           "Talk to it: it listens and repeats you in its own voice.\n"
-           "The buttons on the right ask for tricks; Swap shows the others.\n"
-           "Play mini-games for coins, visit the store and the yard.",
-           {0, 10}, {680, 300}, 22, kInk);
-  AddWideButton(scene, info, "CloseInfo", "Got it", {0, -195}, {200, 56}, Bind(menuObject, "HideInfoPanel"));
+  Caption(scene, info, "InfoText",
+          "Touch the pet's head, belly and feet, or swipe across them.\n"
+          "Tap the head or belly quickly many times for a surprise.\n"
+          "Talk to it: it listens and repeats you in its own voice.\n"
+          "The buttons on the right ask for tricks; Swap shows the others.\n"
+          "Play mini-games for coins, visit the store and the yard.",
+          {0, 10}, {680, 300}, 22, kInk, 4);
+  Button(scene, info, "CloseInfo", "dialog_button", "Got it", "", {0, -195}, {200, 56}, kFace, 3,
+         Call(menuObject, "HideInfoPanel"));
   menu.InfoPanel = &Panel(info);
   menu.InfoPanel->SetActive(false);
 }
@@ -123,11 +131,12 @@ void BuildScreenShotPanel(platform::Scene& scene, GameObject& root, ScreenShotCo
   auto* picture = pictureObject.AddComponent<platform::UITexture>();
   picture->rect.SetAnchored({0.5f, 0.5f}, {640, 360}, {0, 20});
   picture->depth = 2;
-  AddWideButton(scene, window, "SaveShot", "Save", {-220, -225}, {180, 60},
-                Bind(shotObject, "SaveScreenShot"));
-  AddWideButton(scene, window, "ShareShot", "Share", {0, -225}, {180, 60}, Bind(shotObject, "ShareTexture"));
-  AddWideButton(scene, window, "CloseShot", "Close", {220, -225}, {180, 60},
-                Bind(shotObject, "CloseScreenShot"));
+  Button(scene, window, "SaveShot", "dialog_button", "Save", "", {-220, -225}, {180, 60}, kFace, 3,
+         Call(shotObject, "SaveScreenShot"));
+  Button(scene, window, "ShareShot", "dialog_button", "Share", "", {0, -225}, {180, 60}, kFace, 3,
+         Call(shotObject, "ShareTexture"));
+  Button(scene, window, "CloseShot", "dialog_button", "Close", "", {220, -225}, {180, 60}, kFace, 3,
+         Call(shotObject, "CloseScreenShot"));
   shot.ScreenShotPanel = &Panel(window);
   shot.TextureShot = picture;
   shot.PlayerSet = &pet;

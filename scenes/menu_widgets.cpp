@@ -4,6 +4,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
+#include "scenes/hub_widgets.h"
 
 namespace scenes::menu_widgets {
 namespace {
@@ -15,10 +16,6 @@ using platform::Vec2;
 constexpr int kCaptionFont = 16;
 
 }  // namespace
-
-platform::UiBinding Bind(GameObject& target, std::string operation, std::string parameter) {
-  return platform::UiBinding{std::move(operation), &target, std::move(parameter)};
-}
 
 platform::UIButton& AddTile(platform::Scene& scene, GameObject& parent, std::string name, std::string sprite,
                             std::string caption, Vec2 anchor, Vec2 center, float side,
@@ -48,34 +45,6 @@ platform::UIButton& AddTile(platform::Scene& scene, GameObject& parent, std::str
   return *button;
 }
 
-platform::UIButton& AddWideButton(platform::Scene& scene, GameObject& parent, std::string name,
-                                  std::string label, Vec2 center, Vec2 size, platform::UiBinding binding) {
-  GameObject& go = scene.CreateGameObject(name, &parent.transform());
-  auto* face = go.AddComponent<platform::UISprite>();
-  face->rect.SetAnchored({0.5f, 0.5f}, size, center);
-  // A name without a symbol, on a button wider than an icon, draws as a plain rounded face.
-  face->spriteName = "dialog_button";
-  face->color = Color(0.95f, 0.8f, 0.45f, 1);
-  face->depth = 3;
-  auto* button = go.AddComponent<platform::UIButton>();
-  button->binding = std::move(binding);
-  AddLabel(scene, go, go.name + " Label", std::move(label), {0, 0}, size, 24, Color(0.2f, 0.14f, 0.08f, 1))
-      .depth = 4;
-  return *button;
-}
-
-platform::UILabel& AddLabel(platform::Scene& scene, GameObject& parent, std::string name, std::string text,
-                            Vec2 center, Vec2 size, int fontSize, Color color) {
-  GameObject& go = scene.CreateGameObject(std::move(name), &parent.transform());
-  auto* label = go.AddComponent<platform::UILabel>();
-  label->rect.SetAnchored({0.5f, 0.5f}, size, center);
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->color = color;
-  label->depth = 4;
-  return *label;
-}
-
 GameObject& AddDialog(platform::Scene& scene, GameObject& root, std::string name, std::string title,
                       Vec2 size, int depth) {
   GameObject& panelObject = scene.CreateGameObject(name, &root.transform());
@@ -96,8 +65,8 @@ GameObject& AddDialog(platform::Scene& scene, GameObject& root, std::string name
   frame->color = Color(0.99f, 0.96f, 0.88f, 1);
   frame->depth = 1;
   frame->raycastTarget = true;
-  AddLabel(scene, window, name + " Title", std::move(title), {0, size.y * 0.5f - 40}, {size.x - 40, 50}, 32,
-           Color(0.3f, 0.2f, 0.1f, 1));
+  hub_widgets::Caption(scene, window, name + " Title", std::move(title), {0, size.y * 0.5f - 40},
+                       {size.x - 40, 50}, 32, hub_widgets::kInk, 4);
   return window;
 }
 

@@ -1,5 +1,5 @@
-// Widgets of the house menu and its panels, on the toolkit family: icon tiles with a caption under them,
-// modal dialogs over a dimmed screen, and wide labelled buttons.
+// Widgets of the house menu beside the hub's (hub_widgets.h): icon tiles with a caption under them, and
+// modal dialogs over a dimmed screen.
 #pragma once
 
 #include <string>
@@ -11,30 +11,15 @@
 
 namespace platform {
 class UIButton;
-class UILabel;
-class UISprite;
 }  // namespace platform
 
 namespace scenes::menu_widgets {
-
-// A bound operation of `target` with its string parameter.
-platform::UiBinding Bind(platform::GameObject& target, std::string operation, std::string parameter = {});
 
 // A square tile whose sprite name picks its colour and symbol, with `caption` on a dark strip under it.
 // `center` is from the parent's `anchor` point, in reference pixels.
 platform::UIButton& AddTile(platform::Scene& scene, platform::GameObject& parent, std::string name,
                             std::string sprite, std::string caption, platform::Vec2 anchor,
                             platform::Vec2 center, float side, platform::UiBinding binding);
-
-// A wide button with its label inside, centred at `center` from the parent's centre.
-platform::UIButton& AddWideButton(platform::Scene& scene, platform::GameObject& parent, std::string name,
-                                  std::string label, platform::Vec2 center, platform::Vec2 size,
-                                  platform::UiBinding binding);
-
-// A label centred at `center` from the parent's centre.
-platform::UILabel& AddLabel(platform::Scene& scene, platform::GameObject& parent, std::string name,
-                            std::string text, platform::Vec2 center, platform::Vec2 size, int fontSize,
-                            platform::Color color);
 
 // A full-screen panel drawn at `depth` (above the main buttons) with a dimmed backdrop that takes every tap,
 // and a window of `size` in its middle with `title` at the top. Returns the window; the panel is its parent.

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/back_key.h"
+#include "scenes/hub_widgets.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/shell_ui.h"
 #include "shell/scene_names.h"
@@ -88,21 +89,21 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
 
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   const Color ink(0.3f, 0.2f, 0.1f, 1);
-  menu_widgets::AddLabel(scene, root, "StoreTitle", "Pompom's Store", {0, 300}, {600, 60}, 44, ink);
+  hub_widgets::Caption(scene, root, "StoreTitle", "Pompom's Store", {0, 300}, {600, 60}, 44, ink, 4);
   for (std::size_t i = 0; i < kWares.size(); ++i) {
-    menu_widgets::AddLabel(scene, root, std::string(kWares[i].name) + " Price", kWares[i].price,
-                           {-450 + 300 * static_cast<float>(i), -150}, {260, 40}, 26, ink);
+    hub_widgets::Caption(scene, root, std::string(kWares[i].name) + " Price", kWares[i].price,
+                         {-450 + 300 * static_cast<float>(i), -150}, {260, 40}, 26, ink, 4);
   }
-  menu_widgets::AddLabel(scene, root, "StoreNote", "Earn coins in the mini-games.", {0, -220}, {700, 40}, 24,
-                         ink);
+  hub_widgets::Caption(scene, root, "StoreNote", "Earn coins in the mini-games.", {0, -220}, {700, 40}, 24,
+                       ink, 4);
 
   // The purse, top right.
   GameObject& purse = scene.CreateGameObject("Purse", &root.transform());
   auto* coin = purse.AddComponent<platform::UISprite>();
   coin->rect.SetAnchored({1, 1}, {56, 56}, {-230, -50});
   coin->spriteName = "coin";
-  menu_widgets::AddLabel(scene, root, "CoinsLabel", std::to_string(PlayerPrefsKey::GetGameCoins()),
-                         {540, 310}, {160, 56}, 36, ink);
+  hub_widgets::Caption(scene, root, "CoinsLabel", std::to_string(PlayerPrefsKey::GetGameCoins()), {540, 310},
+                       {160, 56}, 36, ink, 4);
 
   platform::UIButton& back =
       shell_ui::AddButton(scene, root, "BackButton", "Back to the house", {-480, 300}, {260, 70}, {});

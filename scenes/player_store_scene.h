@@ -6,8 +6,6 @@
 
 namespace scenes {
 
-inline constexpr const char* kPlayerStoreSceneName = "PlayerStore";
-
 void BuildPlayerStoreScene(platform::Scene& scene);
 
 }  // namespace scenes

@@ -5,8 +5,10 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
+#include "scenes/hub_scenes.h"
 #include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
+#include "shell/scene_names.h"
 
 namespace scenes {
 
@@ -18,9 +20,11 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
-  registry.Register(kPlayerStoreSceneName, BuildPlayerStoreScene);
+  registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   LinkHouseMenu();
   RegisterShellScenes(registry);
+  // Last: the mini-games registered above keep their own scenes.
+  RegisterHubScenes(registry);
 }
 
 }  // namespace scenes
