@@ -52,7 +52,7 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, UIOutDoor& men
   for (std::size_t i = 0; i < kMoreApps.size(); ++i) {
     const PromotedApp& app = kMoreApps[i];
     const Vec2 at(-260 + 260 * static_cast<float>(i % 3), 70 - 190 * static_cast<float>(i / 3));
-    GameObject& entry = scene.CreateGameObject(std::string("MoreApp ") + app.icon, &window.transform());
+    GameObject& entry = scene.CreateGameObject(std::string("MoreApp_") + app.icon, &window.transform());
     auto* icon = entry.AddComponent<platform::UISprite>();
     icon->rect.SetAnchored({0.5f, 0.5f}, {110, 110}, at);
     icon->spriteName = app.icon;
@@ -109,14 +109,14 @@ void BuildRateExitAndHelpPanels(platform::Scene& scene, GameObject& root, UIOutD
   menu.ExitPanel = &Panel(exit);
   menu.ExitPanel->SetActive(false);
 
-  GameObject& info = AddDialog(scene, root, "InfoPanel", "How to play", {760, 500}, 10);
+  GameObject& info = AddDialog(scene, root, "InfoPanel", "How to play", {860, 500}, 10);
   Caption(scene, info, "InfoText",
           "Touch the pet's head, belly and feet, or swipe across them.\n"
           "Tap the head or belly quickly many times for a surprise.\n"
           "Talk to it: it listens and repeats you in its own voice.\n"
           "The buttons on the right ask for tricks; Swap shows the others.\n"
           "Play mini-games for coins, visit the store and the yard.",
-          {0, 10}, {680, 300}, 22, kInk, 4);
+          {0, 10}, {800, 300}, 22, kInk, 4);
   Button(scene, info, "CloseInfo", "dialog_button", "Got it", "", {0, -195}, {200, 56}, kFace, 3,
          Call(menuObject, "HideInfoPanel"));
   menu.InfoPanel = &Panel(info);

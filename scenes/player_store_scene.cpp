@@ -79,7 +79,7 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
   GameObject& camera = shell_ui::AddMainCamera(scene, Color(0.98f, 0.9f, 0.8f, 1));
   camera.transform().SetPosition({0, 2.2f, -8});
   camera.transform().SetEulerAngles({8, 0, 0});
-  Shape(scene, "Floor", PrimitiveType::Plane, {0, 0, 2}, {2, 1, 1.2f}, Color(0.6f, 0.45f, 0.35f));
+  Shape(scene, "Floor", PrimitiveType::Plane, {0, 0, 2}, {4, 1, 3}, Color(0.6f, 0.45f, 0.35f));
   Shape(scene, "BackWall", PrimitiveType::Quad, {0, 3, 4}, {20, 8, 1}, Color(0.95f, 0.85f, 0.7f));
   Shape(scene, "Counter", PrimitiveType::Box, {0, 0.5f, 0}, {9, 1, 1.6f}, Color(0.55f, 0.35f, 0.22f));
   Shape(scene, "CounterTop", PrimitiveType::Box, {0, 1.03f, 0}, {9.2f, 0.06f, 1.7f},
@@ -92,7 +92,7 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
   hub_widgets::Caption(scene, root, "StoreTitle", "Pompom's Store", {0, 300}, {600, 60}, 44, ink, 4);
   for (std::size_t i = 0; i < kWares.size(); ++i) {
     hub_widgets::Caption(scene, root, std::string(kWares[i].name) + " Price", kWares[i].price,
-                         {-450 + 300 * static_cast<float>(i), -150}, {260, 40}, 26, ink, 4);
+                         {-235 + 157 * static_cast<float>(i), -150}, {150, 40}, 22, ink, 4);
   }
   hub_widgets::Caption(scene, root, "StoreNote", "Earn coins in the mini-games.", {0, -220}, {700, 40}, 24,
                        ink, 4);
@@ -100,7 +100,7 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
   // The purse, top right.
   GameObject& purse = scene.CreateGameObject("Purse", &root.transform());
   auto* coin = purse.AddComponent<platform::UISprite>();
-  coin->rect.SetAnchored({1, 1}, {56, 56}, {-230, -50});
+  coin->rect.SetAnchored({1, 1}, {56, 56}, {-170, -50});
   coin->spriteName = "coin";
   hub_widgets::Caption(scene, root, "CoinsLabel", std::to_string(PlayerPrefsKey::GetGameCoins()), {540, 310},
                        {160, 56}, 36, ink, 4);

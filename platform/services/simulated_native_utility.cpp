@@ -37,12 +37,9 @@ void SimulatedNativeUtility::Share(std::string_view title, std::string_view mess
     text += ": ";
     text += message;
   }
-  if (!imagePath.empty()) {
-    text += " (picture: ";
-    text += imagePath;
-    text += ")";
-  }
   toasts_.Push(ToastKind::Share, text);
+  // Where the shared picture was written, on a notice of its own so both stay readable.
+  if (!imagePath.empty()) toasts_.Push(ToastKind::Share, "Picture: " + std::string(imagePath));
 }
 
 }  // namespace platform

@@ -242,14 +242,14 @@ TEST_F(HouseMenu, RateAndShareCloseThePanelAndReachTheStoreAndTheShareSheet) {
 TEST_F(HouseMenu, APromotedAppAsksBeforeItOpensItsStorePage) {
   ASSERT_TRUE(h.TapWidget("MoreAppButton"));
   ASSERT_TRUE(Shown(menu->MoreAppPanel));
-  ASSERT_TRUE(h.TapWidget("MoreApp app_veer"));
+  ASSERT_TRUE(h.TapWidget("MoreApp_app_veer"));
   EXPECT_TRUE(Shown(menu->DownloadInfoPanel));
   EXPECT_EQ(menu->currentURL, "com.pompom.veerway");
   EXPECT_EQ(menu->downloadIcon->spriteName, "app_veer");
   ASSERT_TRUE(h.TapWidget("CancelDownLoad"));
   EXPECT_FALSE(Shown(menu->DownloadInfoPanel));
   EXPECT_TRUE(h.urls().storeLinks().empty());
-  ASSERT_TRUE(h.TapWidget("MoreApp app_veer"));
+  ASSERT_TRUE(h.TapWidget("MoreApp_app_veer"));
   ASSERT_TRUE(h.TapWidget("SureDownload"));
   EXPECT_EQ(h.urls().storeLinks(), std::vector<std::string>{"market://details?id=com.pompom.veerway"});
   ASSERT_TRUE(h.TapWidget("CloseMoreApp"));
