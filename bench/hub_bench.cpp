@@ -1,0 +1,41 @@
+// Frame cost of the mini-game hub "Games" once it has settled (install-state chain done, banner up, the
+// one-app panel closed); the frame must not allocate.
+#include <benchmark/benchmark.h>
+
+#include "bench/alloc_counter.h"
+#include "platform/testing/harness.h"
+#include "scenes/registry.h"
+#include "shell/scene_names.h"
+#include "shell/ui_games.h"
+#include "shell/ui_more_games.h"
+
+namespace {
+
+void BM_HubFrame(benchmark::State& state) {
+  platform::Log::SetEcho(false);
+  scenes::RegisterGameScenes(platform::SceneRegistry::Global());
+  platform::testing::Harness h;
+  if (!h.LoadScene(SceneNames::kGames)) {
+    state.SkipWithError("Games is not registered");
+    return;
+  }
+  h.StepSeconds(1.0);
+  if (auto* more = h.FindObjectOfType<UIMoreGames>()) more->CloseMore();
+  h.StepSeconds(1.0);
+  auto* hub = h.FindObjectOfType<UIGames>();
+  if (!hub || hub->CurrentIndex != static_cast<int>(hub->SetState.size())) {
+    state.SkipWithError("the hub did not settle");
+    return;
+  }
+  const std::uint64_t before = bench::AllocationCount();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    h.Step();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_HubFrame);
+
+}  // namespace
