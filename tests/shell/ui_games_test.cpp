@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{true, false, 1, AdKind::Interstitial},
                       ExitCase{true, false, 0, AdKind::Interstitial}, ExitCase{false, true, 1, AdKind::Video},
                       ExitCase{false, true, 0, AdKind::Video}, ExitCase{false, false, 1, AdKind::None},
-                      ExitCase{false, false, 0, AdKind::None}));
+                      ExitCase{false, false, 0, AdKind::None}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) {
+      const ExitCase& c = info.param;
+      return std::string(c.interstitial ? "Interstitial" : "NoInterstitial") +
+             (c.video ? "Video" : "NoVideo") + (c.draw == 1 ? "_Draw1" : "_Draw0");
+    });
 
 TEST_F(Hub, TheBackKeyAndTheExitButtonLeaveButNotInTheHalfSecondAfterThePromotionMovedOn) {
   h.ads().interstitial.SetInterstitialReady(false);
