@@ -2,7 +2,7 @@
 // one-app panel closed); the frame must not allocate.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
+#include "bench/scene_frames.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
 #include "shell/scene_names.h"
@@ -27,14 +27,7 @@ void BM_HubFrame(benchmark::State& state) {
     state.SkipWithError("the hub did not settle");
     return;
   }
-  const std::uint64_t before = bench::AllocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    h.Step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::StepSceneFrames(state, h);
 }
 BENCHMARK(BM_HubFrame);
 
