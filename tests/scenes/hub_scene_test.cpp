@@ -83,6 +83,13 @@ TEST(HubScene, FifteenPromotedAppButtonsEachWithItsMarkerSomeHidden) {
   EXPECT_EQ(hidden, 3);
 }
 
+TEST(HubScene, TheRoundTripScenarioPasses) {
+  platform::testing::ScenarioRunner runner;
+  std::ostringstream err;
+  EXPECT_EQ(runner.RunFile(std::string(POMPOM_SOURCE_DIR) + "/assets/scenarios/hub_round_trip.txt", err), 0)
+      << err.str();
+}
+
 TEST(HubScene, ScriptsSetAndCheckSavesAndTheBannerAndRestartOnTheSameSaves) {
   // The one-app panel shows once per process and moves its rotation on with each start.
   const char* script = R"(scene Games
