@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ struct ScenarioLine {
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(HarnessOptions defaults = {});
+  // Removes the folder a run without a data folder kept its settings in across restarts.
+  ~ScenarioRunner();
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
   // Runs the script in `file`; 0 when every line passed, 1 otherwise (the reason goes to `err`).
   int RunFile(const std::filesystem::path& file, std::ostream& err);
@@ -40,9 +45,19 @@ class ScenarioRunner {
   Harness& harness();
   void Restart();
 
+  // `set pref`, `expect pref KEY absent` and `expect banner`.
+  std::string ExecuteSaveCommand(Harness& h, const std::string& command, const std::string& key,
+                                 const std::string& value);
+  // `restart`: a new engine on the same data folder, opening the script's first scene again.
+  std::string RestartGame();
+  // A script that restarts without a data folder gets a temporary one, so its settings survive.
+  void KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines);
+
   HarnessOptions options_;
   std::unique_ptr<Harness> harness_;
   bool started_ = false;
+  std::string firstScene_;
+  std::filesystem::path scratchDir_;
 };
 
 }  // namespace platform::testing

@@ -62,6 +62,25 @@ TEST_F(SimulatedNativeUtilityTest, ChecksStartedFromInsideAnAnswerVisitThePackag
   EXPECT_TRUE(checked.empty());
 }
 
+TEST_F(SimulatedNativeUtilityTest, DeferredAnswersWaitForDeliveryAndQuestionsAskedMeanwhileWaitForTheNext) {
+  native.deferAnswers = true;
+  native.SetInstalled("app.b", true);
+  checked.Add([this](const PackageCheckResult& r) {
+    heard.push_back(std::string(r.package) + (r.installed ? " yes" : " no"));
+    if (r.package == "app.a") native.IsInstalled("app.c");
+  });
+  native.IsInstalled("app.a");
+  native.IsInstalled("app.b");
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(native.pendingAnswers(), 2);
+  EXPECT_EQ(native.DeliverPending(), 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"app.a no", "app.b yes"}));
+  EXPECT_EQ(native.pendingAnswers(), 1);
+  EXPECT_EQ(native.DeliverPending(), 1);
+  EXPECT_EQ(heard.back(), "app.c no");
+  EXPECT_EQ(native.DeliverPending(), 0);
+}
+
 TEST_F(SimulatedNativeUtilityTest, AppStartsAndSharesAreRecordedAndASharePopsUpAToast) {
   native.SetInstalled("app.here", true);
   native.StartApp("app.here");
