@@ -15,16 +15,14 @@
 namespace scenes {
 namespace {
 
-using hub_widgets::Button;
-using hub_widgets::Call;
 using hub_widgets::Caption;
+using hub_widgets::kInk;
+using menu_widgets::AddChoices;
 using menu_widgets::AddDialog;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-const Color kInk(0.3f, 0.2f, 0.1f, 1);
-const Color kFace(0.95f, 0.8f, 0.45f, 1);
 
 struct PromotedApp {
   const char* package;
@@ -64,8 +62,7 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, UIOutDoor& men
     Caption(scene, window, std::string(app.icon) + " Name", app.title, at - Vec2(0, 75), {240, 30}, 20, kInk,
             4);
   }
-  Button(scene, window, "CloseMoreApp", "dialog_button", "Close", "", {0, -225}, {200, 56}, kFace, 3,
-         Call(menuObject, "CloseMoreApp"));
+  AddChoices(scene, window, menuObject, -225, {200, 56}, {{"CloseMoreApp", "Close", "CloseMoreApp"}});
   menu.MoreAppPanel = &Panel(window);
 
   // The confirmation sits over the list, inside its panel, so closing the list closes it too.
@@ -76,10 +73,8 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, UIOutDoor& men
   icon->rect.SetAnchored({0.5f, 0.5f}, {120, 120}, {0, 20});
   icon->depth = 2;
   menu.downloadIcon = icon;
-  Button(scene, confirm, "SureDownload", "dialog_button", "Get it", "", {-120, -130}, {200, 60}, kFace, 3,
-         Call(menuObject, "SureDownload"));
-  Button(scene, confirm, "CancelDownLoad", "dialog_button", "Not now", "", {120, -130}, {200, 60}, kFace, 3,
-         Call(menuObject, "CancelDownLoad"));
+  AddChoices(scene, confirm, menuObject, -130, {200, 60},
+             {{"SureDownload", "Get it", "SureDownload"}, {"CancelDownLoad", "Not now", "CancelDownLoad"}});
   menu.DownloadInfoPanel = &Panel(confirm);
   menu.DownloadInfoPanel->SetActive(false);
   menu.MoreAppPanel->SetActive(false);
@@ -91,21 +86,17 @@ void BuildRateExitAndHelpPanels(platform::Scene& scene, GameObject& root, UIOutD
   GameObject& rate = AddDialog(scene, root, "RatePanel", "Enjoying Pompom?", {620, 360}, 10);
   Caption(scene, rate, "RateText", "Rate it in the store, or share it with a friend.", {0, 40}, {540, 60}, 22,
           kInk, 4);
-  Button(scene, rate, "RateStore", "dialog_button", "Rate", "", {-190, -80}, {160, 60}, kFace, 3,
-         Call(menuObject, "Rate"));
-  Button(scene, rate, "ShareApp", "dialog_button", "Share", "", {0, -80}, {160, 60}, kFace, 3,
-         Call(menuObject, "Share"));
-  Button(scene, rate, "CloseRate", "dialog_button", "Later", "", {190, -80}, {160, 60}, kFace, 3,
-         Call(menuObject, "CloseRatePanel"));
+  AddChoices(scene, rate, menuObject, -80, {160, 60},
+             {{"RateStore", "Rate", "Rate"},
+              {"ShareApp", "Share", "Share"},
+              {"CloseRate", "Later", "CloseRatePanel"}});
   menu.RatePanel = &Panel(rate);
   menu.RatePanel->SetActive(false);
 
   GameObject& exit = AddDialog(scene, root, "ExitPanel", "Leave Pompom?", {560, 320}, 14);
   Caption(scene, exit, "ExitText", "Your pet will wait for you.", {0, 30}, {500, 50}, 22, kInk, 4);
-  Button(scene, exit, "ExitYes", "dialog_button", "Quit", "", {-120, -80}, {190, 60}, kFace, 3,
-         Call(menuObject, "Exit"));
-  Button(scene, exit, "ExitNo", "dialog_button", "Stay", "", {120, -80}, {190, 60}, kFace, 3,
-         Call(menuObject, "HideExitPanel"));
+  AddChoices(scene, exit, menuObject, -80, {190, 60},
+             {{"ExitYes", "Quit", "Exit"}, {"ExitNo", "Stay", "HideExitPanel"}});
   menu.ExitPanel = &Panel(exit);
   menu.ExitPanel->SetActive(false);
 
@@ -117,8 +108,7 @@ void BuildRateExitAndHelpPanels(platform::Scene& scene, GameObject& root, UIOutD
           "The buttons on the right ask for tricks; Swap shows the others.\n"
           "Play mini-games for coins, visit the store and the yard.",
           {0, 10}, {800, 300}, 22, kInk, 4);
-  Button(scene, info, "CloseInfo", "dialog_button", "Got it", "", {0, -195}, {200, 56}, kFace, 3,
-         Call(menuObject, "HideInfoPanel"));
+  AddChoices(scene, info, menuObject, -195, {200, 56}, {{"CloseInfo", "Got it", "HideInfoPanel"}});
   menu.InfoPanel = &Panel(info);
   menu.InfoPanel->SetActive(false);
 }
@@ -131,12 +121,10 @@ void BuildScreenShotPanel(platform::Scene& scene, GameObject& root, ScreenShotCo
   auto* picture = pictureObject.AddComponent<platform::UITexture>();
   picture->rect.SetAnchored({0.5f, 0.5f}, {640, 360}, {0, 20});
   picture->depth = 2;
-  Button(scene, window, "SaveShot", "dialog_button", "Save", "", {-220, -225}, {180, 60}, kFace, 3,
-         Call(shotObject, "SaveScreenShot"));
-  Button(scene, window, "ShareShot", "dialog_button", "Share", "", {0, -225}, {180, 60}, kFace, 3,
-         Call(shotObject, "ShareTexture"));
-  Button(scene, window, "CloseShot", "dialog_button", "Close", "", {220, -225}, {180, 60}, kFace, 3,
-         Call(shotObject, "CloseScreenShot"));
+  AddChoices(scene, window, shotObject, -225, {180, 60},
+             {{"SaveShot", "Save", "SaveScreenShot"},
+              {"ShareShot", "Share", "ShareTexture"},
+              {"CloseShot", "Close", "CloseScreenShot"}});
   shot.ScreenShotPanel = &Panel(window);
   shot.TextureShot = picture;
   shot.PlayerSet = &pet;

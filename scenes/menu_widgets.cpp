@@ -14,6 +14,8 @@ using platform::GameObject;
 using platform::Vec2;
 
 constexpr int kCaptionFont = 16;
+// Dialog buttons: a warm face, with a name that has no symbol so they draw plain.
+const Color kFace(0.95f, 0.8f, 0.45f, 1);
 
 }  // namespace
 
@@ -68,6 +70,17 @@ GameObject& AddDialog(platform::Scene& scene, GameObject& root, std::string name
   hub_widgets::Caption(scene, window, name + " Title", std::move(title), {0, size.y * 0.5f - 40},
                        {size.x - 40, 50}, 32, hub_widgets::kInk, 4);
   return window;
+}
+
+void AddChoices(platform::Scene& scene, GameObject& window, GameObject& target, float y, Vec2 size,
+                std::initializer_list<Choice> choices) {
+  const float step = size.x + 30;
+  float x = -step * static_cast<float>(choices.size() - 1) * 0.5f;
+  for (const Choice& c : choices) {
+    hub_widgets::Button(scene, window, c.name, "dialog_button", c.label, "", {x, y}, size, kFace, 3,
+                        hub_widgets::Call(target, c.operation));
+    x += step;
+  }
 }
 
 }  // namespace scenes::menu_widgets

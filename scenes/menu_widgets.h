@@ -2,6 +2,7 @@
 // modal dialogs over a dimmed screen.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/scene.h"
@@ -25,5 +26,16 @@ platform::UIButton& AddTile(platform::Scene& scene, platform::GameObject& parent
 // and a window of `size` in its middle with `title` at the top. Returns the window; the panel is its parent.
 platform::GameObject& AddDialog(platform::Scene& scene, platform::GameObject& root, std::string name,
                                 std::string title, platform::Vec2 size, int depth);
+
+// One button of a dialog's row: the object's name, its label and the operation of the row's target it calls.
+struct Choice {
+  const char* name;
+  const char* label;
+  const char* operation;
+};
+
+// A row of equal buttons of `size` across the middle of `window`, `y` from its centre.
+void AddChoices(platform::Scene& scene, platform::GameObject& window, platform::GameObject& target, float y,
+                platform::Vec2 size, std::initializer_list<Choice> choices);
 
 }  // namespace scenes::menu_widgets
