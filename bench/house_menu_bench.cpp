@@ -2,8 +2,7 @@
 // which the player takes a picture: the GL capture at 1280 x 720, the PNG encode and the panel's copy.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
-#include "pet/player_ani_controller.h"
+#include "bench/scene_frames.h"
 #include "platform/render/render_world.h"
 #include "platform/sdl/offscreen_capture.h"
 #include "platform/testing/harness.h"
@@ -33,14 +32,7 @@ bool OpenHouse(platform::testing::Harness& h, benchmark::State& state) {
 void BM_HouseMenuFrame(benchmark::State& state) {
   platform::testing::Harness h;
   if (!OpenHouse(h, state)) return;
-  const std::uint64_t before = bench::AllocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    h.Step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::StepSceneFrames(state, h);
 }
 BENCHMARK(BM_HouseMenuFrame);
 

@@ -24,16 +24,18 @@ namespace {
 
 // The texture widget takes RGBA rows bottom first; images keep their rows top first.
 std::shared_ptr<const std::vector<std::uint8_t>> TexturePixels(const platform::Image& image) {
-  auto rgba = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(image.width()) *
-                                                          static_cast<std::size_t>(image.height()) * 4);
+  const int width = image.width(), height = image.height(), channels = image.channels();
+  auto rgba = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(width) *
+                                                          static_cast<std::size_t>(height) * 4);
   std::uint8_t* out = rgba->data();
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const platform::Rgba8 p = image.GetPixel(x, y);
-      *out++ = p.r;
-      *out++ = p.g;
-      *out++ = p.b;
-      *out++ = p.a;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in =
+        image.pixels().data() + static_cast<std::size_t>(height - 1 - y) * image.stride();
+    for (int x = 0; x < width; ++x, in += channels) {
+      *out++ = in[0];
+      *out++ = in[1];
+      *out++ = in[2];
+      *out++ = channels == 4 ? in[3] : 255;
     }
   }
   return rgba;

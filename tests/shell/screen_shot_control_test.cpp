@@ -159,6 +159,14 @@ TEST_F(ScreenShot, CaptureShowsThePictureAndSavingWritesItAsPngAndReplaysTheEntr
   EXPECT_TRUE(platform::Log::Contains("creating directory: " + (scratch.path() / "data" / "files").string()));
   EXPECT_EQ(shot->TextureShot->pixelWidth(), 1280);
   EXPECT_EQ(shot->TextureShot->pixelHeight(), 720);
+  // The panel's copy has its rows bottom first: the wall is near its end, the floor near its start.
+  const std::vector<std::uint8_t>& rgba = *shot->TextureShot->pixels();
+  for (const int y : {20, 700}) {
+    const platform::Rgba8 p = shot->tempTexture.GetPixel(5, y);
+    const std::size_t i = (static_cast<std::size_t>(y) * 1280 + 5) * 4;
+    EXPECT_EQ((platform::Rgba8{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]}), p) << y;
+  }
+  EXPECT_NE(shot->tempTexture.GetPixel(5, 20), shot->tempTexture.GetPixel(5, 700));
 
   ASSERT_TRUE(h->TapWidget("SaveShot"));
   EXPECT_FALSE(PanelShown());
