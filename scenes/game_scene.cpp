@@ -22,6 +22,8 @@
 #include "scenes/house_menu.h"
 #include "scenes/house_pet.h"
 #include "scenes/pet_animator.h"
+#include "shell/first_run_hint.h"
+#include "shell/settings_panel.h"
 
 namespace scenes {
 namespace {
@@ -109,6 +111,7 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   sign.AddComponent<platform::BoxCollider>()->size = {1.2f, 0.6f, 0.05f};
 }
 
+// Returns the toolkit's root.
 GameObject& BuildUi(platform::Scene& scene) {
   // The toolkit's root and event camera, and the engine UI's canvas and event system: the pet's pointer
   // checks consult both.
@@ -117,6 +120,7 @@ GameObject& BuildUi(platform::Scene& scene) {
   scene.CreateGameObject("Camera", &root.transform()).AddComponent<platform::UICamera>();
   scene.CreateGameObject("Canvas").AddComponent<platform::Canvas>();
   scene.CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
+  scene.CreateGameObject("Settings").AddComponent<shell::SettingsKey>();
   return root;
 }
 
@@ -153,6 +157,9 @@ void BuildGameScene(platform::Scene& scene) {
       BuildHousePet(scene, PlayerAniController::SceneType::LivingRoom, spot.transform().position(), config);
   pet.PlayerPos = &spot.transform();
   pet.objItem = {&plant, &lamp};
+  if (platform::Animator* animator = pet.GetComponent<platform::Animator>()) {
+    shell::FirstRunHint::Add(scene, uiRoot, *animator);
+  }
   BuildHouseMenu(scene, uiRoot, pet);
 }
 

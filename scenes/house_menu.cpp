@@ -1,7 +1,7 @@
 // The house menu's main layer. The pet stands in the middle; the buttons keep to the edges: scene switches
 // and the promoted apps along the bottom on both sides of the pet, above the banner; the action groups in a
-// column on the right; screenshot, help, rate and exit along the top. The left edge's middle third is left
-// to the room's own controls.
+// column on the right; photo, settings, help, rate and exit along the top. The left edge's middle third is
+// left to the room's own controls.
 #include "scenes/house_menu.h"
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "scenes/hub_widgets.h"
 #include "scenes/menu_widgets.h"
 #include "shell/screen_shot_control.h"
+#include "shell/settings_panel.h"
 #include "shell/ui_out_door.h"
 
 namespace scenes {
@@ -113,6 +114,9 @@ void BuildHouseMenu(platform::Scene& scene, GameObject& root, PlayerAniControlle
   auto* shot = shotObject.AddComponent<ScreenShotControl>();
   AddTile(scene, mainObject, "ScreenShotButton", "camera", "Photo", kTopLeft, {70, -60}, kTile,
           Call(shotObject, "CaptureRenderTexture"));
+  platform::UIButton& settings =
+      AddTile(scene, mainObject, "SettingsButton", "settings", "Settings", kTopLeft, {180, -60}, kTile, {});
+  settings.onClick.push_back([&engine = scene.engine()] { shell::SettingsPanel::Open(engine); });
   // Help and the swap button also count towards the menu's every-third ad.
   platform::UIButton& help = AddTile(scene, mainObject, "HelpButton", "help", "Help", kTopRight, {-340, -60},
                                      kTile, Call(menuObject, "HelpButtonClick"));

@@ -17,6 +17,7 @@
 #include "shell/mobile_ads_manager.h"
 #include "shell/scene_names.h"
 #include "shell/screen_shot_control.h"
+#include "shell/settings_panel.h"
 
 namespace {
 
@@ -281,6 +282,8 @@ void UIOutDoor::ResetCameraAnim() {
 
 void UIOutDoor::Update() {
   if (!engine().input.GetKeyDown("escape")) return;
+  // The settings panel, open or closing in this frame, takes the key for itself.
+  if (engine().FindObjectOfType<shell::SettingsPanel>()) return;
   if (IsShown(MoreAppPanel)) {
     CloseMoreApp();
   } else if (IsShown(MoreFullPanel)) {

@@ -14,6 +14,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/mobile_ads_manager.h"
 #include "shell/screen_shot_control.h"
+#include "shell/settings_panel.h"
 #include "tests/shell/scene_stubs.h"
 
 namespace {
@@ -146,6 +147,14 @@ TEST_F(HouseMenu, TheBackKeyClosesTheTopmostPanelFirst) {
     }
     EXPECT_EQ(h.engine().time.timeScale, 1.0f);
   }
+  // The settings panel takes the key for itself.
+  ASSERT_TRUE(h.TapWidget("SettingsButton"));
+  ASSERT_NE(shell::SettingsPanel::Find(h.engine()), nullptr);
+  h.PressKey("escape");
+  EXPECT_EQ(shell::SettingsPanel::Find(h.engine()), nullptr);
+  EXPECT_FALSE(Shown(menu->ExitPanel));
+  h.Step();
+
   h.PressKey("escape");
   EXPECT_TRUE(Shown(menu->ExitPanel));
   EXPECT_EQ(h.engine().time.timeScale, 0.0f) << "the exit panel stops the game clock";
