@@ -2,10 +2,11 @@
 #include "shell/mini_game_placeholder.h"
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "shell/mini_game_exit.h"
 
 void MiniGamePlaceholder::Update() {
-  if (engine().input.GetKeyDown("escape")) ExitGame();
+  if (platform::Input::Of(engine()).GetKeyDown("escape")) ExitGame();
 }
 
 void MiniGamePlaceholder::ExitGame() {

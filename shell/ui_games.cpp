@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
 #include "platform/services/services.h"
 #include "shell/mobile_ads_manager.h"
 #include "shell/scene_names.h"
@@ -22,7 +23,7 @@ void UIGames::Start() {
 }
 
 void UIGames::Update() {
-  if (engine().input.GetKeyDown("escape")) ExitGames();
+  if (platform::Input::Of(engine()).GetKeyDown("escape")) ExitGames();
 }
 
 void UIGames::OnDestroy() {

@@ -15,7 +15,7 @@ constexpr const char* kRotationKey = "MoreGameLink";
 void UIMoreGames::Start() {
   if (!PlayerPrefsKey::IsFirstLoad || PlayerPrefsKey::IsShowAdsBefore) return;
   PlayerPrefsKey::IsFirstLoad = false;
-  CurrentIndex = engine().prefs().GetInt(kRotationKey, 0);
+  CurrentIndex = platform::Prefs::Of(engine()).GetInt(kRotationKey, 0);
   if (GameLink.empty()) {
     platform::Log::Warning("UIMoreGames: no apps to promote");
     return;
@@ -56,7 +56,7 @@ void UIMoreGames::OnPackageCheckResult(const platform::PackageCheckResult& resul
     if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->HideBannerAds();
   }
   CurrentIndex = (CurrentIndex + 1) % static_cast<int>(GameLink.size());
-  engine().prefs().SetInt(kRotationKey, CurrentIndex);
+  platform::Prefs::Of(engine()).SetInt(kRotationKey, CurrentIndex);
 }
 
 void UIMoreGames::ClickDownLoad() {

@@ -98,7 +98,7 @@ expect active @MorePanel0 true
 frames 3
 expect banner hidden
 seconds 1
-tap 925 535
+tap @MoreClose
 expect active @MoreGames false
 expect banner shown
 set pref GameCoins 350

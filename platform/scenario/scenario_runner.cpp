@@ -1,24 +1,27 @@
 // Parsing, checking and running scenario scripts.
-#include "platform/testing/scenario_runner.h"
+#include "platform/scenario/scenario_runner.h"
 
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "platform/anim/animator.h"
+#include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
+#include "platform/services/services.h"
 #include "platform/ui/ui_query.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 // Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false,
@@ -68,9 +71,13 @@ bool ParseInt(std::string_view s, long long& out) {
   return ec == std::errc{} && end == s.data() + s.size();
 }
 
+// strtod, checked: the web target's library has no floating-point from_chars.
 bool ParseNumber(std::string_view s, double& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc{} && end == s.data() + s.size();
+  const std::string text(s);
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && errno != ERANGE;
 }
 
 bool Fits(std::string_view word, char shape) {
@@ -111,6 +118,10 @@ std::size_t ArgStart(const ScenarioLine& line) {
   return IsTwoWordCommand(line) ? 2 : 1;
 }
 
+SimulatedAds& AdsOf(Session& session) {
+  return session.engine().System<Services>().simulatedAds();
+}
+
 double Number(const std::string& word) {
   double n = 0;
   ParseNumber(word, n);
@@ -119,7 +130,7 @@ double Number(const std::string& word) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(HarnessOptions defaults) : options_(std::move(defaults)) {}
+ScenarioRunner::ScenarioRunner(SessionOptions defaults) : options_(std::move(defaults)) {}
 
 bool ScenarioRunner::Tokenize(std::string_view line, std::vector<std::string>& words) {
   words.clear();
@@ -175,14 +186,14 @@ std::string ScenarioRunner::Check(const ScenarioLine& line) const {
   return problem.empty() ? "unknown command '" + command + "'" : problem;
 }
 
-Harness& ScenarioRunner::harness() {
-  if (!harness_) Restart();
-  return *harness_;
+Session& ScenarioRunner::session() {
+  if (!session_) Restart();
+  return *session_;
 }
 
 void ScenarioRunner::Restart() {
-  harness_.reset();
-  harness_ = std::make_unique<Harness>(options_);
+  session_.reset();
+  session_ = std::make_unique<Session>(options_);
 }
 
 std::string ScenarioRunner::Execute(const ScenarioLine& line) {
@@ -202,7 +213,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   }
 
   if (command == "restart") return RestartGame();
-  Harness& h = harness();
+  Session& h = session();
   started_ = true;
   if (command == "set pref" || command == "expect banner" ||
       (command == "expect pref" && w[a + 1] == "absent")) {
@@ -219,7 +230,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   } else if (command == "tap" && w.size() - a == 1) {
     const std::string name = w[a].substr(1);
     // A widget is tapped where the UI lays it out; other objects where the main camera sees them.
-    const GameObject* go = h.Find(name);
+    const GameObject* go = h.engine().Find(name);
     if (go && WidgetScreenCenterOf(*go)) {
       if (!h.TapWidget(name)) return "cannot tap '" + name + "': it is off the screen";
     } else if (!h.TapObject(name)) {
@@ -240,14 +251,14 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   } else if (command == "button") {
     h.PressButton(w[a]);
   } else if (command == "ads interstitial") {
-    h.ads().interstitial.SetInterstitialReady(w[a] == "ready");
+    AdsOf(h).interstitial.SetInterstitialReady(w[a] == "ready");
   } else if (command == "ads video" || command == "ads rewarded") {
-    h.ads().video.SetReady(command == "ads video" ? "video" : "rewardedVideo", w[a] == "ready");
+    AdsOf(h).video.SetReady(command == "ads video" ? "video" : "rewardedVideo", w[a] == "ready");
   } else if (command == "ads finish" || command == "ads skip" || command == "ads fail") {
     const ShowResult result = command == "ads finish" ? ShowResult::Finished
                               : command == "ads skip" ? ShowResult::Skipped
                                                       : ShowResult::Failed;
-    if (!h.ads().Finish(result)) return "no ad is showing";
+    if (!AdsOf(h).Finish(result)) return "no ad is showing";
   } else if (command == "mic") {
     // `mic silence` quiets the room; `mic FILE.wav` plays the file into it from now on.
     if (w[a] == "silence") {
@@ -256,14 +267,14 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
       return "cannot play '" + w[a] + "' into the microphone";
     }
   } else if (command == "installed") {
-    h.native().SetInstalled(w[a], true);
+    h.engine().System<Services>().simulatedNative().SetInstalled(w[a], true);
   } else if (command == "expect scene") {
-    if (h.ActiveSceneName() != w[a])
-      return "expected scene '" + w[a] + "', active is '" + h.ActiveSceneName() + "'";
+    if (h.engine().ActiveSceneName() != w[a])
+      return "expected scene '" + w[a] + "', active is '" + h.engine().ActiveSceneName() + "'";
   } else if (command == "expect log") {
-    if (!h.Logged(w[a])) return "expected the log line \"" + w[a] + "\"";
+    if (!Log::Contains(w[a])) return "expected the log line \"" + w[a] + "\"";
   } else if (command == "expect pref") {
-    std::optional<std::string> stored = h.prefs().ValueText(w[a]);
+    std::optional<std::string> stored = Prefs::Of(h.engine()).ValueText(w[a]);
     if (!stored) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is not set";
     if (*stored != w[a + 1])
       return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is '" + *stored + "'";
@@ -285,7 +296,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     }
   } else if (command == "expect ads") {
     // Full-screen ads (interstitials and videos) shown since the run began.
-    const int shown = h.ads().interstitial.interstitialShows() + h.ads().video.shows();
+    const int shown = AdsOf(h).interstitial.interstitialShows() + AdsOf(h).video.shows();
     if (shown != static_cast<int>(Number(w[a])))
       return "expected " + w[a] + " full-screen ad(s) shown, there were " + std::to_string(shown);
   } else if (command == "expect active") {
@@ -313,34 +324,35 @@ StoredType TypeOf(const Prefs& prefs, std::string_view key) {
 }
 
 bool ParseInt32(const std::string& text, std::int32_t& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+  long long value = 0;
+  if (!ParseInt(text, value) || value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return false;
+  }
+  out = static_cast<std::int32_t>(value);
+  return true;
 }
 
-// strtod, not from_chars: the web target's library has no floating-point from_chars.
 bool ParseFloat(const std::string& text, float& out) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(value)) return false;
+  double value = 0;
+  if (!ParseNumber(text, value) || !std::isfinite(value)) return false;
   out = static_cast<float>(value);
   return std::isfinite(out);
 }
 
 }  // namespace
 
-std::string ScenarioRunner::ExecuteSaveCommand(Harness& h, const std::string& command, const std::string& key,
+std::string ScenarioRunner::ExecuteSaveCommand(Session& h, const std::string& command, const std::string& key,
                                                const std::string& value) {
   if (command == "expect banner") {
     // `key` holds shown|hidden here.
-    SimulatedAdService& ads = h.ads().interstitial;
+    SimulatedAdService& ads = AdsOf(h).interstitial;
     bool shown = false;
     for (std::size_t i = 0; i < ads.bannerCount(); ++i) shown = shown || ads.banner(i).visible;
     if (shown != (key == "shown")) return std::string("expected the banner ") + key;
     return {};
   }
-  Prefs& prefs = h.prefs();
+  Prefs& prefs = Prefs::Of(h.engine());
   if (command == "expect pref") {
     std::optional<std::string> stored = prefs.ValueText(key);
     if (stored) return "expected setting '" + key + "' to be absent, it is '" + *stored + "'";
@@ -365,11 +377,11 @@ std::string ScenarioRunner::ExecuteSaveCommand(Harness& h, const std::string& co
 
 std::string ScenarioRunner::RestartGame() {
   // A quit: the engine goes, with every scene object's destruction handlers; the settings file stays.
-  harness_.reset();
-  harness_ = std::make_unique<Harness>(options_);
+  session_.reset();
+  session_ = std::make_unique<Session>(options_);
   started_ = true;
   if (firstScene_.empty()) return {};
-  return harness_->LoadScene(firstScene_) ? std::string{} : "unknown scene '" + firstScene_ + "'";
+  return session_->LoadScene(firstScene_) ? std::string{} : "unknown scene '" + firstScene_ + "'";
 }
 
 void ScenarioRunner::KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines) {
@@ -389,7 +401,7 @@ void ScenarioRunner::KeepSettingsForRestarts(const std::vector<ScenarioLine>& li
 }
 
 ScenarioRunner::~ScenarioRunner() {
-  harness_.reset();
+  session_.reset();
   std::error_code ec;
   if (!scratchDir_.empty()) std::filesystem::remove_all(scratchDir_, ec);
 }
@@ -423,7 +435,7 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
       err << source << ":" << line.number << ": " << failure << ": " << line.text << "\n";
       return 1;
     }
-    if (harness_ && harness_->closed()) {
+    if (session_ && session_->closed()) {
       err << source << ":" << line.number << ": the window was closed: " << line.text << "\n";
       return 1;
     }
@@ -442,4 +454,4 @@ int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& err
   return Run(text.str(), file.string(), err);
 }
 
-}  // namespace platform::testing
+}  // namespace platform

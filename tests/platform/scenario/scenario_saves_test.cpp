@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/testing/scenario_runner.h"
+#include "platform/scenario/scenario_runner.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 struct Outcome {
@@ -89,4 +89,4 @@ TEST(ScenarioSaves, RestartStartsTheFirstSceneAfreshAndKeepsTheSettingsWithOrWit
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace platform
