@@ -2,11 +2,12 @@
 #include "scenes/back_key.h"
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 
 namespace scenes {
 
 void BackKey::Update() {
-  if (engine().input.GetKeyDown("escape")) engine().LoadScene(scene);
+  if (platform::Input::Of(engine()).GetKeyDown("escape")) engine().LoadScene(scene);
 }
 
 }  // namespace scenes

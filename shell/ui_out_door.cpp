@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
+#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_button.h"
@@ -67,7 +68,7 @@ void UIOutDoor::Start() {
   // The window stamps the moment it moves on, so the taps that follow it are not taken as the house's.
   promoMovedOn_ =
       promo.windowMovedOn().Add(*this, [this] { PlayerPrefsKey::MoreCloseTime = engine().time.time; });
-  platform::Prefs& prefs = e.prefs();
+  platform::Prefs& prefs = platform::Prefs::Of(e);
   if (prefs.GetInt("FirstLoadMore", 0) == 0) {
     prefs.SetInt("FirstLoadMore", 1);
   } else if (promo.isLoaded() && !PlayerPrefsKey::isShowFullAds) {
@@ -281,7 +282,7 @@ void UIOutDoor::ResetCameraAnim() {
 // The back key: the first matching rule applies.
 
 void UIOutDoor::Update() {
-  if (!engine().input.GetKeyDown("escape")) return;
+  if (!platform::Input::Of(engine()).GetKeyDown("escape")) return;
   // The settings panel, open or closing in this frame, takes the key for itself.
   if (engine().FindObjectOfType<shell::SettingsPanel>()) return;
   if (IsShown(MoreAppPanel)) {
