@@ -5,6 +5,7 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
+#include "scenes/hop_scene.h"
 #include "scenes/hub_scenes.h"
 #include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
+  registry.Register(SceneNames::kGameHop, [](platform::Scene& scene) { BuildHopScene(scene); });
   LinkHouseMenu();
   RegisterShellScenes(registry);
   // Last: the mini-games registered above keep their own scenes.

@@ -29,6 +29,7 @@ struct Prefs::Impl {
   SqliteStatement removeAll;
   PrefsCache cache;
   bool persistent = false;
+  int batchDepth = 0;
 
   Impl(SqliteDb database, PrefsCache loaded, bool isFile)
       : db(std::move(database)), cache(std::move(loaded)), persistent(isFile) {
@@ -134,6 +135,25 @@ Prefs Prefs::OpenFile(const std::filesystem::path& dbFile) {
   SqliteDb db = prefs_detail::OpenStoreFile(dbFile, cache);
   if (!db) return OpenInMemory();
   return Prefs(std::make_unique<Impl>(std::move(db), std::move(cache), true));
+}
+
+void Prefs::BeginBatch() {
+  if (impl_->batchDepth++ > 0 || !impl_->db) return;
+  if (sqlite3_exec(impl_->db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(fmt::format("Prefs: could not begin a batch ({})", sqlite3_errmsg(impl_->db.get())));
+  }
+}
+
+void Prefs::CommitBatch() {
+  if (impl_->batchDepth <= 0) {
+    Log::Error("Prefs: CommitBatch without BeginBatch");
+    return;
+  }
+  if (--impl_->batchDepth > 0 || !impl_->db) return;
+  if (sqlite3_get_autocommit(impl_->db.get()) != 0) return;
+  if (sqlite3_exec(impl_->db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(fmt::format("Prefs: could not commit a batch ({})", sqlite3_errmsg(impl_->db.get())));
+  }
 }
 
 void Prefs::SetInt(std::string_view key, std::int32_t value) {
