@@ -382,7 +382,8 @@ platform::Coroutine HopGameController::ActivatePowerup(int powerupIndex) {
   }
   powerups[index].duration = powerups[index].durationMax;
   while (powerups[index].duration > 0) {
-    co_await platform::WaitForSeconds{engine().time.deltaTime};
+    // A wait as long as the last frame is the next frame.
+    co_await platform::NextFrame{};
     Types::Powerup& p = powerups[index];
     p.duration -= engine().time.deltaTime;
     if (platform::GameObject* icon = p.icon.get()) {

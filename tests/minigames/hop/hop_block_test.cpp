@@ -66,8 +66,10 @@ TEST_F(HopBlockTest, RulesRunInOrderWithFloatsArrivingAsInts) {
   auto* rider = playerObject.AddComponent<hop_test::Recorder>();
   block->touchFunctions = {TouchFunction{"ChangeScore", "GameController", 2.0f},
                            TouchFunction{"Touched", Hopway::Types::kTouchTarget, 0},
-                           TouchFunction{"", "Player", 0}, TouchFunction{"Die", "", 0},
-                           TouchFunction{"Die", "NoSuchTag", 0}, TouchFunction{"Die", "Player", 1.0f}};
+                           TouchFunction{"", "Player", 0},
+                           TouchFunction{"Die", "", 0},
+                           TouchFunction{"Die", "NoSuchTag", 0},
+                           TouchFunction{"Die", "Player", 1.0f}};
   h.Step();
   Touch();
   EXPECT_EQ(controller->calls, (std::vector<std::string>{"ChangeScore 2"}));

@@ -20,9 +20,10 @@ class Recorder : public platform::Behaviour {
   void Boost(float v) { calls.push_back("Boost " + std::to_string(static_cast<int>(v))); }
   void Touched(platform::Transform* t) { calls.push_back("Touched " + (t ? t->gameObject().name : "none")); }
   const platform::OperationTable* Operations() const override {
-    static const platform::OperationTable table{PLATFORM_OP(Recorder, ChangeScore), PLATFORM_OP(Recorder, ChangeLives),
-                                                PLATFORM_OP(Recorder, Die),         PLATFORM_OP(Recorder, Move),
-                                                PLATFORM_OP(Recorder, Boost),       PLATFORM_OP(Recorder, Touched)};
+    static const platform::OperationTable table{
+        PLATFORM_OP(Recorder, ChangeScore), PLATFORM_OP(Recorder, ChangeLives),
+        PLATFORM_OP(Recorder, Die),         PLATFORM_OP(Recorder, Move),
+        PLATFORM_OP(Recorder, Boost),       PLATFORM_OP(Recorder, Touched)};
     return &table;
   }
 };

@@ -36,11 +36,14 @@ class HopShopTest : public ::testing::Test {
       buttons[i] = &h.engine().CreateGameObject("Item" + std::to_string(i));
       buttons[i]->AddComponent<platform::UISprite>();
       h.engine().CreateGameObject("TextPrice", &buttons[i]->transform()).AddComponent<platform::UILabel>();
-      shop->shopItems.push_back(Hopway::Types::ShopItem{*buttons[i], i == 0 ? 1 : 0, 100, i == 0 ? "Free" : "RivuvaUnlock"});
+      shop->shopItems.push_back(
+          Hopway::Types::ShopItem{*buttons[i], i == 0 ? 1 : 0, 100, i == 0 ? "Free" : "RivuvaUnlock"});
     }
     h.Step();
   }
-  std::string Price(int i) { return std::string(minigames_shared::ShownText(*minigames_shared::Child(*buttons[i], "TextPrice"))); }
+  std::string Price(int i) {
+    return std::string(minigames_shared::ShownText(*minigames_shared::Child(*buttons[i], "TextPrice")));
+  }
   platform::Color Tint(int i) { return buttons[i]->GetComponent<platform::UISprite>()->color; }
 };
 
