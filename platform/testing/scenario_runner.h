@@ -20,6 +20,9 @@ struct ScenarioLine {
   std::vector<std::string> words;  // the command and its arguments, quotes removed
 };
 
+// A script is a page of commands; one of more than this many bytes is refused with its size.
+inline constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(HarnessOptions defaults = {});

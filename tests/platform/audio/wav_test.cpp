@@ -199,7 +199,7 @@ TEST_F(AudioWavFiles, FileDeviceWritesAValidStereoFileWhoseHeaderMatchesItsSize)
 TEST_F(AudioWavFiles, MissingAndCutOffFiles) {
   Log::Clear();
   EXPECT_EQ(LoadWav(Path("missing.wav")), nullptr);
-  EXPECT_TRUE(test::LoggedContaining(LogLevel::Error, "missing.wav': cannot open the file"));
+  EXPECT_TRUE(test::LoggedContaining(LogLevel::Error, "missing.wav': cannot open: No such file or directory"));
 
   // A writer that died before patching its header: the samples present still load.
   auto clip = AudioClip::Create("cut", 100, 1, 8000);
