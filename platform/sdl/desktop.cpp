@@ -21,6 +21,8 @@ namespace {
 constexpr double kDefaultFrameRate = 60;
 // Frame times kept for the figures: about an hour at 60 fps.
 constexpr std::size_t kMaxFrameSamples = 1 << 18;
+constexpr const char* kCannotSaveNotice = "Changes cannot be saved: they last until the game is closed";
+constexpr float kCannotSaveSeconds = 8;
 
 }  // namespace
 
@@ -178,6 +180,11 @@ void Desktop::AfterFrame(Engine& engine) {
   if (options_.measureFrames && stats_.frameMs.size() < kMaxFrameSamples) {
     stats_.frameMs.push_back(
         static_cast<float>(std::chrono::duration<double, std::milli>(done - workStart_).count()));
+  }
+  if (!cannotSaveShown_ && engine.prefs().CannotSave()) {
+    cannotSaveShown_ = true;
+    engine.System<Services>().toasts().Push(ToastKind::Notice, kCannotSaveNotice, kCannotSaveSeconds);
+    Log::Info(std::string("Notice shown: ") + kCannotSaveNotice);
   }
   const ShowingAd ad = engine.System<Services>().showingAd();
   if (ad.kind != shownAd_) {

@@ -366,6 +366,7 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
           << "\n";
       return 1;
     }
+    if (progress_) *progress_ << "done " << line.number << std::endl;
     if (harness_ && harness_->closed()) {
       err << Printable(std::string(source) + ":" + std::to_string(line.number) +
                        ": the window was closed: " + line.text)

@@ -32,6 +32,10 @@ class ScenarioRunner {
   // Runs `script`; `source` names it in messages.
   int Run(std::string_view script, std::string_view source, std::ostream& err);
 
+  // Where "done N" goes as each line N has run, flushed at once, for a tool that watches the run (null:
+  // nowhere). A line reported done has had all its effects, settings written included.
+  void ReportProgress(std::ostream* out) { progress_ = out; }
+
   // Splits a line into words; double quotes group words and `\"` is a quote. False when a quote is open.
   static bool Tokenize(std::string_view line, std::vector<std::string>& words);
 
@@ -46,6 +50,7 @@ class ScenarioRunner {
   HarnessOptions options_;
   std::unique_ptr<Harness> harness_;
   bool started_ = false;
+  std::ostream* progress_ = nullptr;
 };
 
 }  // namespace platform::testing
