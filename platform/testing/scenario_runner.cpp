@@ -197,7 +197,7 @@ bool ScenarioRunner::Tokenize(std::string_view line, std::vector<std::string>& w
   return true;
 }
 
-std::string ScenarioRunner::Check(const ScenarioLine& line) const {
+std::string ScenarioRunner::Check(const ScenarioLine& line) {
   const std::string command = CommandOf(line);
   // A command may have several forms ("tap X Y", "tap @Name"); the line must fit one of them.
   std::string problem;
@@ -334,8 +334,9 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   return {};
 }
 
-int ScenarioRunner::Run(std::string_view script, std::string_view source, std::ostream& err) {
-  std::vector<ScenarioLine> lines;
+bool ScenarioRunner::Parse(std::string_view script, std::string_view source, std::vector<ScenarioLine>& lines,
+                           std::ostream& err) {
+  lines.clear();
   std::istringstream in{std::string(script)};
   std::string text;
   int number = 0;
@@ -358,7 +359,12 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
     }
     lines.push_back(std::move(line));
   }
-  if (malformed) return 1;
+  return !malformed;
+}
+
+int ScenarioRunner::Run(std::string_view script, std::string_view source, std::ostream& err) {
+  std::vector<ScenarioLine> lines;
+  if (!Parse(script, source, lines, err)) return 1;
   for (const ScenarioLine& line : lines) {
     if (std::string failure = Execute(line); !failure.empty()) {
       err << Printable(std::string(source) + ":" + std::to_string(line.number) + ": " + failure + ": " +

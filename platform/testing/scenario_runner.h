@@ -36,12 +36,17 @@ class ScenarioRunner {
   // nowhere). A line reported done has had all its effects, settings written included.
   void ReportProgress(std::ostream* out) { progress_ = out; }
 
+  // Tokenizes and checks every line of `script` (the whole check that runs before anything does); false when
+  // some line is malformed, each reported to `err`.
+  static bool Parse(std::string_view script, std::string_view source, std::vector<ScenarioLine>& lines,
+                    std::ostream& err);
+
   // Splits a line into words; double quotes group words and `\"` is a quote. False when a quote is open.
   static bool Tokenize(std::string_view line, std::vector<std::string>& words);
 
  private:
   // Checks a line's shape; returns an error message or empty.
-  std::string Check(const ScenarioLine& line) const;
+  static std::string Check(const ScenarioLine& line);
   // Runs a line; returns an error message or empty.
   std::string Execute(const ScenarioLine& line);
   Harness& harness();
