@@ -305,8 +305,7 @@ std::optional<std::string> MoveAside(const std::filesystem::path& dbFile, std::s
 
 OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
   // A file size limit below the store's size must fail the write, not kill the game.
-  static const bool kIgnoreFileSizeSignal = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
-  (void)kIgnoreFileSizeSignal;
+  [[maybe_unused]] static const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   cache.clear();
   if (dbFile.empty()) {
     Log::Error("Prefs: no settings file given; settings are kept in memory only");
