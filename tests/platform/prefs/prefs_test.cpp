@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/engine.h"
 #include "tests/platform/prefs/prefs_fixture.h"
 
 namespace platform {
@@ -138,6 +139,17 @@ TEST_F(PrefsFileTest, AWriterWaitsWhileAnotherHoldsTheLock) {
   EXPECT_FALSE(prefs.CannotSave());
   EXPECT_EQ(Prefs::OpenFile(file).GetInt("coins"), 6);
   EXPECT_EQ(Log::Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(PrefsFileTest, AnEngineKeepsItsStoreInItsDataDirectoryOrElseInMemory) {
+  {
+    Engine engine(EngineOptions{.dataDir = dir_});
+    Prefs::Of(engine).SetInt("GameCoins", 5);
+    EXPECT_TRUE(Prefs::Of(engine).IsPersistent());
+  }
+  EXPECT_EQ(Prefs::OpenFile(dir_ / "prefs.db").GetInt("GameCoins"), 5);
+  Engine inMemory;
+  EXPECT_FALSE(Prefs::Of(inMemory).IsPersistent());
 }
 
 }  // namespace

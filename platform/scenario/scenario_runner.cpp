@@ -1,5 +1,5 @@
 // Parsing, checking and running scenario scripts.
-#include "platform/testing/scenario_runner.h"
+#include "platform/scenario/scenario_runner.h"
 
 #include <cctype>
 #include <cerrno>
@@ -12,14 +12,16 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/file_read.h"
+#include "platform/core/log.h"
 #include "platform/core/printable.h"
 #include "platform/input/key_names.h"
 #include "platform/math/checked_cast.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
+#include "platform/services/services.h"
 #include "platform/ui/ui_query.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 // Argument shapes: 'w' a word, '@' an object as @Name, 'b' true|false, 'r' ready|unready, 's' any text (empty
@@ -92,7 +94,8 @@ const NumberShape* NumberShapeOf(char shape) {
 }
 
 // A decimal number: whole numbers with from_chars, others with strtod (checked to the last character;
-// strtod is the one both targets have for floating point). Hex, "inf" and "nan" are refused.
+// strtod is the one both targets have for floating point: the web target's library has no floating-point
+// from_chars). Hex, "inf" and "nan" are refused.
 bool ParseNumber(std::string_view s, bool whole, double& out) {
   if (s.empty() || s.size() > 64) return false;
   if (whole) {
@@ -151,6 +154,10 @@ std::size_t ArgStart(const ScenarioLine& line) {
   return IsTwoWordCommand(line) ? 2 : 1;
 }
 
+SimulatedAds& AdsOf(Session& session) {
+  return session.engine().System<Services>().simulatedAds();
+}
+
 // The value of a number the check has passed.
 double Number(const std::string& word) {
   double n = 0;
@@ -165,7 +172,7 @@ T Whole(const std::string& word) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(HarnessOptions defaults) : options_(std::move(defaults)) {}
+ScenarioRunner::ScenarioRunner(SessionOptions defaults) : options_(std::move(defaults)) {}
 
 bool ScenarioRunner::Tokenize(std::string_view line, std::vector<std::string>& words) {
   words.clear();
@@ -221,14 +228,14 @@ std::string ScenarioRunner::Check(const ScenarioLine& line) {
   return problem.empty() ? "unknown command '" + command + "'" : problem;
 }
 
-Harness& ScenarioRunner::harness() {
-  if (!harness_) Restart();
-  return *harness_;
+Session& ScenarioRunner::session() {
+  if (!session_) Restart();
+  return *session_;
 }
 
 void ScenarioRunner::Restart() {
-  harness_.reset();
-  harness_ = std::make_unique<Harness>(options_);
+  session_.reset();
+  session_ = std::make_unique<Session>(options_);
 }
 
 std::string ScenarioRunner::Execute(const ScenarioLine& line) {
@@ -247,7 +254,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     return {};
   }
 
-  Harness& h = harness();
+  Session& h = session();
   started_ = true;
   if (command == "scene") {
     return h.LoadScene(w[a]) ? std::string{} : "unknown scene '" + w[a] + "'";
@@ -259,7 +266,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   } else if (command == "tap" && w.size() - a == 1) {
     const std::string name = w[a].substr(1);
     // A widget is tapped where the UI lays it out; other objects where the main camera sees them.
-    const GameObject* go = h.Find(name);
+    const GameObject* go = h.engine().Find(name);
     if (go && WidgetScreenCenterOf(*go)) {
       if (!h.TapWidget(name)) return "cannot tap '" + name + "': it is off the screen";
     } else if (!h.TapObject(name)) {
@@ -280,14 +287,14 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   } else if (command == "button") {
     h.PressButton(w[a]);
   } else if (command == "ads interstitial") {
-    h.ads().interstitial.SetInterstitialReady(w[a] == "ready");
+    AdsOf(h).interstitial.SetInterstitialReady(w[a] == "ready");
   } else if (command == "ads video" || command == "ads rewarded") {
-    h.ads().video.SetReady(command == "ads video" ? "video" : "rewardedVideo", w[a] == "ready");
+    AdsOf(h).video.SetReady(command == "ads video" ? "video" : "rewardedVideo", w[a] == "ready");
   } else if (command == "ads finish" || command == "ads skip" || command == "ads fail") {
     const ShowResult result = command == "ads finish" ? ShowResult::Finished
                               : command == "ads skip" ? ShowResult::Skipped
                                                       : ShowResult::Failed;
-    if (!h.ads().Finish(result)) return "no ad is showing";
+    if (!AdsOf(h).Finish(result)) return "no ad is showing";
   } else if (command == "mic") {
     // `mic silence` quiets the room; `mic FILE.wav` plays the file into it from now on.
     if (w[a] == "silence") {
@@ -296,14 +303,14 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
       return "cannot play '" + w[a] + "' into the microphone";
     }
   } else if (command == "installed") {
-    h.native().SetInstalled(w[a], true);
+    h.engine().System<Services>().simulatedNative().SetInstalled(w[a], true);
   } else if (command == "expect scene") {
-    if (h.ActiveSceneName() != w[a])
-      return "expected scene '" + w[a] + "', active is '" + h.ActiveSceneName() + "'";
+    if (h.engine().ActiveSceneName() != w[a])
+      return "expected scene '" + w[a] + "', active is '" + h.engine().ActiveSceneName() + "'";
   } else if (command == "expect log") {
-    if (!h.Logged(w[a])) return "expected the log line \"" + w[a] + "\"";
+    if (!Log::Contains(w[a])) return "expected the log line \"" + w[a] + "\"";
   } else if (command == "expect pref") {
-    std::optional<std::string> stored = h.prefs().ValueText(w[a]);
+    std::optional<std::string> stored = Prefs::Of(h.engine()).ValueText(w[a]);
     if (!stored) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is not set";
     if (*stored != w[a + 1])
       return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is '" + *stored + "'";
@@ -325,7 +332,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     }
   } else if (command == "expect ads") {
     // Full-screen ads (interstitials and videos) shown since the run began.
-    const int shown = h.ads().interstitial.interstitialShows() + h.ads().video.shows();
+    const int shown = AdsOf(h).interstitial.interstitialShows() + AdsOf(h).video.shows();
     if (shown != Whole<int>(w[a]))
       return "expected " + w[a] + " full-screen ad(s) shown, there were " + std::to_string(shown);
   } else if (command == "expect active") {
@@ -379,7 +386,7 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
       return 1;
     }
     if (progress_) *progress_ << "done " << line.number << std::endl;
-    if (harness_ && harness_->closed()) {
+    if (session_ && session_->closed()) {
       err << Printable(std::string(source) + ":" + std::to_string(line.number) +
                        ": the window was closed: " + line.text)
           << "\n";
@@ -398,4 +405,4 @@ int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& err
   return Run(script.bytes, file.string(), err);
 }
 
-}  // namespace platform::testing
+}  // namespace platform

@@ -6,9 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/testing/scenario_runner.h"
+#include "platform/scenario/scenario_runner.h"
+#include "platform/testing/harness.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 std::string Problem(const std::string& line) {
@@ -67,8 +68,8 @@ TEST(ScenarioNumbers, NumbersAtTheEdgesOfTheirRangesRun) {
       << err.str();
 }
 
-TEST(ScenarioNumbers, TheHarnessRefusesSecondsNoFrameCountCanHold) {
-  Harness h;
+TEST(ScenarioNumbers, TheSessionRefusesSecondsNoFrameCountCanHold) {
+  testing::Harness h;
   h.LoadScene("Demo");
   const std::int64_t before = h.engine().time.frameCount;
   h.StepSeconds(std::numeric_limits<double>::infinity());
@@ -78,4 +79,4 @@ TEST(ScenarioNumbers, TheHarnessRefusesSecondsNoFrameCountCanHold) {
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace platform

@@ -1,0 +1,62 @@
+// The scenario runner behind `pompom --script FILE` (headless or in the window): one command a line, driving
+// a Session.
+// The whole script is checked before it runs; the first malformed line or failed expectation stops it with a
+// message naming the line.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/session.h"
+
+namespace platform {
+
+struct ScenarioLine {
+  int number = 0;
+  std::string text;
+  std::vector<std::string> words;  // the command and its arguments, quotes removed
+};
+
+// A script is a page of commands; one of more than this many bytes is refused with its size.
+inline constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
+class ScenarioRunner {
+ public:
+  explicit ScenarioRunner(SessionOptions defaults = {});
+
+  // Runs the script in `file`; 0 when every line passed, 1 otherwise (the reason goes to `err`).
+  int RunFile(const std::filesystem::path& file, std::ostream& err);
+  // Runs `script`; `source` names it in messages.
+  int Run(std::string_view script, std::string_view source, std::ostream& err);
+
+  // Where "done N" goes as each line N has run, flushed at once, for a tool that watches the run (null:
+  // nowhere). A line reported done has had all its effects, settings written included.
+  void ReportProgress(std::ostream* out) { progress_ = out; }
+
+  // Tokenizes and checks every line of `script` (the whole check that runs before anything does); false when
+  // some line is malformed, each reported to `err`.
+  static bool Parse(std::string_view script, std::string_view source, std::vector<ScenarioLine>& lines,
+                    std::ostream& err);
+
+  // Splits a line into words; double quotes group words and `\"` is a quote. False when a quote is open.
+  static bool Tokenize(std::string_view line, std::vector<std::string>& words);
+
+ private:
+  // Checks a line's shape; returns an error message or empty.
+  static std::string Check(const ScenarioLine& line);
+  // Runs a line; returns an error message or empty.
+  std::string Execute(const ScenarioLine& line);
+  Session& session();
+  void Restart();
+
+  SessionOptions options_;
+  std::unique_ptr<Session> session_;
+  bool started_ = false;
+  std::ostream* progress_ = nullptr;
+};
+
+}  // namespace platform
