@@ -39,6 +39,7 @@ struct InputEvent {
 
 class Input : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Input;
   static constexpr int kMouseButtons = 3;
 
   Input() = default;

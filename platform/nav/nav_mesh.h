@@ -25,6 +25,7 @@ struct NavArea {
 
 class NavMeshWorld : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Navigation;
   explicit NavMeshWorld(Engine& engine);
   ~NavMeshWorld() override;
 
