@@ -4,7 +4,11 @@
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/house_menu.h"
+#include "scenes/hub_scenes.h"
+#include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
+#include "shell/scene_names.h"
 
 namespace scenes {
 
@@ -16,7 +20,11 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
+  registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
+  LinkHouseMenu();
   RegisterShellScenes(registry);
+  // Last: the mini-games registered above keep their own scenes.
+  RegisterHubScenes(registry);
 }
 
 }  // namespace scenes
