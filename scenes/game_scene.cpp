@@ -21,6 +21,7 @@
 #include "scenes/house_config.h"
 #include "scenes/house_pet.h"
 #include "scenes/pet_animator.h"
+#include "scenes/room_controls.h"
 
 namespace scenes {
 namespace {
@@ -151,6 +152,7 @@ void BuildGameScene(platform::Scene& scene) {
       BuildHousePet(scene, PlayerAniController::SceneType::LivingRoom, spot.transform().position(), config);
   pet.PlayerPos = &spot.transform();
   pet.objItem = {&plant, &lamp};
+  BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "scenes/pet_animator.h"
 #include "scenes/pet_sounds.h"
@@ -44,6 +45,27 @@ GameObject& Part(platform::Scene& scene, const char* name, platform::Transform& 
   return go;
 }
 
+// The highlight shown while the pet is dragged: a glowing ring under it and sparkles rising round it.
+void BuildSelectParticle(platform::Scene& scene, platform::Transform& pet) {
+  GameObject& highlight = scene.CreateGameObject("SelectParticle", &pet);
+  GameObject& ring = scene.CreateGameObject("Ring", &highlight.transform());
+  ring.transform().SetLocalPosition({0, 0.02f, 0});
+  ring.transform().SetLocalScale({1.5f, 0.02f, 1.5f});
+  auto* glow = ring.AddComponent<platform::MeshRenderer>();
+  glow->shape = platform::PrimitiveType::Cylinder;
+  glow->material().SetColor(Color(1.0f, 0.9f, 0.35f, 0.6f));
+  auto* sparkles = highlight.AddComponent<platform::ParticleSystem>();
+  sparkles->startLifetime = 0.8f;
+  sparkles->startSpeed = 1.2f;
+  sparkles->startSize = 0.1f;
+  sparkles->emissionRate = 25;
+  sparkles->shapeAngle = 30;
+  sparkles->startColor = Color(1.0f, 0.95f, 0.5f);
+  highlight.transform().SetLocalEulerAngles({-90, 0, 0});
+  ring.transform().SetLocalEulerAngles({90, 0, 0});
+  highlight.SetActive(false);
+}
+
 }  // namespace
 
 PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::SceneType room, Vec3 position,
@@ -71,6 +93,8 @@ PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::
     GameObject& foot = Part(scene, name, root, {x, 0.1f, -0.1f}, {0.32f, 0.2f, 0.4f});
     Blob(scene, "Paw", foot.transform(), {0, 0, 0}, {0.3f, 0.2f, 0.38f}, kPaw);
   }
+
+  BuildSelectParticle(scene, root);
 
   // The pet's own sounds and, apart from them, the higher voice that repeats the user.
   auto* sounds = pet.AddComponent<platform::AudioSource>();

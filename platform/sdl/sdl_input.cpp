@@ -94,10 +94,15 @@ void SdlInput::Handle(const SDL_Event& event, const WindowGeometry& g) {
       if (button < 0) return;
       pointer_ =
           WindowToScreen(g.viewport, Vec2(event.button.x, event.button.y), g.windowSize, g.drawableSize);
-      Add(InputEvent{
-          event.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp, pointer_, button, {}});
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      buttonsHeld_[static_cast<std::size_t>(button)] = down;
+      Add(InputEvent{down ? T::PointerDown : T::PointerUp, pointer_, button, {}});
       break;
     }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE)
+        ReleaseEverything();
+      break;
     case SDL_MOUSEWHEEL:
       if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
       Wheel(event.wheel);
@@ -180,6 +185,19 @@ void SdlInput::OnFinger(const SDL_TouchFingerEvent& e, const WindowGeometry& g) 
       pointer_ = p;
       Add(InputEvent{T::PointerUp, p, 0, {}});
     }
+  }
+}
+
+void SdlInput::ReleaseEverything() {
+  for (std::size_t i = 0; i < buttonsHeld_.size(); ++i) {
+    if (!buttonsHeld_[i]) continue;
+    buttonsHeld_[i] = false;
+    Add(InputEvent{InputEvent::Type::PointerUp, pointer_, static_cast<int>(i), {}});
+  }
+  for (Finger& f : fingers_) f.ended = true;
+  if (hasPrimary_) {
+    hasPrimary_ = false;
+    Add(InputEvent{InputEvent::Type::PointerUp, pointer_, 0, {}});
   }
 }
 
