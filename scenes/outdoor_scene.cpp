@@ -23,8 +23,10 @@ using platform::Vec3;
 using room_kit::Group;
 using room_kit::Shape;
 
-// The grass, and the part of it the pet may walk on (clear of the fence and the house).
+// The fenced yard, the part of it the pet may walk on (clear of the fence and the house), and the meadow
+// round it, which still fills the view when the camera is zoomed far out.
 constexpr room_kit::Box kGrass{-11, 11, -6, 12};
+constexpr room_kit::Box kMeadow{-60, 60, -30, 60};
 constexpr room_kit::Box kWalkable{-9, 9, -4, 10.5f};
 // How far the pet keeps from a trunk or a bush: its own half width.
 constexpr float kClearance = 0.5f;
@@ -147,7 +149,7 @@ void BuildOutDoorScene(platform::Scene& scene) {
   room_kit::Camera(scene, {{0, 4.2f, -9}, {20, 0, 0}}, {{0, 7.5f, -15}, {28, 0, 0}},
                    Color(0.55f, 0.8f, 1.0f));
   room_kit::Ui(scene);
-  room_kit::Floor(scene, kGrass, Color(0.45f, 0.75f, 0.35f));
+  room_kit::Floor(scene, kMeadow, Color(0.45f, 0.75f, 0.35f));
   BuildHouseFront(scene);
   BuildFence(scene);
   BuildFlowers(scene);

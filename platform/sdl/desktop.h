@@ -80,6 +80,8 @@ class Desktop {
  private:
   void Attach(Engine& engine);
   bool BeforeFrame(Engine& engine);
+  // A wheel turn from a script, with Ctrl held for it when `ctrl`.
+  void PushWheel(float notches, bool ctrl);
   double FrameTime(Engine& engine);
   void AfterFrame(Engine& engine);
   Image Screenshot(Engine& engine);
@@ -102,6 +104,7 @@ class Desktop {
   Clock::time_point lastFrame_{};
   Clock::time_point workStart_{};
   bool firstFrame_ = true;
+  bool releaseCtrl_ = false;
   int sleepTimeout_ = ScreenInfo::kSystemSetting;
   AdKind shownAd_ = AdKind::None;
   FrameStats stats_;

@@ -222,8 +222,9 @@ bool SdlInput::TakeTouches(std::vector<Touch>& touches) {
                                             : TouchPhase::Stationary;
     const float half = pinch_.spread * 0.5f, delta = (pinch_.spread - pinch_.reportedSpread) * 0.5f;
     const bool fresh = pinch_.began;
-    touches.push_back(Touch{0, pinch_.centre - Vec2(half, 0), fresh ? Vec2(0) : Vec2(-delta, 0), phase, 1});
-    touches.push_back(Touch{1, pinch_.centre + Vec2(half, 0), fresh ? Vec2(0) : Vec2(delta, 0), phase, 1});
+    // Made-up fingers: the mouse stays the pointer, so a pinch taps nothing.
+    touches.push_back(Touch{-1, pinch_.centre - Vec2(half, 0), fresh ? Vec2(0) : Vec2(-delta, 0), phase, 1});
+    touches.push_back(Touch{-2, pinch_.centre + Vec2(half, 0), fresh ? Vec2(0) : Vec2(delta, 0), phase, 1});
     changed = phase != TouchPhase::Stationary;
     pinch_.reportedSpread = pinch_.spread;
     pinch_.began = pinch_.moved = false;

@@ -91,6 +91,18 @@ void Harness::PressKey(std::string_view key) {
   Step(1);
 }
 
+bool Harness::Wheel(float notches, bool ctrl) {
+  if (options_.host.wheel) {
+    options_.host.wheel(*engine_, notches, ctrl);
+  } else if (ctrl) {
+    return false;
+  } else {
+    engine_->input.Push(InputEvent{InputEvent::Type::Scroll, Vec2(0, notches), 0, {}});
+  }
+  Step(1);
+  return true;
+}
+
 void Harness::PressButton(std::string_view button) {
   engine_->input.Push(InputEvent{InputEvent::Type::ButtonDown, {}, 0, std::string(button)});
   Step(1);

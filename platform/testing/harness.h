@@ -40,6 +40,9 @@ struct HarnessHost {
   std::function<void(Engine&)> afterFrame;
   // The picture the player sees, for screenshots; empty: Capture().
   std::function<Image(Engine&)> screenshot;
+  // Turns the mouse wheel by `notches` (positive away from the user) over the pointer, with Ctrl held when
+  // `ctrl` (the desktop's pinch); the next frame sees it. Empty: headless, where only a plain scroll exists.
+  std::function<void(Engine&, float notches, bool ctrl)> wheel;
 };
 
 struct HarnessOptions {
@@ -83,6 +86,9 @@ class Harness {
   // Key (or named button) down in one frame, up in the next.
   void PressKey(std::string_view key);
   void PressButton(std::string_view button);
+  // The mouse wheel by `notches`, then one frame; with `ctrl` it pinches, which only a window's host can do
+  // (false, and no frame, without one).
+  bool Wheel(float notches, bool ctrl);
 
   // The simulated microphone: a quiet room installed with the engine, so the game sees one capture device.
   // Push samples, set a signal or play a WAV file into it; the microphone records it on the engine clock.

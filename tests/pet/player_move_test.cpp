@@ -137,4 +137,16 @@ TEST_F(WalkInTheYard, ATapBeyondTheWalkableGrassWalksToItsNearestPointAndArrives
   ExpectWalkEnded();
 }
 
+TEST_F(WalkInTheYard, TheDesktopsMadeUpPinchFingersAreNoFloorTap) {
+  const Vec2 floor = ScreenOf({-3, 0, 3});
+  const platform::Touch pinch[] = {{-1, floor, {0, 0}, platform::TouchPhase::Began, 1},
+                                   {-2, floor + Vec2(160, 0), {0, 0}, platform::TouchPhase::Began, 1}};
+  h.SetTouches(pinch);
+  EXPECT_FALSE(walk->IsMove);
+  const platform::Touch real[] = {{0, floor, {0, 0}, platform::TouchPhase::Began, 1},
+                                  {1, floor + Vec2(160, 0), {0, 0}, platform::TouchPhase::Began, 1}};
+  h.SetTouches(real);
+  EXPECT_TRUE(walk->IsMove) << "a real first finger on the grass is a tap, as on a phone";
+}
+
 }  // namespace

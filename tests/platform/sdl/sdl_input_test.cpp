@@ -123,6 +123,7 @@ TEST_F(SdlInputTest, CtrlWheelPinchesTwoFingersAboutTheMouse) {
   ASSERT_TRUE(input.TakeTouches(touches));
   ASSERT_EQ(touches.size(), 2u);
   EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(touches[0].madeUp() && touches[1].madeUp()) << "they never drive the pointer";
   const float before = touches[1].position.x - touches[0].position.x;
   EXPECT_FLOAT_EQ((touches[0].position.x + touches[1].position.x) / 2, 640);
   input.Handle(wheel, g);
