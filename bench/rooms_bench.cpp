@@ -22,15 +22,21 @@ Vec2 ScreenOf(platform::testing::Harness& h, Vec3 world) {
   return {s.x, s.y};
 }
 
+// Loads `scene` and lets its entrance play out; false (the benchmark skipped) when it is not there.
+bool Enter(benchmark::State& state, platform::testing::Harness& h, const char* scene) {
+  if (!h.LoadScene(scene)) {
+    state.SkipWithError("the scene is not registered");
+    return false;
+  }
+  h.StepSeconds(6);
+  return true;
+}
+
 void BM_YardWalkFrame(benchmark::State& state) {
   platform::Log::SetEcho(false);
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
-  if (!h.LoadScene("ZidodorOutDoor")) {
-    state.SkipWithError("ZidodorOutDoor is not registered");
-    return;
-  }
-  h.StepSeconds(6);
+  if (!Enter(state, h, "ZidodorOutDoor")) return;
   auto* pet = h.FindObjectOfType<PlayerAniController>();
   PlayerMove* walk = pet ? pet->GetComponent<PlayerMove>() : nullptr;
   if (!walk) {
@@ -73,11 +79,7 @@ void BM_DragFrame(benchmark::State& state) {
   platform::Log::SetEcho(false);
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
-  if (!h.LoadScene("GameScene")) {
-    state.SkipWithError("GameScene is not registered");
-    return;
-  }
-  h.StepSeconds(6);
+  if (!Enter(state, h, "GameScene")) return;
   auto* panel = h.FindObjectOfType<CanDragPlayer>();
   h.PointerDown({80, 130});
   const Vec2 belly = h.ScreenPointOf("Belly");

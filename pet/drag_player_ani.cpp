@@ -13,10 +13,9 @@
 
 namespace pet_rules {
 
-platform::Vec3 DragTarget(platform::Vec3 p, float startY, float startZ, float currentY, const DragBox& box) {
+platform::Vec3 DragTarget(float heldX, float addY, float startZ, float currentY, const DragBox& box) {
   constexpr float kDepthPerHeight = 4;
-  const float addY = p.y - startY;
-  return {platform::Clamp(p.x, box.minX, box.maxX), currentY,
+  return {platform::Clamp(heldX, box.minX, box.maxX), currentY,
           platform::Clamp(startZ + kDepthPerHeight * addY, box.minZ, box.maxZ)};
 }
 
@@ -75,7 +74,7 @@ void DragPlayerAni::Update() {
   addY = p.y - startY;
   const platform::Vec3 position = pet->position();
   const platform::Vec3 target =
-      pet_rules::DragTarget(p, startY, startZ, position.y, {MinX, MaxX, MinZ, MaxZ});
+      pet_rules::DragTarget(p.x, addY, startZ, position.y, {MinX, MaxX, MinZ, MaxZ});
   const float t = std::clamp(kFollowRate * engine().time.deltaTime, 0.0f, 1.0f);
   pet->SetPosition(position + (target - position) * t);
 }

@@ -21,10 +21,9 @@ struct DragBox {
   float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
 };
 
-// Where the dragged pet heads for: `p` is where the pet is held (the pointer's world point plus the grab
-// offset). The pointer's
-// height above the start is depth away from the camera, four units for each unit of height.
-platform::Vec3 DragTarget(platform::Vec3 p, float startY, float startZ, float currentY, const DragBox& box);
+// Where the dragged pet heads for, held at `heldX` and `addY` above where the drag started: height becomes
+// depth away from the camera, four units for each unit of height.
+platform::Vec3 DragTarget(float heldX, float addY, float startZ, float currentY, const DragBox& box);
 
 }  // namespace pet_rules
 

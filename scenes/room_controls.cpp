@@ -93,8 +93,8 @@ void BuildDragButton(platform::Scene& scene, GameObject& root, CanDragPlayer& pa
   auto* hand = guide.AddComponent<platform::UILabel>();
   hand->rect.SetAnchored({0, 0}, {90, 90}, {0, 0});
   hand->text = "\u261D";
-  hand->fontSize = 72;
-  hand->color = Color(1.0f, 0.95f, 0.8f, 1);
+  hand->fontSize = 84;
+  hand->color = Color(0.3f, 0.18f, 0.1f, 1);
   hand->depth = 5;
   guide.transform().SetLocalPosition({kAt.x, kAt.y, 0});
   guide.SetActive(false);

@@ -1,7 +1,6 @@
 // NavMeshAgent: walks its object over the walkable area to a destination, straight or round the obstacles
 // through their corners, speeding up to `speed`, braking before the end and turning about Y towards where
-// it goes. A path asked for in one
-// frame is ready in the next frame's nav step (until then `pathPending`).
+// it goes. A path asked for in one frame is ready in the next frame's nav step (until then `pathPending`).
 #pragma once
 
 #include <cstdint>

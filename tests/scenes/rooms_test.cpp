@@ -62,6 +62,9 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
     EXPECT_EQ(pet->CurrentScene, room.type);
     EXPECT_EQ(pet->gameObject().name, "Pet");
     EXPECT_TRUE(pet->PlayerPos && pet->playerAni && pet->AudioSet);
+    const auto& controller = *pet->playerAni->controller();
+    for (const char* name : {"Drag", "Run"}) EXPECT_GE(controller.FindParameter(name), 0) << name;
+    for (const char* name : {"drag", "run"}) EXPECT_GE(controller.FindState(name), 0) << name;
 
     auto* panel = h.FindObjectOfType<CanDragPlayer>();
     ASSERT_TRUE(panel);
