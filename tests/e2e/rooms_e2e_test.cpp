@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/render/camera.h"
 #include "platform/render/png.h"
@@ -34,8 +35,15 @@ std::string Point(Vec2 p) {
 // The pet's belly on screen in the living room before and after the drag, and in the yard before and
 // after the walk, with the yard's tap point, from headless runs of the same steps.
 struct Expected {
-  Vec2 roomBefore, roomAfter, yardBefore, yardAfter, yardTap;
+  Vec2 roomBefore, roomAfter, yardBefore, yardAfter, yardTap, kitchen, bedroom;
 };
+
+Vec2 BellyIn(const char* scene) {
+  platform::testing::Harness h;
+  h.LoadScene(scene);
+  h.StepSeconds(4);
+  return h.ScreenPointOf("Belly");
+}
 
 Expected Headless() {
   Expected e;
@@ -61,6 +69,8 @@ Expected Headless() {
   h.Tap(e.yardTap);
   h.StepSeconds(4);
   e.yardAfter = h.ScreenPointOf("Belly");
+  e.kitchen = BellyIn("KitchenRoom");
+  e.bedroom = BellyIn("BedRoom");
   return e;
 }
 
@@ -185,11 +195,14 @@ TEST(RoomsInTheWindow, DragTheYardWalkTheZoomAndTheOtherRooms) {
   ExpectMoved(roomBefore, roomDrag, e.roomBefore, e.roomAfter);
   ExpectMoved(yardBefore, yardAfter, e.yardBefore, e.yardAfter);
   EXPECT_GT(ChangedShare(yardAfter, yardZoom), 0.2) << "the zoom changed the picture";
-  // The kitchen and the bedroom show their pet in the middle of the floor.
-  for (const char* room : {"kitchen.png", "bedroom.png"}) {
+  // The kitchen and the bedroom are rooms of their own, with the pet where it stands there: its belly
+  // patch looks as it does in the living room.
+  const platform::Rgba8 belly = PixelAt(roomBefore, e.roomBefore);
+  for (const auto& [room, at] : {std::pair{"kitchen.png", e.kitchen}, std::pair{"bedroom.png", e.bedroom}}) {
     const platform::Image picture = load(room);
     ASSERT_EQ(picture.width(), 1280) << room;
-    EXPECT_GT(ChangedShare(picture, roomBefore), 0.3) << room << " is a room of its own";
+    EXPECT_GT(ChangedShare(picture, roomBefore), 0.3) << room;
+    EXPECT_LT(PixelDistance(PixelAt(picture, at), belly), 40) << room << " at " << Point(at);
   }
 }
 
