@@ -36,7 +36,7 @@ platform::UIButton& CornerButton(platform::Scene& scene, GameObject& root, std::
 }
 
 // The panel's action buttons from the top of the right edge down: a big action each; entries 2 and 5 are
-// left empty, and the plays keep entry 4 (the ball) or entry 6 (the frisbee) on screen.
+// left empty. The frisbee play ("Item12") keeps entry 6, the frisbee, on screen.
 struct ActionEntry {
   const char* name;
   const char* label;
