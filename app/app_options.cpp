@@ -9,10 +9,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
+#include "shell/sound_settings.h"
 
 namespace app {
 
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options) {
+  shell::ApplySavedSoundSettings(engine);
   if (options.noAds) {
     platform::SimulatedAds& ads = engine.System<platform::Services>().simulatedAds();
     // Unready stays so for the whole run: later requests come back empty.

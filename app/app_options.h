@@ -34,7 +34,7 @@ struct AppOptions {
 // The scene the window opens at without --scene.
 inline constexpr const char* kStartScene = "Logo";
 
-// Applies --no-ads and --mic-file to a new engine.
+// Applies the player's saved sound settings, --no-ads and --mic-file to a new engine.
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options);
 
 // Where the desktop keeps its settings and saved files without --data-dir: $XDG_DATA_HOME/pompom, else

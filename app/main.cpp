@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/app_options.h"
+#include "app/command_line.h"
 #include "app/runs.h"
 #include "platform/audio/wav.h"
 #include "scenes/registry.h"
@@ -17,13 +18,14 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--scene", options.scene, "Start in this scene");
   cli.add_option("--data-dir", options.dataDir, "Keep settings and saved files here");
-  cli.add_option("--seed", options.seed, "Seed of the game's randomness");
+  cli.add_option("--seed", options.seed, "Seed of the game's randomness")
+      ->check(app::WholeNumberFrom(0, 4294967295LL));
   cli.add_flag("--no-ads", options.noAds, "No ad is ever ready");
   cli.add_option("--mic-file", options.micFile,
                  "The microphone hears this WAV file, from the first recording on")
       ->check(CLI::ExistingFile);
   cli.add_option("--frames", options.frames, "Run this many frames, then exit")
-      ->check(CLI::NonNegativeNumber);
+      ->check(app::WholeNumberFrom(0, 2147483647));
   cli.add_flag("--stats", options.stats, "Print the start-up and frame-time figures at exit (window only)");
   CLI11_PARSE(cli, argc, argv);
 
@@ -35,5 +37,12 @@ int main(int argc, char** argv) {
     }
   }
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
+  if (!options.scene.empty()) {
+    if (const std::string unknown = app::UnknownSceneText(platform::SceneRegistry::Global(), options.scene);
+        !unknown.empty()) {
+      std::cerr << unknown;
+      return 2;
+    }
+  }
   return options.headless ? app::RunHeadless(options) : app::RunDesktop(options, started);
 }

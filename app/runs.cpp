@@ -38,12 +38,16 @@ double Percentile(std::vector<float> values, double fraction) {
   return values[index];
 }
 
-void PrintStats(const platform::sdl::FrameStats& stats) {
+void PrintStats(const platform::sdl::FrameStats& stats, const platform::sdl::SoundDelay& sound) {
   // The first frames build the scene and fill the glyph texture; they are reported apart.
   constexpr std::size_t kWarmUp = 10;
   std::vector<float> steady;
   if (stats.frameMs.size() > kWarmUp) steady.assign(stats.frameMs.begin() + kWarmUp, stats.frameMs.end());
   std::printf("first frame presented after %.1f ms\n", stats.firstPresentMs);
+  if (sound.count > 0) {
+    std::printf("sounds heard after their frame: mean %.1f ms, max %.1f ms (%llu frames with new sounds)\n",
+                sound.meanMs, sound.maxMs, static_cast<unsigned long long>(sound.count));
+  }
   if (steady.empty()) return;
   std::printf("frames %zu, frame time median %.2f ms, p99 %.2f ms, max %.2f ms\n", steady.size(),
               Percentile(steady, 0.5), Percentile(steady, 0.99), Percentile(steady, 1.0));
@@ -77,6 +81,8 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
   // A scripted run is a test: it opens no browser.
   desktopOptions.openUrls = options.script.empty();
   desktopOptions.measureFrames = options.stats;
+  // The pet and the items: what the house answers a tap on.
+  desktopOptions.touchableLayers = {"PlayerAni", "Item", "ItemGame"};
   if (!desktop.Open(desktopOptions)) {
     std::cerr << "pompom: cannot open the window (no display or no OpenGL 3.3); use --headless, or set "
                  "SDL_VIDEODRIVER=offscreen\n";
@@ -104,7 +110,7 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
     if (!h.LoadScene(StartScene(options))) return 1;
     for (int frame = 1; !h.closed() && (options.frames <= 0 || frame < options.frames); ++frame) h.Step(1);
   }
-  if (options.stats) PrintStats(desktop.stats());
+  if (options.stats) PrintStats(desktop.stats(), desktop.speaker().delay());
   return result;
 }
 

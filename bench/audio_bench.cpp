@@ -11,6 +11,7 @@
 #include "platform/audio/microphone.h"
 #include "platform/audio/simulated_capture_source.h"
 #include "platform/audio/synth.h"
+#include "platform/audio/voice_mixer.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -77,5 +78,38 @@ void BM_AudioFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AudioFrame)->Unit(benchmark::kMicrosecond);
+
+// The desktop's sound thread: one 10 ms buffer at 48 kHz mixed from the 16 sources' voices (goal: well under
+// the buffer's 10 ms), and the frame's side, telling the mixer what changed (goal: no allocations).
+class BenchVoiceDevice final : public platform::AudioDevice {
+ public:
+  BenchVoiceDevice() : voices(48000) {}
+  int sampleRate() const override { return 48000; }
+  void Push(std::span<const float>) override {}
+  platform::VoiceMixer* voiceMixer() override { return &voices; }
+  void Publish() override { voices.Publish(1); }
+  platform::VoiceMixer voices;
+};
+
+void BM_VoiceMixerBuffer(benchmark::State& state) {
+  platform::testing::Harness h;
+  auto& device = h.engine().System<platform::AudioSystem>().SetDevice(std::make_unique<BenchVoiceDevice>());
+  const std::vector<platform::AudioSource*> sources = AddSources(h);
+  std::vector<float> buffer(2 * 480);
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    for (auto* s : sources) {
+      if (!s->isPlaying()) s->Play();
+    }
+    const std::uint64_t before = bench::AllocationCount();
+    h.engine().System<platform::AudioSystem>().OnVisibility();
+    allocations += bench::AllocationCount() - before;
+    device.voices.Render(buffer);
+  }
+  benchmark::DoNotOptimize(buffer[0]);
+  state.counters["frame allocs/iter"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_VoiceMixerBuffer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

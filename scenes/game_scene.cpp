@@ -22,6 +22,8 @@
 #include "scenes/house_pet.h"
 #include "scenes/pet_animator.h"
 #include "scenes/room_controls.h"
+#include "shell/first_run_hint.h"
+#include "shell/settings_panel.h"
 
 namespace scenes {
 namespace {
@@ -109,7 +111,8 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   sign.AddComponent<platform::BoxCollider>()->size = {1.2f, 0.6f, 0.05f};
 }
 
-void BuildUi(platform::Scene& scene) {
+// Returns the toolkit's root.
+GameObject& BuildUi(platform::Scene& scene) {
   // The toolkit's root and event camera, and the engine UI's canvas and event system: the pet's pointer
   // checks consult both.
   GameObject& root = scene.CreateGameObject("UI Root");
@@ -117,6 +120,8 @@ void BuildUi(platform::Scene& scene) {
   scene.CreateGameObject("Camera", &root.transform()).AddComponent<platform::UICamera>();
   scene.CreateGameObject("Canvas").AddComponent<platform::Canvas>();
   scene.CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
+  scene.CreateGameObject("Settings").AddComponent<shell::SettingsKey>();
+  return root;
 }
 
 }  // namespace
@@ -126,7 +131,7 @@ void BuildGameScene(platform::Scene& scene) {
   BuildCamera(scene);
   BuildRoom(scene);
   BuildItems(scene, config);
-  BuildUi(scene);
+  GameObject& uiRoot = BuildUi(scene);
 
   // Hidden while the camera swings in, so they do not cross its path.
   GameObject& plant = Shape(scene, "Plant", PrimitiveType::Cylinder, {-3.4f, 0.5f, 1.5f}, {0.5f, 0.5f, 0.5f},
@@ -152,6 +157,9 @@ void BuildGameScene(platform::Scene& scene) {
       BuildHousePet(scene, PlayerAniController::SceneType::LivingRoom, spot.transform().position(), config);
   pet.PlayerPos = &spot.transform();
   pet.objItem = {&plant, &lamp};
+  if (platform::Animator* animator = pet.GetComponent<platform::Animator>()) {
+    shell::FirstRunHint::Add(scene, uiRoot, *animator);
+  }
   BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
 }
 

@@ -103,6 +103,7 @@ PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::
   auto* voice = voiceObject.AddComponent<platform::AudioSource>();
   voice->playOnAwake = false;
   voice->pitch = config.voicePitch;
+  voice->group = platform::AudioGroup::Voice;
 
   pet.AddComponent<platform::Animator>()->SetController(PetAnimatorController());
   pet.AddComponent<platform::NavMeshAgent>();

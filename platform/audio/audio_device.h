@@ -1,5 +1,7 @@
-// AudioDevice: where the mixer's output goes. The engine pushes each frame's stereo block; a device whose
-// consumer runs on another thread (the desktop's sound callback) queues the blocks in a ring buffer.
+// AudioDevice: where the engine's sound goes. Headless devices take each frame's rendered stereo block, in
+// step with the frames, so tests hear exactly what the frames played. A device with a sound thread of its
+// own (the desktop's speaker) mixes there instead: it hands the engine a voice mixer to describe the frame's
+// sound to, and the engine pushes nothing.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +9,8 @@
 #include <vector>
 
 namespace platform {
+
+class VoiceMixer;
 
 class AudioDevice {
  public:
@@ -16,6 +20,10 @@ class AudioDevice {
   // Takes the next stretch of output: interleaved stereo floats in [-1, 1], two per frame. Called on the main
   // thread, one or more times per engine frame; must not block.
   virtual void Push(std::span<const float> stereo) = 0;
+  // The mixer on the device's own sound thread, or nullptr for a device that takes pushed blocks.
+  virtual VoiceMixer* voiceMixer() { return nullptr; }
+  // With a voice mixer: the frame's commands are all sent; hands them to the sound thread.
+  virtual void Publish() {}
 };
 
 // The headless default: discards the output but counts it.

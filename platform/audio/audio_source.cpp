@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_mix.h"
+#include "platform/audio/voice_mixer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -28,6 +29,7 @@ void AudioSource::Play() {
   if (playing_ || paused_) position_ = 0;
   playing_ = true;
   paused_ = false;
+  ++playGeneration_;
 }
 
 void AudioSource::Stop() {
@@ -68,6 +70,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   slot->clip = std::move(oneShot);
   slot->position = 0;
   slot->volumeScale = volumeScale;
+  ++slot->generation;
 }
 
 bool AudioSource::isPlaying() const {
@@ -84,6 +87,7 @@ void AudioSource::SetTime(float seconds) {
   if (!clip) return;
   position_ =
       std::clamp(static_cast<double>(seconds) * clip->frequency(), 0.0, static_cast<double>(clip->samples()));
+  ++playGeneration_;
 }
 
 int AudioSource::timeSamples() const {
@@ -93,6 +97,7 @@ int AudioSource::timeSamples() const {
 void AudioSource::SetTimeSamples(int samples) {
   if (!clip) return;
   position_ = std::clamp(samples, 0, clip->samples());
+  ++playGeneration_;
 }
 
 void AudioSource::OnEnable() {
@@ -111,20 +116,73 @@ void AudioSource::OnDisable() {
   }
 }
 
-void AudioSource::Render(std::span<float> out, int outputRate, float listenerVolume) {
+float AudioSource::Gain(const AudioGains& gains) const {
+  return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * gains.of(group);
+}
+
+void AudioSource::Render(std::span<float> out, int outputRate, const AudioGains& gains) {
   if (paused_) return;
-  const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * listenerVolume;
+  const float gain = Gain(gains);
   const double perOutputFrame = std::max(0.0f, pitch) / static_cast<double>(outputRate);
+  // A voice mixer plays a little behind the frames: one that ends here ends there by itself, tail and all,
+  // so it is forgotten rather than stopped.
   if (playing_) {
     if (!clip || !MixClip(*clip, position_, loop, perOutputFrame * clip->frequency(), gain, out)) {
       playing_ = false;
       position_ = 0;
+      sent_[0] = SentVoice{};
     }
   }
-  for (OneShot& shot : oneShots_) {
+  for (std::size_t i = 0; i < oneShots_.size(); ++i) {
+    OneShot& shot = oneShots_[i];
     if (!shot.clip) continue;
     const double step = perOutputFrame * shot.clip->frequency();
-    if (!MixClip(*shot.clip, shot.position, false, step, gain * shot.volumeScale, out)) shot.clip.reset();
+    if (!MixClip(*shot.clip, shot.position, false, step, gain * shot.volumeScale, out)) {
+      shot.clip.reset();
+      sent_[1 + i] = SentVoice{};
+    }
+  }
+}
+
+void AudioSource::SyncVoices(VoiceMixer& voices, int outputRate, const AudioGains& gains) {
+  if (voiceBlock_ < 0) return;
+  using Type = VoiceMixer::Command::Type;
+  const float gain = Gain(gains);
+  const double perOutputFrame = std::max(0.0f, pitch) / static_cast<double>(outputRate);
+  const bool held = paused_ || gains.paused;
+  // One voice: started when it is new, updated when its settings changed, stopped when it went quiet.
+  const auto sync = [&](int index, const std::shared_ptr<AudioClip>& playing, std::uint32_t generation,
+                        double position, float voiceGain, bool voiceLoop) {
+    SentVoice& sent = sent_[static_cast<std::size_t>(index)];
+    const int voice = firstVoice() + index;
+    if (!playing) {
+      if (sent.clip) voices.Send({.type = Type::Stop, .voice = voice});
+      sent = SentVoice{};
+      return;
+    }
+    const bool fresh = sent.clip != playing.get() || sent.generation != generation;
+    const VoiceMixer::Playing now{perOutputFrame * playing->frequency(), voiceGain, voiceLoop, held};
+    if (!fresh && sent.playing == now) return;
+    voices.Send({.type = fresh ? Type::Start : Type::Update,
+                 .voice = voice,
+                 .clip = fresh ? playing : nullptr,
+                 .position = position,
+                 .playing = now});
+    sent = SentVoice{playing.get(), generation, now};
+  };
+  static const std::shared_ptr<AudioClip> kNone;
+  sync(0, playing_ ? clip : kNone, playGeneration_, position_, gain, loop);
+  for (int i = 0; i < kMaxOneShots; ++i) {
+    const OneShot& shot = oneShots_[static_cast<std::size_t>(i)];
+    sync(1 + i, shot.clip, shot.generation, shot.position, gain * shot.volumeScale, false);
+  }
+}
+
+void AudioSource::StopVoices(VoiceMixer& voices) {
+  for (int i = 0; i < kVoices; ++i) {
+    if (voiceBlock_ >= 0 && sent_[static_cast<std::size_t>(i)].clip) {
+      voices.Send({.type = VoiceMixer::Command::Type::Stop, .voice = firstVoice() + i});
+    }
   }
 }
 

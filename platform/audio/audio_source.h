@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_group.h"
+#include "platform/audio/voice_mixer.h"
 #include "platform/core/behaviour.h"
 
 namespace platform {
@@ -29,6 +32,8 @@ class AudioSource : public Behaviour {
   float pitch = 1;
   // Kept for the scenes; everything is heard as 2D.
   float spatialBlend = 0;
+  // Whose volume setting it follows.
+  AudioGroup group = AudioGroup::Effects;
 
   // Plays `clip`: from the start when it was playing or paused, else from where `time` was set (0 after a
   // Stop or the end of the clip). A disabled source does not play (logged warning).
@@ -55,22 +60,43 @@ class AudioSource : public Behaviour {
 
  private:
   friend class Mixer;
+  friend class AudioSystem;
 
   struct OneShot {
     std::shared_ptr<AudioClip> clip;
     double position = 0;
     float volumeScale = 1;
+    // Changes with every one-shot put in the slot, so a voice mixer tells a new one from the old.
+    std::uint32_t generation = 0;
   };
+  // What a voice mixer was last told about one of this source's voices (the clip, then the one-shots).
+  struct SentVoice {
+    const AudioClip* clip = nullptr;
+    std::uint32_t generation = 0;
+    VoiceMixer::Playing playing;
+  };
+  static constexpr int kVoices = 1 + kMaxOneShots;
 
   // Adds this source's sound for out.size() / 2 stereo frames at `outputRate` and advances it.
-  void Render(std::span<float> out, int outputRate, float listenerVolume);
+  void Render(std::span<float> out, int outputRate, const AudioGains& gains);
+  // Tells `voices` what changed since the last call; this source's voices are firstVoice() onwards.
+  void SyncVoices(VoiceMixer& voices, int outputRate, const AudioGains& gains);
+  // Tells `voices` that none of this source's voices plays.
+  void StopVoices(VoiceMixer& voices);
+  float Gain(const AudioGains& gains) const;
   bool CanPlay(const char* what) const;
+  int firstVoice() const { return voiceBlock_ * kVoices; }
 
   std::array<OneShot, kMaxOneShots> oneShots_{};
   double position_ = 0;
   bool playing_ = false;
   bool paused_ = false;
   bool registered_ = false;
+  // Changes with every Play and every move of the position.
+  std::uint32_t playGeneration_ = 0;
+  std::array<SentVoice, kVoices> sent_{};
+  // The audio system's block of voice numbers for this source; -1 without one.
+  int voiceBlock_ = -1;
 };
 
 }  // namespace platform

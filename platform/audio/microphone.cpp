@@ -15,7 +15,7 @@ namespace platform {
 Microphone::Microphone(Engine& engine) : engine_(engine) {}
 
 Microphone::~Microphone() {
-  if (recording_ && source_) source_->Close();
+  if (recording_ && enabled_ && source_) source_->Close();
 }
 
 std::span<const std::string> Microphone::devices() const {
@@ -53,7 +53,7 @@ std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool l
   }
   if (recording_) End(device_);
   auto clip = AudioClip::Create("Microphone", lengthSec * frequency, 1, frequency);
-  if (!source_->Open(*name, frequency)) {
+  if (enabled_ && !source_->Open(*name, frequency)) {
     Log::Warning(fmt::format("Microphone.Start: could not open '{}'", *name));
     return nullptr;
   }
@@ -71,7 +71,20 @@ void Microphone::End(std::string_view deviceName) {
   recording_ = false;
   position_ = 0;
   clip_.reset();
-  source_->Close();
+  if (enabled_) source_->Close();
+}
+
+void Microphone::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (!recording_ || !source_) return;
+  if (!enabled) {
+    source_->Close();
+  } else if (!source_->Open(device_, clip_->frequency())) {
+    Log::Warning(
+        fmt::format("Microphone: could not open '{}' again; the recording goes on in silence", device_));
+    enabled_ = false;
+  }
 }
 
 bool Microphone::IsRecording(std::string_view deviceName) const {
@@ -98,7 +111,12 @@ void Microphone::Capture(std::int64_t samples) {
   while (samples > 0) {
     const std::int64_t room = static_cast<std::int64_t>(data.size()) - position_;
     const auto n = static_cast<std::size_t>(std::min(samples, room));
-    source_->Read(data.subspan(static_cast<std::size_t>(position_), n), rate);
+    const std::span<float> into = data.subspan(static_cast<std::size_t>(position_), n);
+    if (enabled_) {
+      source_->Read(into, rate);
+    } else {
+      std::fill(into.begin(), into.end(), 0.0f);
+    }
     samples -= static_cast<std::int64_t>(n);
     position_ += static_cast<int>(n);
     if (position_ < static_cast<int>(data.size())) continue;
@@ -106,7 +124,7 @@ void Microphone::Capture(std::int64_t samples) {
     if (!loop_) {
       // A one-shot recording is full: the rest of the frame goes by unrecorded.
       End(device_);
-      if (samples > 0) source_->Skip(static_cast<double>(samples) / rate);
+      if (samples > 0 && enabled_) source_->Skip(static_cast<double>(samples) / rate);
       return;
     }
   }

@@ -37,6 +37,11 @@ class Microphone final : public EngineSystem {
   // The sample the recording writes next (wrapping to 0 in a looping one); 0 when it is not recording.
   int GetPosition(std::string_view deviceName) const;
 
+  // Off: the capture device is closed and recordings (running or new) take silence, so nothing the room says
+  // is heard; on again, a running recording hears the device from then on.
+  void SetEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+
   // Replaces the capture source (nullptr: none); a running recording ends.
   void SetSource(std::unique_ptr<CaptureSource> source);
   template <class T>
@@ -65,6 +70,7 @@ class Microphone final : public EngineSystem {
   int position_ = 0;
   bool loop_ = false;
   bool recording_ = false;
+  bool enabled_ = true;
   // Samples owed to the clock but not yet taken (within half a sample).
   double carry_ = 0;
 };

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-void Mixer::Render(std::span<AudioSource* const> sources, float listenerVolume, std::span<float> out) const {
+void Mixer::Render(std::span<AudioSource* const> sources, const AudioGains& gains,
+                   std::span<float> out) const {
   std::fill(out.begin(), out.end(), 0.0f);
-  for (AudioSource* source : sources) source->Render(out, rate_, listenerVolume);
+  for (AudioSource* source : sources) source->Render(out, rate_, gains);
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
 }
 

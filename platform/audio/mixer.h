@@ -1,8 +1,10 @@
-// Mixer: renders every playing source into interleaved stereo at the output rate, with the listener's volume,
-// clamped to [-1, 1]. It allocates nothing.
+// Mixer: renders every playing source into interleaved stereo at the output rate, scaled by the gains of
+// their groups, clamped to [-1, 1]. It allocates nothing.
 #pragma once
 
 #include <span>
+
+#include "platform/audio/audio_group.h"
 
 namespace platform {
 
@@ -15,9 +17,9 @@ class Mixer {
   int outputRate() const { return rate_; }
   void SetOutputRate(int rate) { rate_ = rate; }
 
-  // Overwrites `out` (two floats a frame) with the sum of `sources` × listenerVolume, advancing each of them
-  // by out.size() / 2 output frames.
-  void Render(std::span<AudioSource* const> sources, float listenerVolume, std::span<float> out) const;
+  // Overwrites `out` (two floats a frame) with the sum of `sources`, each scaled by its group's gain,
+  // advancing each of them by out.size() / 2 output frames.
+  void Render(std::span<AudioSource* const> sources, const AudioGains& gains, std::span<float> out) const;
 
  private:
   int rate_;

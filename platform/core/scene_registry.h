@@ -26,6 +26,9 @@ class SceneRegistry {
   // The name at build index `index`, or empty.
   std::string_view NameAt(int index) const;
   int count() const { return static_cast<int>(entries_.size()); }
+  // The registered name closest to `name` by edit distance, ignoring case (a name that differs only in case
+  // is the closest); empty when nothing is registered.
+  std::string_view Nearest(std::string_view name) const;
 
  private:
   struct Entry {

@@ -1,6 +1,7 @@
 // The desktop host: SDL events in, frames out, sound both ways.
 #include "platform/sdl/desktop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <thread>
@@ -8,10 +9,12 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/microphone.h"
 #include "platform/core/engine.h"
+#include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/render/render_world.h"
 #include "platform/sdl/gl_capture_renderer.h"
 #include "platform/sdl/overlay_layout.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/services/services.h"
 
 namespace platform::sdl {
@@ -19,6 +22,8 @@ namespace {
 
 // Frames a second when the game asks for none (the display's pace is not known under every driver).
 constexpr double kDefaultFrameRate = 60;
+// Frames a second while nobody can see the window: the game, its sound and the microphone go on, slowly.
+constexpr double kHiddenFrameRate = 4;
 // Frame times kept for the figures: about an hour at 60 fps.
 constexpr std::size_t kMaxFrameSamples = 1 << 18;
 
@@ -52,6 +57,7 @@ bool Desktop::Open(const DesktopOptions& options) {
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   if (!window_.Open(windowOptions)) return false;
+  SetPetFaceIcon(window_.window());
   // SDL falls back to drawing off-screen when there is no display; say so unless that was asked for.
   if (!std::getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     Log::Warning("No display was found: the window is drawn off-screen, where nobody can see it");
@@ -70,7 +76,7 @@ bool Desktop::Open(const DesktopOptions& options) {
 testing::HarnessHost Desktop::Host() {
   testing::HarnessHost host;
   host.attach = [this](Engine& e) { Attach(e); };
-  host.detach = [this](Engine&) { shownAd_ = AdKind::None; };
+  host.detach = [this](Engine& e) { Detach(e); };
   host.beforeFrame = [this](Engine& e) { return BeforeFrame(e); };
   host.frameTime = [this](Engine& e) { return FrameTime(e); };
   host.afterFrame = [this](Engine& e) { AfterFrame(e); };
@@ -86,6 +92,10 @@ void Desktop::UpdateGeometry() {
 }
 
 void Desktop::Attach(Engine& engine) {
+  windowState_.Restore(window_.window(), engine.prefs());
+  UpdateGeometry();
+  touchableMask_ = 0;
+  for (const std::string& layer : options_.touchableLayers) touchableMask_ |= Layers::GetMask({layer});
   engine.screen.width = geometry_.viewport.width;
   engine.screen.height = geometry_.viewport.height;
   engine.System<RenderWorld>().SetCaptureRenderer(std::make_unique<GlCaptureRenderer>(*renderer_));
@@ -97,6 +107,12 @@ void Desktop::Attach(Engine& engine) {
   engine.System<Services>().urls().settings.enabled = options_.openUrls;
   shownAd_ = AdKind::None;
   firstFrame_ = true;
+}
+
+void Desktop::Detach(Engine& engine) {
+  windowState_.Remember(engine.prefs());
+  cursor_.Reset();
+  shownAd_ = AdKind::None;
 }
 
 bool Desktop::AdCardTakes(Engine& engine, const InputEvent& event) {
@@ -134,6 +150,11 @@ bool Desktop::BeforeFrame(Engine& engine) {
   bool open = true;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
+    const bool wasFullscreen = windowState_.fullscreen();
+    if (windowState_.Handle(window_.window(), event)) {
+      if (windowState_.fullscreen() != wasFullscreen) windowState_.Remember(engine.prefs());
+      continue;
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&
         (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
          event.window.event == SDL_WINDOWEVENT_RESIZED)) {
@@ -162,12 +183,15 @@ bool Desktop::BeforeFrame(Engine& engine) {
       SDL_EnableScreenSaver();
     }
   }
+  windowState_.Track(window_.window());
+  visible_ = WindowState::Visible(window_.window());
   return open && !engine.application.quitRequested;
 }
 
 double Desktop::FrameTime(Engine& engine) {
   const int target = engine.application.targetFrameRate;
-  const double rate = target > 0 ? target : kDefaultFrameRate;
+  double rate = target > 0 ? target : kDefaultFrameRate;
+  if (!visible_) rate = std::min(rate, kHiddenFrameRate);
   const auto interval =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
   if (firstFrame_) {
@@ -185,10 +209,23 @@ double Desktop::FrameTime(Engine& engine) {
 }
 
 void Desktop::AfterFrame(Engine& engine) {
-  speaker_.EndFrame();
+  const ShowingAd ad = engine.System<Services>().showingAd();
+  if (ad.kind != shownAd_) {
+    shownAd_ = ad.kind;
+    if (ad.kind == AdKind::Interstitial) Log::Info("Ad card shown: interstitial");
+    if (ad.kind == AdKind::Video) Log::Info("Ad card shown: rewarded video");
+  }
+  // Nobody can see the window: nothing is drawn.
+  if (!visible_) return;
+  if (ad.kind == AdKind::None) {
+    cursor_.Update(engine, input_.pointer(), touchableMask_);
+  } else {
+    cursor_.Reset();
+  }
   window_.WaitForLastFrame();
   renderer_->DrawFrame(engine, geometry_.viewport);
   window_.Present();
+  ++stats_.framesDrawn;
   if (options_.measureFrames) window_.Finish();
   const Clock::time_point done = Clock::now();
   if (stats_.firstPresentMs < 0) {
@@ -197,12 +234,6 @@ void Desktop::AfterFrame(Engine& engine) {
   if (options_.measureFrames && stats_.frameMs.size() < kMaxFrameSamples) {
     stats_.frameMs.push_back(
         static_cast<float>(std::chrono::duration<double, std::milli>(done - workStart_).count()));
-  }
-  const ShowingAd ad = engine.System<Services>().showingAd();
-  if (ad.kind != shownAd_) {
-    shownAd_ = ad.kind;
-    if (ad.kind == AdKind::Interstitial) Log::Info("Ad card shown: interstitial");
-    if (ad.kind == AdKind::Video) Log::Info("Ad card shown: rewarded video");
   }
 }
 

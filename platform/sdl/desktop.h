@@ -7,14 +7,17 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/input/input.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/gl_window.h"
+#include "platform/sdl/pointer_cursor.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_capture.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_state.h"
 #include "platform/services/simulated_ads.h"
 #include "platform/testing/harness.h"
 
@@ -30,6 +33,8 @@ struct DesktopOptions {
   // Keep each frame's time for the figures. Each frame then waits until its picture is complete, so the
   // times include the driver's drawing (which otherwise overlaps the next frame).
   bool measureFrames = false;
+  // Physics layers whose objects answer a touch: the mouse shows a hand over them.
+  std::vector<std::string> touchableLayers;
 };
 
 // What a run's frames cost, for the performance figures.
@@ -39,6 +44,8 @@ struct FrameStats {
   // With measureFrames: milliseconds of work (engine frame, drawing, presenting, up to the complete
   // picture) of each frame, oldest first.
   std::vector<float> frameMs;
+  // Frames drawn and presented (a minimised or hidden window draws none).
+  std::uint64_t framesDrawn = 0;
 };
 
 // Keeps an SDL subsystem started for as long as it lives.
@@ -73,12 +80,16 @@ class Desktop {
   testing::HarnessHost Host();
 
   Viewport viewport() const { return geometry_.viewport; }
+  GlWindow& window() { return window_; }
+  const WindowState& windowState() const { return windowState_; }
+  const PointerCursor& cursor() const { return cursor_; }
   const FrameStats& stats() const { return stats_; }
   SdlAudioOutput& speaker() { return speaker_; }
   SdlCapture& microphone() { return microphone_; }
 
  private:
   void Attach(Engine& engine);
+  void Detach(Engine& engine);
   bool BeforeFrame(Engine& engine);
   // A wheel turn from a script, with Ctrl held for it when `ctrl`.
   void PushWheel(float notches, bool ctrl);
@@ -99,6 +110,11 @@ class Desktop {
   SdlAudioOutput speaker_;
   SdlCapture microphone_;
   WindowGeometry geometry_;
+  WindowState windowState_;
+  PointerCursor cursor_;
+  int touchableMask_ = 0;
+  // False while minimised or hidden: frames then run slowly and draw nothing.
+  bool visible_ = true;
   std::vector<InputEvent> events_;
   std::vector<Touch> touches_;
   Clock::time_point lastFrame_{};

@@ -1,8 +1,7 @@
-// The SDL playback device and its queue.
+// The SDL playback device and its voice mixer.
 #include "platform/sdl/sdl_audio_output.h"
 
-#include <algorithm>
-#include <cstring>
+#include <chrono>
 #include <string>
 
 #include "platform/core/log.h"
@@ -15,7 +14,10 @@ class OutputDevice final : public AudioDevice {
  public:
   explicit OutputDevice(SdlAudioOutput& output) : output_(output) {}
   int sampleRate() const override { return output_.sampleRate(); }
-  void Push(std::span<const float> stereo) override { output_.Push(stereo); }
+  // Not called: the engine describes its sound to the voice mixer instead.
+  void Push(std::span<const float>) override {}
+  VoiceMixer* voiceMixer() override { return output_.voices_.get(); }
+  void Publish() override { output_.Publish(); }
 
  private:
   SdlAudioOutput& output_;
@@ -28,13 +30,16 @@ void Callback(void* self, Uint8* stream, int length) {
                                            static_cast<std::size_t>(length) / sizeof(float));
 }
 
-std::size_t StereoFloats(int rate, double seconds) {
-  return static_cast<std::size_t>(rate * seconds) * 2;
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 }  // namespace
 
 SdlAudioOutput::~SdlAudioOutput() {
+  // Closing waits for the sound thread, which uses the voices.
   if (device_) SDL_CloseAudioDevice(device_);
 }
 
@@ -46,8 +51,9 @@ bool SdlAudioOutput::Open() {
     return false;
   }
   rate_ = have.freq;
-  ring_ = std::make_unique<AudioRingBuffer>(StereoFloats(rate_, 0.5));
-  margin_ = StereoFloats(rate_, 0.01);
+  bufferNs_ = static_cast<std::int64_t>(have.samples) * 1'000'000'000 / rate_;
+  // The device opens paused: the sound thread asks for nothing before the voices exist.
+  voices_ = std::make_unique<VoiceMixer>(rate_);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -57,42 +63,29 @@ std::unique_ptr<AudioDevice> SdlAudioOutput::MakeDevice() {
   return std::make_unique<OutputDevice>(*this);
 }
 
-void SdlAudioOutput::Push(std::span<const float> stereo) {
-  if (!ring_) return;
-  ring_->Write(stereo);
-  // The mixer pushes a frame in blocks; what counts is the whole frame, so the blocks of one frame add up
-  // until the sound thread has taken some.
-  pushed_ += stereo.size();
-}
-
-void SdlAudioOutput::EndFrame() {
-  lastPush_.store(pushed_, std::memory_order_relaxed);
-  pushed_ = 0;
+void SdlAudioOutput::Publish() {
+  voices_->Publish(NowNs());
 }
 
 void SdlAudioOutput::Fill(float* out, std::size_t floats) {
-  std::size_t available = ring_->available();
-  const std::size_t frame = lastPush_.load(std::memory_order_relaxed);
-  if (starved_ && available < frame + margin_ + floats) {
-    std::memset(out, 0, floats * sizeof(float));
-    return;
-  }
-  starved_ = false;
-  // A queue that has grown (the device runs a little slow) is trimmed, so the delay stays short.
-  const std::size_t target = frame + margin_ + floats;
-  if (frame > 0 && available > 3 * frame + margin_ + floats) {
-    while (available > target) {
-      const std::size_t drop = std::min(available - target, scratch_.size());
-      ring_->Read(std::span<float>(scratch_.data(), drop));
-      available -= drop;
-    }
-  }
-  const std::size_t got = ring_->Read(std::span<float>(out, floats));
-  if (got < floats) {
-    std::memset(out + got, 0, (floats - got) * sizeof(float));
-    starved_ = true;
-    underruns_.fetch_add(1, std::memory_order_relaxed);
-  }
+  const std::int64_t handedOver = voices_->Render(std::span<float>(out, floats));
+  if (handedOver == 0) return;
+  // The buffer is heard once the one playing now is done: at most a buffer from now.
+  const std::int64_t delay = NowNs() - handedOver + bufferNs_;
+  delays_.fetch_add(1, std::memory_order_relaxed);
+  delaySumNs_.fetch_add(delay, std::memory_order_relaxed);
+  if (delay > delayMaxNs_.load(std::memory_order_relaxed))
+    delayMaxNs_.store(delay, std::memory_order_relaxed);
+}
+
+SoundDelay SdlAudioOutput::delay() const {
+  SoundDelay d;
+  d.count = delays_.load(std::memory_order_relaxed);
+  if (d.count == 0) return d;
+  d.meanMs =
+      static_cast<double>(delaySumNs_.load(std::memory_order_relaxed)) / 1e6 / static_cast<double>(d.count);
+  d.maxMs = static_cast<double>(delayMaxNs_.load(std::memory_order_relaxed)) / 1e6;
+  return d;
 }
 
 }  // namespace platform::sdl

@@ -1,22 +1,28 @@
-// SdlAudioOutput: the desktop's speaker. One SDL playback device for the whole run, fed through a ring buffer
-// by the engine's mixer on the main thread and drained by SDL's sound thread. The engine pushes a frame's
-// sound at a time, so the queue holds about one engine frame plus a small margin, and the device buffer is
-// 10 ms: at 30 frames a second a sound is heard some 30-55 ms after its frame. After running dry the
-// device waits for one frame's push and the margin before it plays again; a queue grown past three frames
-// (the device's clock running slow) is trimmed back.
+// SdlAudioOutput: the desktop's speaker. One SDL playback device for the whole run, with 10 ms buffers that
+// SDL's sound thread fills from a voice mixer: the engine's frame says what starts, changes and stops, and
+// the sound thread mixes it at its next buffer. A sound is heard within about two buffers (20 ms) of the
+// frame that played it, and the sound goes on without gaps when frames come late or slowly (a minimised
+// window).
 #pragma once
 
 #include <SDL.h>
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "platform/audio/audio_device.h"
-#include "platform/audio/audio_ring_buffer.h"
+#include "platform/audio/voice_mixer.h"
 
 namespace platform::sdl {
+
+// How long the frames' sounds took to be heard: from the frame's hand-over to the end of the device buffer
+// they start in.
+struct SoundDelay {
+  std::uint64_t count = 0;
+  double meanMs = 0;
+  double maxMs = 0;
+};
 
 class SdlAudioOutput {
  public:
@@ -34,30 +40,23 @@ class SdlAudioOutput {
   // when the output is not open (the engine then keeps its null device).
   std::unique_ptr<AudioDevice> MakeDevice();
 
-  // Stereo frames waiting in the queue, and how often the sound thread found it empty.
-  std::size_t queuedFrames() const { return ring_ ? ring_->available() / 2 : 0; }
-  std::uint64_t underruns() const { return underruns_.load(std::memory_order_relaxed); }
+  SoundDelay delay() const;
 
-  // After each engine frame: the sound pushed since the last call was one frame's.
-  void EndFrame();
-
-  // The sound thread's side: fills `out` (interleaved stereo) from the queue.
+  // The sound thread's side: fills `out` (interleaved stereo) from the voices.
   void Fill(float* out, std::size_t floats);
 
  private:
-  void Push(std::span<const float> stereo);
   friend class OutputDevice;
+  void Publish();
 
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 48000;
-  std::unique_ptr<AudioRingBuffer> ring_;
-  // Floats: the margin kept over one push, and the size of the last push (written by the main thread).
-  std::size_t margin_ = 0;
-  std::atomic<std::size_t> lastPush_{0};
-  std::size_t pushed_ = 0;
-  bool starved_ = true;
-  std::array<float, 2048> scratch_{};
-  std::atomic<std::uint64_t> underruns_{0};
+  // Nanoseconds of one device buffer.
+  std::int64_t bufferNs_ = 0;
+  std::unique_ptr<VoiceMixer> voices_;
+  std::atomic<std::uint64_t> delays_{0};
+  std::atomic<std::int64_t> delaySumNs_{0};
+  std::atomic<std::int64_t> delayMaxNs_{0};
 };
 
 }  // namespace platform::sdl

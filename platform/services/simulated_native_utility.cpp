@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/services/link_words.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ void SimulatedNativeUtility::Share(std::string_view title, std::string_view mess
   std::string text(title);
   if (!message.empty()) {
     text += ": ";
-    text += message;
+    text += LinksInWords(message);
   }
   if (!imagePath.empty()) text += " (with a picture)";
   toasts_.Push(ToastKind::Share, text);

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/core/log.h"
+#include "platform/services/link_words.h"
 
 extern char** environ;
 
@@ -34,7 +35,7 @@ bool UrlOpener::OpenURL(std::string_view url) {
     case UrlKind::Store:
       storeLinks_.emplace_back(url);
       opened_.push_back(Opened{std::string(url), UrlKind::Store, false});
-      toasts_.Push(ToastKind::StoreLink, url);
+      toasts_.Push(ToastKind::StoreLink, StoreLinkWords(url));
       return true;
     case UrlKind::Web:
       break;

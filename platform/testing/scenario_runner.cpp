@@ -10,6 +10,7 @@
 #include "platform/anim/animator.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
+#include "platform/ui/ui_query.h"
 
 namespace platform::testing {
 namespace {
@@ -200,8 +201,13 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     h.StepSeconds(Number(w[a]));
   } else if (command == "tap" && w.size() - a == 1) {
     const std::string name = w[a].substr(1);
-    if (!h.TapObject(name))
+    // A widget is tapped where the UI lays it out; other objects where the main camera sees them.
+    const GameObject* go = h.Find(name);
+    if (go && WidgetScreenCenterOf(*go)) {
+      if (!h.TapWidget(name)) return "cannot tap '" + name + "': it is off the screen";
+    } else if (!h.TapObject(name)) {
       return "cannot tap '" + name + "': no such active object, no main camera, or behind it";
+    }
   } else if (command == "screenshot") {
     Image image = h.Screenshot();
     if (image.empty()) return "cannot take a screenshot: the scene has no main camera";

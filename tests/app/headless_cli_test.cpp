@@ -45,11 +45,39 @@ TEST(HeadlessCli, FailingScriptExitsNonZeroNamingTheLine) {
   std::filesystem::remove(script);
 }
 
-TEST(HeadlessCli, SceneRunsForFramesAndUnknownScenesFail) {
+TEST(HeadlessCli, SceneRunsForFrames) {
   EXPECT_EQ(RunPompom("--headless --scene Demo --frames 30").code, 0);
-  RunResult r = RunPompom("--headless --scene Nowhere --frames 3");
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.output.find("Scene 'Nowhere' couldn't be loaded"), std::string::npos) << r.output;
+}
+
+TEST(HeadlessCli, UnknownSceneListsTheScenesAndSuggestsTheNearest) {
+  const struct {
+    const char* typed;
+    const char* suggestion;
+  } cases[] = {{"demo", "did you mean 'Demo'?"}, {"Dmeo", "did you mean 'Demo'?"}};
+  for (const auto& c : cases) {
+    RunResult r = RunPompom(std::string("--headless --scene ") + c.typed + " --frames 3");
+    EXPECT_EQ(r.code, 2) << c.typed;
+    EXPECT_NE(r.output.find(std::string("there is no scene '") + c.typed + "'; " + c.suggestion),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("Scenes: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(" Demo"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("couldn't be loaded"), std::string::npos) << r.output;
+  }
+}
+
+TEST(HeadlessCli, OutOfRangeNumbersSayTheRange) {
+  const struct {
+    const char* args;
+    const char* range;
+  } cases[] = {{"--frames -3", "a whole number from 0 to 2147483647, not '-3'"},
+               {"--frames 2.5", "a whole number from 0 to 2147483647, not '2.5'"},
+               {"--seed 99999999999", "a whole number from 0 to 4294967295, not '99999999999'"}};
+  for (const auto& c : cases) {
+    RunResult r = RunPompom(std::string("--headless --scene Demo ") + c.args);
+    EXPECT_NE(r.code, 0) << c.args;
+    EXPECT_NE(r.output.find(c.range), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace

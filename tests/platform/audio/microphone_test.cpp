@@ -152,5 +152,43 @@ TEST(AudioMicrophoneClock, RecordingAtAFrameTimeThatDoesNotDivideTheRateStaysSam
   EXPECT_NEAR(m.GetPosition(""), std::round(seconds * 10000), 1);
 }
 
+// A device that says whether it is open and always hears a loud room.
+class LoudDevice final : public CaptureSource {
+ public:
+  std::span<const std::string> devices() const override { return names_; }
+  bool Open(std::string_view, int) override { return open = true; }
+  void Close() override { open = false; }
+  void Read(std::span<float> out, int) override { std::fill(out.begin(), out.end(), 0.9f); }
+  bool open = false;
+
+ private:
+  std::string names_[1] = {"Desk"};
+};
+
+TEST_F(AudioMicrophone, TurnedOffItClosesTheDeviceAndRecordsSilenceUntilTurnedOn) {
+  LoudDevice& device = mic.SetSource(std::make_unique<LoudDevice>());
+  auto clip = mic.Start("", true, 1, 1000);
+  h.Step(3);
+  EXPECT_TRUE(device.open);
+  EXPECT_NEAR(clip->data()[50], 0.9f, 1e-6f);
+  mic.SetEnabled(false);
+  EXPECT_FALSE(device.open);
+  h.Step(3);
+  EXPECT_TRUE(mic.IsRecording("")) << "the recording goes on, in silence";
+  EXPECT_EQ(mic.GetPosition(""), 200);
+  EXPECT_EQ(clip->data()[150], 0.0f);
+  // A recording started while off does not open the device either.
+  auto second = mic.Start("", false, 1, 1000);
+  EXPECT_FALSE(device.open);
+  h.Step(1);
+  EXPECT_EQ(second->data()[10], 0.0f);
+  mic.SetEnabled(true);
+  EXPECT_TRUE(device.open);
+  h.Step(1);
+  EXPECT_NEAR(second->data()[50], 0.9f, 1e-6f);
+  mic.End("");
+  EXPECT_FALSE(device.open);
+}
+
 }  // namespace
 }  // namespace platform

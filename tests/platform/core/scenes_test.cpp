@@ -113,5 +113,17 @@ TEST_F(ScenesTest, LookUpsByNamePathTagAndActivity) {
   EXPECT_EQ(h.Find("UI Root")->transform().Find("Camera"), &h.Find("Camera")->transform());
 }
 
+TEST(SceneRegistryNearest, FindsTheClosestNameIgnoringCase) {
+  SceneRegistry registry;
+  EXPECT_EQ(registry.Nearest("GameScene"), "");
+  for (const char* name : {"GameScene", "Games", "GameHop", "KitchenRoom"}) registry.Register(name, {});
+  const struct {
+    const char* typed;
+    const char* nearest;
+  } cases[] = {{"gamescene", "GameScene"}, {"GAMES", "Games"},        {"GameHopp", "GameHop"},
+               {"kitchen", "KitchenRoom"}, {"GameScen", "GameScene"}, {"Gmes", "Games"}};
+  for (const auto& c : cases) EXPECT_EQ(registry.Nearest(c.typed), c.nearest) << c.typed;
+}
+
 }  // namespace
 }  // namespace platform

@@ -130,7 +130,7 @@ TEST_F(UrlOpenerSpawn, OtherSchemesAreRefusedWithAWarningAndStoreLinksAreShownNo
   EXPECT_EQ(urls.storeLinks(), std::vector<std::string>{"market://details?id=com.pompom.hop"});
   ASSERT_EQ(services.toasts().items().size(), 1u);
   EXPECT_EQ(services.toasts().items()[0].kind, ToastKind::StoreLink);
-  EXPECT_EQ(services.toasts().items()[0].text, "market://details?id=com.pompom.hop");
+  EXPECT_EQ(services.toasts().items()[0].text, "Opens the store page of com.pompom.hop");
 }
 
 TEST_F(UrlOpenerSpawn, AnOpenerThatIsOffOrMissingStartsNothing) {

@@ -1,0 +1,36 @@
+// Number ranges and scene-name suggestions for the command line.
+#include "app/command_line.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace app {
+
+CLI::Validator WholeNumberFrom(long long lowest, long long highest) {
+  const std::string range = fmt::format("a whole number from {} to {}", lowest, highest);
+  return CLI::Validator(
+      [lowest, highest, range](std::string& text) -> std::string {
+        char* end = nullptr;
+        errno = 0;
+        const long long value = std::strtoll(text.c_str(), &end, 10);
+        const bool whole = !text.empty() && end && *end == '\0' && errno == 0;
+        if (whole && value >= lowest && value <= highest) return {};
+        return fmt::format("takes {}, not '{}'", range, text);
+      },
+      range);
+}
+
+std::string UnknownSceneText(const platform::SceneRegistry& registry, const std::string& scene) {
+  if (registry.Has(scene)) return {};
+  std::string text = fmt::format("pompom: there is no scene '{}'", scene);
+  if (const std::string_view nearest = registry.Nearest(scene); !nearest.empty()) {
+    text += fmt::format("; did you mean '{}'?", nearest);
+  }
+  text += "\nScenes:";
+  for (int i = 0; i < registry.count(); ++i) text += fmt::format(" {}", registry.NameAt(i));
+  return text + "\n";
+}
+
+}  // namespace app
