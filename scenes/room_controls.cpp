@@ -68,7 +68,8 @@ void BuildActionButtons(platform::Scene& scene, GameObject& root, GameObject& pe
 void BuildProgress(platform::Scene& scene, GameObject& root, CanDragPlayer& panel) {
   GameObject& bar = scene.CreateGameObject("PlayProgress", &root.transform());
   auto* back = bar.AddComponent<platform::UISprite>();
-  back->rect.SetAnchored({0.5f, 1}, {420, 26}, {0, -40});
+  // Under the house's first-run hint, which sits at the top.
+  back->rect.SetAnchored({0.5f, 1}, {420, 26}, {0, -122});
   back->color = Color(0.25f, 0.2f, 0.15f, 0.8f);
   GameObject& fill = scene.CreateGameObject("Fill", &bar.transform());
   auto* foreground = fill.AddComponent<platform::UISprite>();
