@@ -1,4 +1,4 @@
-// Wiring the harness to the machine for each kind of run.
+// Wiring a session to the machine for each kind of run.
 #include "app/runs.h"
 
 #include <algorithm>
@@ -9,15 +9,15 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/render_world.h"
+#include "platform/scenario/scenario_runner.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/offscreen_capture.h"
-#include "platform/testing/scenario_runner.h"
 
 namespace app {
 namespace {
 
-int RunScript(platform::testing::HarnessOptions options, const std::string& script) {
-  platform::testing::ScenarioRunner runner(std::move(options));
+int RunScript(platform::SessionOptions options, const std::string& script) {
+  platform::ScenarioRunner runner(std::move(options));
   const int result = runner.RunFile(script, std::cerr);
   std::cout << (result == 0 ? "scenario passed" : "scenario failed") << "\n";
   return result;
@@ -57,21 +57,21 @@ void PrintStats(const platform::sdl::FrameStats& stats, const platform::sdl::Sou
 
 int RunHeadless(const AppOptions& options) {
   platform::sdl::OffscreenCapture capture;
-  platform::testing::HarnessOptions harness;
-  harness.seed = options.seed;
-  harness.dataDir = options.dataDir;
-  harness.host.attach = [&options, &capture](platform::Engine& engine) {
+  platform::SessionOptions setup;
+  setup.seed = options.seed;
+  setup.dataDir = options.dataDir;
+  setup.host.attach = [&options, &capture](platform::Engine& engine) {
     engine.System<platform::RenderWorld>().SetCaptureRenderer(capture.MakeRenderer());
     ApplyRunSettings(engine, options);
   };
-  if (!options.script.empty()) return RunScript(harness, options.script);
+  if (!options.script.empty()) return RunScript(setup, options.script);
   if (options.scene.empty()) {
     std::cerr << "pompom: --headless needs --script FILE or --scene NAME\n";
     return 2;
   }
-  platform::testing::Harness h(harness);
-  if (!h.LoadScene(options.scene)) return 1;
-  h.Step(options.frames);
+  platform::Session session(setup);
+  if (!session.LoadScene(options.scene)) return 1;
+  session.Step(options.frames);
   return 0;
 }
 
@@ -88,27 +88,28 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
                  "SDL_VIDEODRIVER=offscreen\n";
     return 2;
   }
-  platform::testing::HarnessOptions harness;
-  harness.seed = options.seed;
+  platform::SessionOptions setup;
+  setup.seed = options.seed;
   const platform::sdl::Viewport viewport = desktop.viewport();
-  harness.screenWidth = viewport.width;
-  harness.screenHeight = viewport.height;
-  harness.host = desktop.Host();
-  auto desktopAttach = harness.host.attach;
-  harness.host.attach = [desktopAttach, &options](platform::Engine& engine) {
+  setup.screenWidth = viewport.width;
+  setup.screenHeight = viewport.height;
+  setup.host = desktop.Host();
+  auto desktopAttach = setup.host.attach;
+  setup.host.attach = [desktopAttach, &options](platform::Engine& engine) {
     desktopAttach(engine);
     ApplyRunSettings(engine, options);
   };
 
   int result = 0;
   if (!options.script.empty()) {
-    harness.dataDir = options.dataDir;
-    result = RunScript(harness, options.script);
+    setup.dataDir = options.dataDir;
+    result = RunScript(setup, options.script);
   } else {
-    harness.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-    platform::testing::Harness h(harness);
-    if (!h.LoadScene(StartScene(options))) return 1;
-    for (int frame = 1; !h.closed() && (options.frames <= 0 || frame < options.frames); ++frame) h.Step(1);
+    setup.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    platform::Session session(setup);
+    if (!session.LoadScene(StartScene(options))) return 1;
+    for (int frame = 1; !session.closed() && (options.frames <= 0 || frame < options.frames); ++frame)
+      session.Step(1);
   }
   if (options.stats) PrintStats(desktop.stats(), desktop.speaker().delay());
   return result;

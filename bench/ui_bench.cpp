@@ -90,14 +90,14 @@ void BM_UiFrameDragging200(benchmark::State& state) {
   Engine engine;
   BuildWidgets(engine);
   engine.RunFrame(1.0 / 30.0);
-  engine.input.Push(InputEvent{InputEvent::Type::PointerDown, {400, 300}, 0, {}});
+  Input::Of(engine).Push(InputEvent{InputEvent::Type::PointerDown, {400, 300}, 0, {}});
   engine.RunFrame(1.0 / 30.0);
   float x = 400;
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
     state.PauseTiming();
     x = x > 900 ? 400 : x + 1;
-    engine.input.Push(InputEvent{InputEvent::Type::PointerMove, {x, 300}, 0, {}});
+    Input::Of(engine).Push(InputEvent{InputEvent::Type::PointerMove, {x, 300}, 0, {}});
     state.ResumeTiming();
     engine.RunFrame(1.0 / 30.0);
   }

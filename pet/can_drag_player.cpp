@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
@@ -40,13 +41,13 @@ void CanDragPlayer::Start() {
   }
   DragPlayerSet = e.FindObjectOfType<DragPlayerAni>();
   // The reward is earned once per install: its marker stays hidden on later visits.
-  if (ButtonPoint && e.prefs().GetInt(kRewardKey, 0) != 0) ButtonPoint->SetActive(false);
+  if (ButtonPoint && platform::Prefs::Of(e).GetInt(kRewardKey, 0) != 0) ButtonPoint->SetActive(false);
 }
 
 void CanDragPlayer::Update() {
   if (!IsDrag) return;
   platform::Engine& e = engine();
-  const platform::PointerState pointer = platform::ReadPointer(e.input);
+  const platform::PointerState pointer = platform::ReadPointer(platform::Input::Of(e));
   // A release the button never heard of (the pointer left the window, or the panel lost it) still ends
   // the drag, so the pet is never left in the air.
   if (!pointer.held) {
@@ -152,13 +153,13 @@ void CanDragPlayer::SetProgress(float value) {
 void CanDragPlayer::ClickButton() {
   platform::Engine& e = engine();
   platform::VideoAdService& video = e.System<platform::Services>().videoAds();
-  if (e.prefs().GetInt(kRewardKey, 0) != 0 || !video.IsReady(kRewardPlacement) || !ButtonPoint ||
+  if (platform::Prefs::Of(e).GetInt(kRewardKey, 0) != 0 || !video.IsReady(kRewardPlacement) || !ButtonPoint ||
       !ButtonPoint->activeSelf())
     return;
   video.Show(kRewardPlacement, [self = platform::Ref<CanDragPlayer>(this)](platform::ShowResult result) {
     CanDragPlayer* panel = self.get();
     if (!panel || result != platform::ShowResult::Finished) return;
-    panel->engine().prefs().SetInt(kRewardKey, 1);
+    platform::Prefs::Of(panel->engine()).SetInt(kRewardKey, 1);
     if (panel->ButtonPoint) panel->ButtonPoint->SetActive(false);
   });
 }

@@ -7,6 +7,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/math/scalar.h"
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
@@ -43,7 +44,7 @@ void DragPlayerAni::OnEnable() {
   const platform::Vec3 position = pet->position();
   if (platform::Camera* camera = platform::Camera::main(engine())) {
     screenSpace = camera->WorldToScreenPoint(position);
-    const platform::Vec2 pointer = platform::ReadPointer(engine().input).position;
+    const platform::Vec2 pointer = platform::ReadPointer(platform::Input::Of(engine())).position;
     offset = position - camera->ScreenToWorldPoint({pointer.x, pointer.y, screenSpace.z});
   }
   startZ = position.z;
@@ -65,7 +66,7 @@ void DragPlayerAni::OnDisable() {
 void DragPlayerAni::Update() {
   platform::Transform* pet = Player.get();
   platform::Camera* camera = platform::Camera::main(engine());
-  const platform::PointerState pointer = platform::ReadPointer(engine().input);
+  const platform::PointerState pointer = platform::ReadPointer(platform::Input::Of(engine()));
   if (!pet || !camera || !pointer.held) return;
   // Where the pet is held: the pointer's world point plus the grab offset, so the pet does not jump when
   // it is grabbed away from its feet.

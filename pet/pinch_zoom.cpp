@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/math/vector.h"
 #include "platform/render/camera.h"
 
@@ -13,7 +14,7 @@ void PinchZoom::Start() {
 }
 
 void PinchZoom::Update() {
-  const platform::Input& input = engine().input;
+  const platform::Input& input = platform::Input::Of(engine());
   platform::Camera* view = camera.get();
   if (input.touchCount() != 2 || !view) return;
   const platform::Touch& zero = input.touches()[0];

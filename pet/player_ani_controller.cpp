@@ -93,7 +93,7 @@ void PlayerAniController::OnDisable() {
 void PlayerAniController::Update() {
   if (isMove) return;
   platform::Engine& e = engine();
-  const platform::PointerState pointer = platform::ReadPointer(e.input);
+  const platform::PointerState pointer = platform::ReadPointer(platform::Input::Of(e));
   if ((pointer.down || pointer.up) && PlayerPrefsKey::IsMouseOverUI()) {
     isCanClick = false;
     return;

@@ -25,7 +25,7 @@ platform::Engine& CurrentEngine() {
   return *platform::Engine::Current();
 }
 platform::Prefs& Store() {
-  return CurrentEngine().prefs();
+  return platform::Prefs::Of(CurrentEngine());
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ int PlayerPrefsKey::timeChangeToSecond(int day, int hour, int minute, int second
 bool PlayerPrefsKey::IsMouseOverUI() {
   platform::Engine& engine = CurrentEngine();
   platform::UICamera* camera = platform::UICamera::current(engine);
-  return camera && camera->Raycast(platform::ReadPointer(engine.input).position) != nullptr;
+  return camera && camera->Raycast(platform::ReadPointer(platform::Input::Of(engine)).position) != nullptr;
 }
 
 bool PlayerPrefsKey::IsMouseOveUGUI() {

@@ -2,6 +2,7 @@
 #include "scenes/demo_scene.h"
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -13,11 +14,11 @@ void DemoCounter::Start() {
 
 void DemoCounter::Update() {
   platform::Engine& e = engine();
-  if (e.input.GetMouseButtonDown(0)) {
+  if (platform::Input::Of(e).GetMouseButtonDown(0)) {
     ++taps;
     platform::Log::Info("Demo tap " + std::to_string(taps));
   }
-  if (e.input.GetKeyDown("escape")) e.LoadScene(kDemoSceneName);
+  if (platform::Input::Of(e).GetKeyDown("escape")) e.LoadScene(kDemoSceneName);
 }
 
 void DemoCounter::Greet() {

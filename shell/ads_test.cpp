@@ -44,7 +44,7 @@ void AdsTest::Back() {
 
 void AdsTest::Clear() {
   platform::Engine& e = engine();
-  platform::Prefs& prefs = e.prefs();
+  platform::Prefs& prefs = platform::Prefs::Of(e);
   for (const std::string& key : GameSettingsKeys(e.scenes())) prefs.DeleteKey(key);
   for (const std::string& key : ExtraSettingsKeys) prefs.DeleteKey(key);
 }

@@ -34,7 +34,7 @@ FirstRunHint& FirstRunHint::Add(platform::Scene& scene, platform::GameObject& ui
 }
 
 void FirstRunHint::Start() {
-  if (engine().prefs().GetInt(kShownKey, 0) != 0) gameObject().SetActive(false);
+  if (platform::Prefs::Of(engine()).GetInt(kShownKey, 0) != 0) gameObject().SetActive(false);
 }
 
 void FirstRunHint::Update() {
@@ -43,7 +43,7 @@ void FirstRunHint::Update() {
 }
 
 void FirstRunHint::Dismiss() {
-  engine().prefs().SetInt(kShownKey, 1);
+  platform::Prefs::Of(engine()).SetInt(kShownKey, 1);
   gameObject().SetActive(false);
 }
 

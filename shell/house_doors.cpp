@@ -3,10 +3,11 @@
 
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "shell/mobile_ads_manager.h"
 
 void HouseDoors::Update() {
-  if (!BackScene.empty() && engine().input.GetKeyDown("escape")) SwitchTo(BackScene);
+  if (!BackScene.empty() && platform::Input::Of(engine()).GetKeyDown("escape")) SwitchTo(BackScene);
 }
 
 void HouseDoors::GoToRoom(std::string sceneName) {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/engine.h"
+#include "platform/prefs/prefs.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_event_listener.h"
@@ -88,7 +89,7 @@ SettingsPanel& SettingsPanel::Open(platform::Engine& engine) {
   auto* panel = root.AddComponent<SettingsPanel>();
   // The controls reach the panel through a reference that knows when it is gone.
   const platform::Ref<SettingsPanel> self = panel;
-  panel->settings_ = SoundSettings::Load(engine.prefs());
+  panel->settings_ = SoundSettings::Load(platform::Prefs::Of(engine));
   panel->timeScaleBefore_ = engine.time.timeScale;
   panel->openedFrame_ = engine.time.frameCount;
   engine.time.timeScale = 0;
@@ -155,7 +156,7 @@ void SettingsPanel::ToggleMicrophone() {
 }
 
 void SettingsPanel::Changed() {
-  settings_.Save(engine().prefs());
+  settings_.Save(platform::Prefs::Of(engine()));
   settings_.Apply(engine());
   ShowValues();
 }
@@ -182,7 +183,7 @@ void SettingsPanel::Close() {
 
 void SettingsPanel::Update() {
   if (engine().time.frameCount == openedFrame_) return;
-  const platform::Input& input = engine().input;
+  const platform::Input& input = platform::Input::Of(engine());
   if (input.GetKeyDown("escape") || input.GetKeyDown(SettingsKey::kKey)) Close();
 }
 
@@ -192,7 +193,8 @@ void SettingsPanel::OnDestroy() {
 }
 
 void SettingsKey::Update() {
-  if (engine().input.GetKeyDown(kKey) && !SettingsPanel::Find(engine())) SettingsPanel::Open(engine());
+  if (platform::Input::Of(engine()).GetKeyDown(kKey) && !SettingsPanel::Find(engine()))
+    SettingsPanel::Open(engine());
 }
 
 }  // namespace shell

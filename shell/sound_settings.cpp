@@ -45,7 +45,7 @@ void SoundSettings::Apply(platform::Engine& engine) const {
 }
 
 void ApplySavedSoundSettings(platform::Engine& engine) {
-  SoundSettings::Load(engine.prefs()).Apply(engine);
+  SoundSettings::Load(platform::Prefs::Of(engine)).Apply(engine);
 }
 
 }  // namespace shell

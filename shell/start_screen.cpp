@@ -9,7 +9,7 @@
 
 void StartScreen::Awake() {
   platform::Engine& e = engine();
-  platform::Prefs& prefs = e.prefs();
+  platform::Prefs& prefs = platform::Prefs::Of(e);
   if (prefs.GetInt("StateDog_0", 0) == 0) {
     prefs.SetInt("StateDog_0", 2);
     prefs.SetInt("CurrentDog", 0);

@@ -17,14 +17,12 @@ void AnimationSystem::Add(Animator& animator) {
   if (animator.systemSlot_ >= 0) return;
   animator.systemSlot_ = static_cast<int>(animators_.size());
   animators_.push_back(&animator);
-  ++animatorCount_;
 }
 
 void AnimationSystem::Remove(Animator& animator) {
   if (animator.systemSlot_ < 0) return;
   animators_[static_cast<std::size_t>(animator.systemSlot_)] = nullptr;
   animator.systemSlot_ = -1;
-  --animatorCount_;
   dirty_ = true;
 }
 
@@ -32,14 +30,12 @@ void AnimationSystem::Add(Animation& animation) {
   if (animation.systemSlot_ >= 0) return;
   animation.systemSlot_ = static_cast<int>(animations_.size());
   animations_.push_back(&animation);
-  ++animationCount_;
 }
 
 void AnimationSystem::Remove(Animation& animation) {
   if (animation.systemSlot_ < 0) return;
   animations_[static_cast<std::size_t>(animation.systemSlot_)] = nullptr;
   animation.systemSlot_ = -1;
-  --animationCount_;
   dirty_ = true;
 }
 

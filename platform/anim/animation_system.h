@@ -25,17 +25,12 @@ class AnimationSystem : public EngineSystem {
   void Add(Animation& animation);
   void Remove(Animation& animation);
 
-  std::size_t animatorCount() const { return animatorCount_; }
-  std::size_t animationCount() const { return animationCount_; }
-
  private:
   template <class T>
   static void Compact(std::vector<T*>& list);
 
   std::vector<Animator*> animators_;
   std::vector<Animation*> animations_;
-  std::size_t animatorCount_ = 0;
-  std::size_t animationCount_ = 0;
   bool dirty_ = false;
 };
 

@@ -84,7 +84,6 @@ class Animator : public Behaviour {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
-  int layerCount() const { return 1; }
 
   // Advances by `deltaTime` scaled seconds (AnimationSystem calls this once per frame).
   void Step(float deltaTime);

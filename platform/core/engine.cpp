@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/core/random.h"
-#include "platform/prefs/prefs.h"
 
 namespace platform {
 namespace {
@@ -23,8 +22,6 @@ Engine::Engine(EngineOptions options)
   screen.width = options_.screenWidth;
   screen.height = options_.screenHeight;
   application.persistentDataPath = options_.dataDir.string();
-  prefs_ = std::make_unique<Prefs>(options_.dataDir.empty() ? Prefs::OpenInMemory()
-                                                            : Prefs::OpenFile(options_.dataDir / "prefs.db"));
   activeScene_ = std::make_unique<Scene>(*this, "", -1);
   persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
   update_.reserve(1024);
@@ -94,7 +91,7 @@ void Engine::RunFrame(double unscaledDelta) {
   inFrame_ = true;
 
   AdvanceTime(unscaledDelta);
-  input.BeginFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameStart();
   RunPendingStarts();
   RunFixedSteps();
   RunPendingStarts();

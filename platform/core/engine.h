@@ -1,9 +1,10 @@
-// Engine: owns the scenes, the frame loop, the clock, input, the settings store, invokes, coroutines and the
-// engine systems (physics, tweens, animators, ...) that hook into the frame.
+// Engine: owns the scenes, the frame loop, the clock, invokes, coroutines and the engine systems (input, the
+// settings store, physics, tweens, animators, ...) that hook into the frame.
 //
-// One RunFrame: input → pending Starts → fixed steps (FixedUpdate, systems' fixed step, fixed-step waits) →
-// pending Starts → Update → due invokes and coroutines → systems' tweens → systems' animators → LateUpdate →
-// pending Starts → systems' visibility → deferred destroys → a requested scene switch.
+// One RunFrame: systems' frame start (input) → pending Starts → fixed steps (FixedUpdate, systems' fixed
+// step, fixed-step waits) → pending Starts → Update → due invokes and coroutines → systems' tweens → systems'
+// animators → LateUpdate → pending Starts → systems' visibility → deferred destroys → a requested scene
+// switch.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +24,12 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 
 namespace platform {
 
-class Prefs;
-
 struct EngineOptions {
-  // Where the settings store and saved files live; empty keeps the settings in memory.
+  // Where the settings store and saved files live (the application's persistent data path); empty keeps the
+  // settings in memory.
   std::filesystem::path dataDir;
   std::uint32_t seed = 1;
   int screenWidth = 1280;
@@ -54,10 +53,8 @@ class Engine {
   bool inFrame() const { return inFrame_; }
 
   Time time;
-  Input input;
   ApplicationInfo application;
   ScreenInfo screen;
-  Prefs& prefs() { return *prefs_; }
 
   // Scenes.
   Scene& activeScene() { return *activeScene_; }
@@ -190,7 +187,6 @@ class Engine {
 
   EngineOptions options_;
   const SceneRegistry* registry_;
-  std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   std::string pendingScene_;

@@ -1,5 +1,6 @@
-// EngineSystem: a part of the engine layer (physics, tweens, animators, visibility, ...) that runs at fixed
-// points of the frame. Each hook runs once per frame (OnFixedStep once per fixed step) in registration order.
+// EngineSystem: a part of the engine layer (input, settings, physics, tweens, animators, visibility, ...)
+// that runs at fixed points of the frame. Each hook runs once per frame (OnFixedStep once per fixed step) in
+// registration order.
 #pragma once
 
 namespace platform {
@@ -7,6 +8,8 @@ namespace platform {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  // First in the frame, once the clock has advanced (input applies the events queued since the last frame).
+  virtual void OnFrameStart() {}
   // After FixedUpdate in each fixed step; `step` is the fixed step in scaled seconds.
   virtual void OnFixedStep(float step) { (void)step; }
   // After the invokes and coroutines of the frame; `deltaTime` is scaled.

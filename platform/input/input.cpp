@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -15,6 +16,10 @@ std::string_view ButtonForKey(std::string_view key) {
 }
 
 }  // namespace
+
+Input& Input::Of(Engine& engine) {
+  return engine.System<Input>();
+}
 
 const Touch& Input::GetTouch(int index) const {
   static const Touch none{};

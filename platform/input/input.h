@@ -1,5 +1,6 @@
 // Input as game code reads it for the current frame: pointer, touches, keys, named buttons and raw axes.
-// Sources (the simulated one in tests, SDL on the desktop) push events; the engine applies them once a frame.
+// Sources (the simulated one in tests, SDL on the desktop) push events; as an engine system it applies them
+// at the start of each frame.
 #pragma once
 
 #include <array>
@@ -8,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/engine_system.h"
 #include "platform/math/math.h"
 
 namespace platform {
+
+class Engine;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -37,9 +41,14 @@ struct InputEvent {
   std::string name;
 };
 
-class Input {
+class Input : public EngineSystem {
  public:
   static constexpr int kMouseButtons = 3;
+
+  Input() = default;
+  explicit Input(Engine&) {}
+  // The engine's input (made on first use).
+  static Input& Of(Engine& engine);
 
   Vec2 mousePosition() const { return mousePosition_; }
   bool GetMouseButtonDown(int button) const { return Valid(button) && down_[Index(button)]; }
@@ -68,8 +77,9 @@ class Input {
   // Replaces the touches the next frame reports (sources compute phases and deltas).
   void SetTouches(std::span<const Touch> touches);
 
-  // Applies the queued events: called by the engine at the start of each frame.
+  // Applies the queued events: called at the start of each frame.
   void BeginFrame();
+  void OnFrameStart() override { BeginFrame(); }
 
  private:
   static bool Valid(int button) { return button >= 0 && button < kMouseButtons; }

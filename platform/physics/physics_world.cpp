@@ -754,10 +754,6 @@ void PhysicsWorld::OnFixedStep(float step) {
   w.Deliver();
 }
 
-std::size_t PhysicsWorld::objectCount() const {
-  return impl_->entries.size();
-}
-
 std::size_t PhysicsWorld::contactPairCount() const {
   return impl_->contacts.pairs().size();
 }

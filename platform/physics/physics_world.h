@@ -65,7 +65,6 @@ class PhysicsWorld final : public EngineSystem {
   void OnFixedStep(float step) override;
 
   // For tests and benchmarks.
-  std::size_t objectCount() const;
   std::size_t contactPairCount() const;
 
   struct Impl;

@@ -44,8 +44,6 @@ class PhysicsWorld2D final : public EngineSystem {
   // The topmost box that holds `point`, or nullptr.
   BoxCollider2D* OverlapPoint2D(Vec2 point, int layerMask = kDefaultRaycastLayers) const;
 
-  std::size_t colliderCount() const { return colliders_.size(); }
-
  private:
   friend class BoxCollider2D;
   void Add(BoxCollider2D& collider);

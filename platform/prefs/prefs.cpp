@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_value.h"
 #include "platform/prefs/sqlite_handle.h"
@@ -110,6 +111,16 @@ struct Prefs::Impl {
 };
 
 Prefs::Prefs(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Prefs& Prefs::Of(Engine& engine) {
+  return engine.System<Prefs>();
+}
+
+Prefs::Prefs(Engine& engine)
+    : Prefs(engine.application.persistentDataPath.empty()
+                ? OpenInMemory()
+                : OpenFile(std::filesystem::path(engine.application.persistentDataPath) / "prefs.db")) {}
+
 Prefs::Prefs(Prefs&&) noexcept = default;
 Prefs& Prefs::operator=(Prefs&&) noexcept = default;
 Prefs::~Prefs() = default;

@@ -1,6 +1,7 @@
 // The persistent key-value settings store: 32-bit ints, floats and strings by key, kept in SQLite.
 // Every Set is its own committed transaction, so a process killed after a Set returns keeps the value.
 // Reads come from an in-memory copy loaded at open: they never touch the database and never allocate.
+// An engine keeps its store as a system, opened on first use under the application's persistent data path.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/engine_system.h"
+
 namespace platform {
 
-class Prefs {
+class Engine;
+
+class Prefs : public EngineSystem {
  public:
+  // The engine's store: "prefs.db" in its persistent data path, or in memory when it has none.
+  static Prefs& Of(Engine& engine);
+  explicit Prefs(Engine& engine);
+
   // A store that lives and dies with this object (unit tests; fallback when no file can be used).
   static Prefs OpenInMemory();
   // The store in `dbFile`, created with its directory when missing. A corrupt file is moved aside to
@@ -42,8 +51,6 @@ class Prefs {
   std::optional<std::string> ValueText(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Nothing to do: every write is already committed. Kept so callers can say when they expect durability.
-  void Save() {}
 
   // False for an in-memory store, including one that fell back to memory after an error.
   bool IsPersistent() const;

@@ -46,7 +46,6 @@ class Renderer : public Behaviour {
   Material& sharedMaterial() { return *material_; }
   const Material& sharedMaterial() const { return *material_; }
   void SetSharedMaterial(std::shared_ptr<Material> shared);
-  const std::shared_ptr<Material>& sharedMaterialPointer() const { return material_; }
 
  private:
   friend class RenderWorld;

@@ -1,5 +1,6 @@
 // The desktop host: SDL events in, frames out, sound both ways.
 #include "platform/sdl/desktop.h"
+#include "platform/prefs/prefs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,8 +74,8 @@ bool Desktop::Open(const DesktopOptions& options) {
   return true;
 }
 
-testing::HarnessHost Desktop::Host() {
-  testing::HarnessHost host;
+platform::Host Desktop::Host() {
+  platform::Host host;
   host.attach = [this](Engine& e) { Attach(e); };
   host.detach = [this](Engine& e) { Detach(e); };
   host.beforeFrame = [this](Engine& e) { return BeforeFrame(e); };
@@ -92,7 +93,7 @@ void Desktop::UpdateGeometry() {
 }
 
 void Desktop::Attach(Engine& engine) {
-  windowState_.Restore(window_.window(), engine.prefs());
+  windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
   UpdateGeometry();
   touchableMask_ = 0;
   for (const std::string& layer : options_.touchableLayers) touchableMask_ |= Layers::GetMask({layer});
@@ -110,7 +111,7 @@ void Desktop::Attach(Engine& engine) {
 }
 
 void Desktop::Detach(Engine& engine) {
-  windowState_.Remember(engine.prefs());
+  windowState_.Remember(platform::Prefs::Of(engine));
   cursor_.Reset();
   shownAd_ = AdKind::None;
 }
@@ -152,7 +153,7 @@ bool Desktop::BeforeFrame(Engine& engine) {
     if (event.type == SDL_QUIT) open = false;
     const bool wasFullscreen = windowState_.fullscreen();
     if (windowState_.Handle(window_.window(), event)) {
-      if (windowState_.fullscreen() != wasFullscreen) windowState_.Remember(engine.prefs());
+      if (windowState_.fullscreen() != wasFullscreen) windowState_.Remember(platform::Prefs::Of(engine));
       continue;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&
@@ -168,10 +169,10 @@ bool Desktop::BeforeFrame(Engine& engine) {
   }
   input_.TakeEvents(events_);
   for (InputEvent& e : events_) {
-    if (!AdCardTakes(engine, e)) engine.input.Push(std::move(e));
+    if (!AdCardTakes(engine, e)) Input::Of(engine).Push(std::move(e));
   }
   if (input_.TakeTouches(touches_) && engine.System<Services>().showingAd().kind == AdKind::None) {
-    engine.input.SetTouches(touches_);
+    Input::Of(engine).SetTouches(touches_);
   }
   engine.screen.width = geometry_.viewport.width;
   engine.screen.height = geometry_.viewport.height;

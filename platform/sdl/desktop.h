@@ -1,7 +1,7 @@
 // Desktop: the machine a person plays on — the window with its OpenGL renderer, SDL input, the speaker and
-// the microphone, and the frame clock. It hands these to a harness as one HarnessHost, so the engine, the
-// game and the scenario runner run in the window exactly as they run headless, with real back ends in place
-// of the simulated ones. Also draws the simulated ad card and lets its close button end the ad.
+// the microphone, and the frame clock. It hands these to a session as one Host, so the engine, the game and
+// the scenario runner run in the window exactly as they run headless, with real back ends in place of the
+// simulated ones. Also draws the simulated ad card and lets its close button end the ad.
 #pragma once
 
 #include <chrono>
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/application.h"
+#include "platform/host/host.h"
 #include "platform/input/input.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/gl_window.h"
@@ -19,7 +21,6 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/window_state.h"
 #include "platform/services/simulated_ads.h"
-#include "platform/testing/harness.h"
 
 namespace platform::sdl {
 
@@ -76,8 +77,8 @@ class Desktop {
   // OpenGL 3.3. Missing sound devices are not a failure.
   bool Open(const DesktopOptions& options);
 
-  // The hooks that make a harness run in this window. The desktop must outlive every harness using them.
-  testing::HarnessHost Host();
+  // The hooks that make a session run in this window. The desktop must outlive every session using them.
+  platform::Host Host();
 
   Viewport viewport() const { return geometry_.viewport; }
   GlWindow& window() { return window_; }

@@ -12,7 +12,7 @@ EventSystem* EventSystem::current(Engine& engine) {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-  return IsPointerOverGameObject(ReadPointer(engine().input).position);
+  return IsPointerOverGameObject(ReadPointer(Input::Of(engine())).position);
 }
 
 bool EventSystem::IsPointerOverGameObject(Vec2 screenPos) const {
@@ -48,7 +48,7 @@ void EventSystem::OnDisable() {
 
 void EventSystem::Update() {
   if (!engine().System<UiSystem>().ClaimDispatch(UiFamily::Engine)) return;
-  const PointerState pointer = ReadPointer(engine().input);
+  const PointerState pointer = ReadPointer(Input::Of(engine()));
   if (!pointer.down && !pointer.up && !pressed_) return;
   GameObject* target = FindEngineUiHandlerObject(RaycastElement(pointer.position));
 

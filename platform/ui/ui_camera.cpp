@@ -43,7 +43,7 @@ void UICamera::Hover(GameObject* now) {
 void UICamera::Update() {
   UiSystem& ui = engine().System<UiSystem>();
   if (!ui.ClaimDispatch(UiFamily::Toolkit)) return;
-  const PointerState pointer = ReadPointer(engine().input);
+  const PointerState pointer = ReadPointer(Input::Of(engine()));
   GameObject* hit = Raycast(pointer.position);
   Hover(hit);
 

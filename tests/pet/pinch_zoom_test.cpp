@@ -76,9 +76,9 @@ TEST_F(PinchZoomTest, OneOrThreeTouchesDoNothing) {
 void Feed(platform::sdl::SdlInput& input, Harness& h) {
   std::vector<platform::InputEvent> events;
   input.TakeEvents(events);
-  for (platform::InputEvent& e : events) h.engine().input.Push(std::move(e));
+  for (platform::InputEvent& e : events) platform::Input::Of(h.engine()).Push(std::move(e));
   std::vector<Touch> touches;
-  if (input.TakeTouches(touches)) h.engine().input.SetTouches(touches);
+  if (input.TakeTouches(touches)) platform::Input::Of(h.engine()).SetTouches(touches);
   h.Step();
 }
 

@@ -82,7 +82,13 @@ TEST_P(DecisionChain, SwitchesOnlyWhenTheAdEndsAndNeverForTheEmptyName) {
 INSTANTIATE_TEST_SUITE_P(Facade, DecisionChain,
                          ::testing::Values(ChainCase{true, true, "Games"}, ChainCase{false, true, "Games"},
                                            ChainCase{false, false, "Games"}, ChainCase{true, true, ""},
-                                           ChainCase{false, true, ""}, ChainCase{false, false, ""}));
+                                           ChainCase{false, true, ""}, ChainCase{false, false, ""}),
+                         [](const auto& info) {
+                           const ChainCase& c = info.param;
+                           return std::string(c.interstitial ? "Interstitial" : "NoInterstitial") +
+                                  (c.video ? "_Video" : "_NoVideo") +
+                                  (*c.next ? std::string("_To") + c.next : std::string("_NoScene"));
+                         });
 
 TEST_F(Facade, TheClosedHandlerUnregistersItselfAndRequestsTheNextInterstitial) {
   Ready(true, false);

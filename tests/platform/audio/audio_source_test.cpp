@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/synth.h"
+#include "tests/case_name.h"
 #include "tests/platform/audio/audio_test_util.h"
 
 namespace platform {
@@ -39,7 +40,8 @@ TEST_P(AudioSourcePitch, PlaysTheClipInOneOverPitchOfTheTime) {
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioSourcePitch,
                          ::testing::Values(PitchCase{1.0f, 30}, PitchCase{1.5f, 20}, PitchCase{2.0f, 15},
-                                           PitchCase{0.5f, 60}));
+                                           PitchCase{0.5f, 60}),
+                         [](const auto& info) { return "Pitch" + ::test::CaseName(info.param.pitch); });
 
 TEST_F(AudioSourceTest, ClipsAtOtherRatesKeepTheirDuration) {
   source.clip = synth::Tone(synth::Waveform::Sine, 440, 0.5f, 0.5f, 10000);

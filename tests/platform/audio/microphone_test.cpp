@@ -96,7 +96,11 @@ TEST_P(AudioMicrophoneResample, WavFeedArrivesSampleExactAtTheRecordingRate) {
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioMicrophoneResample,
                          ::testing::Values(ResampleCase{10000, 10000}, ResampleCase{20000, 10000},
-                                           ResampleCase{10000, 20000}, ResampleCase{44100, 10000}));
+                                           ResampleCase{10000, 20000}, ResampleCase{44100, 10000}),
+                         [](const auto& info) {
+                           return "Wav" + std::to_string(info.param.wavRate) + "_Record" +
+                                  std::to_string(info.param.recordRate);
+                         });
 
 TEST_F(AudioMicrophone, LoopingRecordingWrapsAtTheBufferEnd) {
   mic.simulated().SetSignal([](double t) { return static_cast<float>(t); });

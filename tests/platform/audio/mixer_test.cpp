@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/synth.h"
+#include "tests/case_name.h"
 #include "tests/platform/audio/audio_test_util.h"
 
 namespace platform {
@@ -45,7 +46,11 @@ TEST_P(AudioMixerRate, SineComesOutAtPitchTimesItsFrequency) {
 INSTANTIATE_TEST_SUITE_P(Audio, AudioMixerRate,
                          ::testing::Values(RateCase{1.0f, 44100, 441}, RateCase{2.0f, 44100, 882},
                                            RateCase{0.5f, 44100, 220}, RateCase{1.0f, 11025, 441},
-                                           RateCase{1.5f, 22050, 661}));
+                                           RateCase{1.5f, 22050, 661}),
+                         [](const auto& info) {
+                           return "Pitch" + ::test::CaseName(info.param.pitch) + "_Rate" +
+                                  std::to_string(info.param.clipRate);
+                         });
 
 TEST_F(AudioMixer, InterpolatesLinearlyBetweenClipFrames) {
   auto ramp = AudioClip::Create("ramp", 8, 1, 44100);

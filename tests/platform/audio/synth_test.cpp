@@ -24,9 +24,15 @@ TEST_P(AudioSynthWaveforms, ToneHasItsFrequencyAndAmplitude) {
   EXPECT_NEAR(Peak(tone->data()), 0.25f, 0.01f);
 }
 
+std::string WaveformName(const ::testing::TestParamInfo<Waveform>& info) {
+  const char* names[] = {"Sine", "Square", "Triangle", "Saw"};
+  return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Audio, AudioSynthWaveforms,
                          ::testing::Values(Waveform::Sine, Waveform::Square, Waveform::Triangle,
-                                           Waveform::Saw));
+                                           Waveform::Saw),
+                         WaveformName);
 
 TEST(AudioSynth, ChirpSweepsFromItsStartToItsEndFrequency) {
   auto chirp = synth::Chirp(Waveform::Sine, 200, 2000, 1.0f);

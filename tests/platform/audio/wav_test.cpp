@@ -11,6 +11,7 @@
 
 #include "platform/audio/wav.h"
 #include "platform/audio/wav_file_audio_device.h"
+#include "tests/case_name.h"
 #include "tests/platform/audio/audio_test_util.h"
 
 namespace platform {
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.25f, -0.75f, 1.0f, 0.0f}},
         FormatCase{"extensible float", MakeWav(3, 1, 48000, 32, Floats({0.125f}), true), 1, 48000, {0.125f}},
         FormatCase{"pcm24", MakeWav(1, 1, 44100, 24, {0x00, 0x00, 0xC0}), 1, 44100, {-0.5f}},
-        FormatCase{"pcm8", MakeWav(1, 1, 11025, 8, {0x80, 0xC0}), 1, 11025, {0.0f, 0.5f}}));
+        FormatCase{"pcm8", MakeWav(1, 1, 11025, 8, {0x80, 0xC0}), 1, 11025, {0.0f, 0.5f}}),
+    [](const auto& info) { return ::test::CaseName(info.param.what); });
 
 struct BadCase {
   const char* what;
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"no samples", MakeWav(1, 1, 8000, 16, {}), "no samples"},
         BadCase{"no fmt", Truncate(kGood, 20), "no 'fmt ' chunk"},
         BadCase{"cut in fmt", Truncate(kGood, 30), "the 'fmt ' chunk is too short"},
-        BadCase{"no data", WithoutData(kGood), "no 'data' chunk"}));
+        BadCase{"no data", WithoutData(kGood), "no 'data' chunk"}),
+    [](const auto& info) { return ::test::CaseName(info.param.what); });
 
 class AudioWavFiles : public ::testing::Test {
  protected:

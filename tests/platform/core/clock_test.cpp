@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
+#include "tests/case_name.h"
 
 namespace platform {
 namespace {
@@ -41,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Clock, FixedStepTable,
                          ::testing::Values(StepCase{0.05, 1, {2, 3, 2, 3, 2, 3}},
                                            StepCase{1.0 / 30.0, 1, {1, 2, 2, 1, 2, 2}},
                                            StepCase{0.02, 1, {1, 1, 1}}, StepCase{0.05, 0, {0, 0, 0}},
-                                           StepCase{0.05, 2, {5, 5}}, StepCase{1.0, 1, {16, 17, 17}}));
+                                           StepCase{0.05, 2, {5, 5}}, StepCase{1.0, 1, {16, 17, 17}}),
+                         [](const auto& info) {
+                           return "Frame" + ::test::CaseName(info.param.frameTime) + "s_Scale" +
+                                  ::test::CaseName(info.param.timeScale);
+                         });
 
 TEST(Clock, LongFramesAreCappedAndTimeScaleScalesTheGameClockOnly) {
   Harness h(HarnessOptions{.frameTime = 1.0});

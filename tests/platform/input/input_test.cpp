@@ -3,6 +3,10 @@
 
 #include "platform/input/input.h"
 
+#include <vector>
+
+#include "platform/core/engine.h"
+
 namespace platform {
 namespace {
 
@@ -56,6 +60,25 @@ TEST(Input, EndedTouchesDisappearAndOthersStandStill) {
   ASSERT_EQ(in.touchCount(), 1);
   EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Stationary);
   EXPECT_EQ(in.GetTouch(5).fingerId, 0);
+}
+
+// Records, in each Update, whether the pointer went down in that frame.
+class PressWatcher : public Behaviour {
+ public:
+  std::vector<bool> downs;
+  void Update() override { downs.push_back(Input::Of(engine()).GetMouseButtonDown(0)); }
+};
+
+TEST(Input, TheEngineAppliesQueuedEventsBeforeTheFramesUpdates) {
+  Engine engine;
+  auto* watcher = engine.CreateGameObject("Watcher").AddComponent<PressWatcher>();
+  engine.RunFrame(1.0 / 30.0);
+  Input::Of(engine).Push(InputEvent{InputEvent::Type::PointerDown, {5, 5}, 0, {}});
+  EXPECT_FALSE(Input::Of(engine).GetMouseButtonDown(0)) << "queued until the next frame";
+  engine.RunFrame(1.0 / 30.0);
+  engine.RunFrame(1.0 / 30.0);
+  EXPECT_EQ(watcher->downs, (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(Input::Of(engine).GetMouseButton(0));
 }
 
 }  // namespace

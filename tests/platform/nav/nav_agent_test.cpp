@@ -1,5 +1,6 @@
 // Navigation agents: arrival time and speed, turning, path timing, refusals off the mesh, and disabling.
 #include "platform/nav/nav_mesh_agent.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,14 @@ TEST_P(NavAgentTrip, ArrivesWithinTheStoppingDistanceInAboutDistanceOverSpeedPlu
 }
 
 INSTANTIATE_TEST_SUITE_P(Trips, NavAgentTrip,
-                         ::testing::Values(Trip{10, 3.5f, 8, 0}, Trip{12, 6, 8, 0}, Trip{8, 3.5f, 20, 1.5f}));
+                         ::testing::Values(Trip{10, 3.5f, 8, 0}, Trip{12, 6, 8, 0}, Trip{8, 3.5f, 20, 1.5f}),
+                         [](const auto& info) {
+                           const Trip& t = info.param;
+                           return "Distance" + ::test::CaseName(t.distance) + "_Speed" +
+                                  ::test::CaseName(t.speed) + "_Acceleration" +
+                                  ::test::CaseName(t.acceleration) + "_Stopping" +
+                                  ::test::CaseName(t.stoppingDistance);
+                         });
 
 TEST_F(NavAgentTest, WithoutAutoBrakingItArrivesAtFullSpeedAndStopsOnTheSpot) {
   agent->autoBraking = false;

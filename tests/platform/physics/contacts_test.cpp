@@ -84,8 +84,14 @@ TEST_P(PhysicsTriggerTest, OneTriggerEnterPerEntry) {
   EXPECT_EQ(test::Log(zone).Count("enter"), 0);
 }
 
+std::string MoverName(const ::testing::TestParamInfo<Mover>& info) {
+  const char* names[] = {"KinematicBody", "DynamicBody", "PlainCollider"};
+  return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Movers, PhysicsTriggerTest,
-                         ::testing::Values(Mover::KinematicBody, Mover::DynamicBody, Mover::PlainCollider));
+                         ::testing::Values(Mover::KinematicBody, Mover::DynamicBody, Mover::PlainCollider),
+                         MoverName);
 
 enum class Removal { DestroyObject, DisableCollider, DeactivateObject };
 
@@ -119,9 +125,15 @@ TEST_P(PhysicsRemovalTest, ColliderThatLeftRaisesNoLateCallbacks) {
   }
 }
 
+std::string RemovalName(const ::testing::TestParamInfo<Removal>& info) {
+  const char* names[] = {"DestroyObject", "DisableCollider", "DeactivateObject"};
+  return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Removals, PhysicsRemovalTest,
                          ::testing::Values(Removal::DestroyObject, Removal::DisableCollider,
-                                           Removal::DeactivateObject));
+                                           Removal::DeactivateObject),
+                         RemovalName);
 
 TEST(PhysicsContacts, ColliderDisabledInACallbackGetsNoCallbackLaterInThatStep) {
   Harness h;

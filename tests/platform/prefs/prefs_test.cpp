@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/engine.h"
 #include "tests/platform/prefs/prefs_fixture.h"
 
 namespace platform {
@@ -137,6 +138,17 @@ TEST_F(PrefsFileTest, AFailedWriteIsLoggedAndKeepsTheOldValue) {
 
   prefs.SetInt("coins", 7);
   EXPECT_EQ(Prefs::OpenFile(file).GetInt("coins"), 7);
+}
+
+TEST_F(PrefsFileTest, AnEngineKeepsItsStoreInItsDataDirectoryOrElseInMemory) {
+  {
+    Engine engine(EngineOptions{.dataDir = dir_});
+    Prefs::Of(engine).SetInt("GameCoins", 5);
+    EXPECT_TRUE(Prefs::Of(engine).IsPersistent());
+  }
+  EXPECT_EQ(Prefs::OpenFile(dir_ / "prefs.db").GetInt("GameCoins"), 5);
+  Engine inMemory;
+  EXPECT_FALSE(Prefs::Of(inMemory).IsPersistent());
 }
 
 }  // namespace

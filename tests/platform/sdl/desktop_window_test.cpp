@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/input/input.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/testing/harness.h"
@@ -112,7 +113,7 @@ TEST_F(DesktopWindowTest, FullscreenKeysSwitchAndTheWindowIsRememberedByTheNextR
     PressKey(h, SDLK_F11);
     EXPECT_TRUE(desktop.windowState().fullscreen());
     EXPECT_EQ(h.prefs().GetInt(WindowState::kFullscreenKey), 1);
-    EXPECT_FALSE(h.engine().input.GetKey("f11")) << "the window's keys are not the game's";
+    EXPECT_FALSE(platform::Input::Of(h.engine()).GetKey("f11")) << "the window's keys are not the game's";
     PressKey(h, SDLK_RETURN, KMOD_LALT);
     EXPECT_FALSE(desktop.windowState().fullscreen());
     EXPECT_EQ(h.prefs().GetInt(WindowState::kFullscreenKey), 0);

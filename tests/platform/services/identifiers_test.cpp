@@ -37,9 +37,15 @@ TEST_P(AnalyticsLevels, KeysAndIdsNeverAppearInAnyLogLine) {
   }
 }
 
+std::string LevelName(const ::testing::TestParamInfo<AnalyticsLogLevel>& info) {
+  const char* names[] = {"None", "CriticalOnly", "Debug", "All"};
+  return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Analytics, AnalyticsLevels,
                          ::testing::Values(AnalyticsLogLevel::None, AnalyticsLogLevel::CriticalOnly,
-                                           AnalyticsLogLevel::Debug, AnalyticsLogLevel::All));
+                                           AnalyticsLogLevel::Debug, AnalyticsLogLevel::All),
+                         LevelName);
 
 }  // namespace
 }  // namespace platform

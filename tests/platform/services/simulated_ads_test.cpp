@@ -82,7 +82,8 @@ TEST_P(VideoResults, AShownVideoReportsItsScriptedResultOnceThroughTheCallback) 
 }
 
 INSTANTIATE_TEST_SUITE_P(SimulatedAds, VideoResults,
-                         ::testing::Values(ShowResult::Failed, ShowResult::Skipped, ShowResult::Finished));
+                         ::testing::Values(ShowResult::Failed, ShowResult::Skipped, ShowResult::Finished),
+                         [](const auto& info) { return std::string(ShowResultName(info.param)); });
 
 TEST_F(SimulatedAdsTest, FinishEndsTheShowingAdWhenItWaitsToBeClosed) {
   ads.video.showSeconds = -1;
@@ -147,7 +148,11 @@ TEST_P(BannerVisibility, ABannerStaysHiddenUntilLoadedAndWithoutShowOnLoadUntilS
 
 INSTANTIATE_TEST_SUITE_P(SimulatedAds, BannerVisibility,
                          ::testing::Values(BannerCase{true, false, true}, BannerCase{false, false, false},
-                                           BannerCase{false, true, true}));
+                                           BannerCase{false, true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.showOnLoad ? "ShowOnLoad" : "NoShowOnLoad") +
+                                  (info.param.showBeforeLoad ? "_ShownBeforeLoad" : "");
+                         });
 
 TEST_F(SimulatedAdsTest, ShowingWhatIsNotReadyIsAWarningAndNothingElse) {
   ads.interstitial.SetInterstitialReady(false);

@@ -11,6 +11,7 @@
 
 #include "platform/services/services.h"
 #include "platform/testing/harness.h"
+#include "tests/case_name.h"
 
 namespace platform {
 namespace {
@@ -39,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{" https://x", UrlKind::Refused}, CheckCase{"https://x/a b", UrlKind::Refused},
         CheckCase{"https://x/\n", UrlKind::Refused}, CheckCase{"https://x/\x7f", UrlKind::Refused},
         CheckCase{"https://x/\xc3\xa9", UrlKind::Refused}, CheckCase{"https://x/`id`", UrlKind::Refused},
-        CheckCase{"https://x/|ls", UrlKind::Refused}, CheckCase{"https://x/\"", UrlKind::Refused}));
+        CheckCase{"https://x/|ls", UrlKind::Refused}, CheckCase{"https://x/\"", UrlKind::Refused}),
+    // Several refused links differ only in characters a name cannot hold: the index keeps them apart.
+    [](const auto& info) { return std::to_string(info.index) + "_" + ::test::CaseName(info.param.url); });
 
 // A stub "xdg-open" first on PATH that appends its argument count and each argument, one a line, to a file.
 class UrlOpenerSpawn : public ::testing::Test {

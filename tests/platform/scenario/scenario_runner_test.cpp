@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/testing/scenario_runner.h"
+#include "platform/scenario/scenario_runner.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 struct Outcome {
@@ -94,9 +94,9 @@ TEST(ScenarioRunner, TokenizerKeepsQuotedWordsAndEscapes) {
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace platform
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 TEST(ScenarioRunner, TapsObjectsThroughTheMainCameraAndTakesScreenshots) {
@@ -125,4 +125,4 @@ TEST(ScenarioRunner, AdCommandsScriptTheSimulatedServices) {
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace platform

@@ -1,4 +1,4 @@
-// The harness's seam to the machine: a host's hooks run around every frame, its clock drives the frames, its
+// A session's seam to the machine: a host's hooks run around every frame, its clock drives the frames, its
 // screenshot stands in for Capture, and a host that stops ends a script at its line.
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/scenario_runner.h"
+#include "platform/scenario/scenario_runner.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 struct Recorder {
   std::vector<std::string> calls;
   int framesLeft = 1000;
-  HarnessHost Host() {
-    HarnessHost host;
+  platform::Host Host() {
+    platform::Host host;
     host.attach = [this](Engine&) { calls.push_back("attach"); };
     host.detach = [this](Engine&) { calls.push_back("detach"); };
     host.beforeFrame = [this](Engine&) {
@@ -29,10 +29,10 @@ struct Recorder {
   }
 };
 
-TEST(HarnessHost, HooksRunAroundEachFrameOnTheHostsClock) {
+TEST(SessionHost, HooksRunAroundEachFrameOnTheHostsClock) {
   Recorder r;
   {
-    Harness h(HarnessOptions{.host = r.Host()});
+    Session h(SessionOptions{.host = r.Host()});
     h.Step(2);
     EXPECT_FLOAT_EQ(h.engine().time.unscaledTime, 0.5f);
     h.StepSeconds(1.0);
@@ -46,25 +46,25 @@ TEST(HarnessHost, HooksRunAroundEachFrameOnTheHostsClock) {
   EXPECT_EQ(r.calls.back(), "detach");
 }
 
-TEST(HarnessHost, WithoutAHostNothingChanges) {
-  Harness h;
+TEST(SessionHost, WithoutAHostNothingChanges) {
+  Session h;
   h.StepSeconds(1.0);
   EXPECT_EQ(h.engine().time.frameCount, 30);
   EXPECT_FALSE(h.closed());
 }
 
-TEST(HarnessHost, AClosedWindowStopsTheScriptAtItsLine) {
+TEST(SessionHost, AClosedWindowStopsTheScriptAtItsLine) {
   Recorder r;
   r.framesLeft = 3;
-  ScenarioRunner runner(HarnessOptions{.host = r.Host()});
+  ScenarioRunner runner(SessionOptions{.host = r.Host()});
   std::ostringstream err;
   EXPECT_EQ(runner.Run("scene Demo\nframes 1\nframes 5\nframes 1\n", "s.txt", err), 1);
   EXPECT_EQ(err.str(), "s.txt:3: the window was closed: frames 5\n");
 }
 
-TEST(HarnessHost, ARestartedScriptGetsTheSameMachine) {
+TEST(SessionHost, ARestartedScriptGetsTheSameMachine) {
   Recorder r;
-  ScenarioRunner runner(HarnessOptions{.host = r.Host()});
+  ScenarioRunner runner(SessionOptions{.host = r.Host()});
   std::ostringstream err;
   ASSERT_EQ(runner.Run("seed 2\nseed 3\nscene Demo\n", "s.txt", err), 0) << err.str();
   int attached = 0, detached = 0;
@@ -72,9 +72,9 @@ TEST(HarnessHost, ARestartedScriptGetsTheSameMachine) {
     attached += c == "attach";
     detached += c == "detach";
   }
-  EXPECT_EQ(attached, 2) << "a harness for each seed";
+  EXPECT_EQ(attached, 2) << "a session for each seed";
   EXPECT_EQ(detached, 1);
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace platform

@@ -1,18 +1,22 @@
 // Parsing, checking and running scenario scripts.
-#include "platform/testing/scenario_runner.h"
+#include "platform/scenario/scenario_runner.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "platform/anim/animator.h"
+#include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
+#include "platform/services/services.h"
 #include "platform/ui/ui_query.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 // Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false,
@@ -60,9 +64,13 @@ bool ParseInt(std::string_view s, long long& out) {
   return ec == std::errc{} && end == s.data() + s.size();
 }
 
+// strtod, checked: the web target's library has no floating-point from_chars.
 bool ParseNumber(std::string_view s, double& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc{} && end == s.data() + s.size();
+  const std::string text(s);
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && errno != ERANGE;
 }
 
 bool Fits(std::string_view word, char shape) {
@@ -100,6 +108,10 @@ std::size_t ArgStart(const ScenarioLine& line) {
   return IsTwoWordCommand(line) ? 2 : 1;
 }
 
+SimulatedAds& AdsOf(Session& session) {
+  return session.engine().System<Services>().simulatedAds();
+}
+
 double Number(const std::string& word) {
   double n = 0;
   ParseNumber(word, n);
@@ -108,7 +120,7 @@ double Number(const std::string& word) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(HarnessOptions defaults) : options_(std::move(defaults)) {}
+ScenarioRunner::ScenarioRunner(SessionOptions defaults) : options_(std::move(defaults)) {}
 
 bool ScenarioRunner::Tokenize(std::string_view line, std::vector<std::string>& words) {
   words.clear();
@@ -164,14 +176,14 @@ std::string ScenarioRunner::Check(const ScenarioLine& line) const {
   return problem.empty() ? "unknown command '" + command + "'" : problem;
 }
 
-Harness& ScenarioRunner::harness() {
-  if (!harness_) Restart();
-  return *harness_;
+Session& ScenarioRunner::session() {
+  if (!session_) Restart();
+  return *session_;
 }
 
 void ScenarioRunner::Restart() {
-  harness_.reset();
-  harness_ = std::make_unique<Harness>(options_);
+  session_.reset();
+  session_ = std::make_unique<Session>(options_);
 }
 
 std::string ScenarioRunner::Execute(const ScenarioLine& line) {
@@ -190,7 +202,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     return {};
   }
 
-  Harness& h = harness();
+  Session& h = session();
   started_ = true;
   if (command == "scene") {
     return h.LoadScene(w[a]) ? std::string{} : "unknown scene '" + w[a] + "'";
@@ -202,7 +214,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   } else if (command == "tap" && w.size() - a == 1) {
     const std::string name = w[a].substr(1);
     // A widget is tapped where the UI lays it out; other objects where the main camera sees them.
-    const GameObject* go = h.Find(name);
+    const GameObject* go = h.engine().Find(name);
     if (go && WidgetScreenCenterOf(*go)) {
       if (!h.TapWidget(name)) return "cannot tap '" + name + "': it is off the screen";
     } else if (!h.TapObject(name)) {
@@ -228,14 +240,14 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
       return "wheel takes notches and optionally 'ctrl', not '" + w[a + 1] + "'";
     if (!h.Wheel(static_cast<float>(Number(w[a])), ctrl)) return "wheel with ctrl pinches only in the window";
   } else if (command == "ads interstitial") {
-    h.ads().interstitial.SetInterstitialReady(w[a] == "ready");
+    AdsOf(h).interstitial.SetInterstitialReady(w[a] == "ready");
   } else if (command == "ads video" || command == "ads rewarded") {
-    h.ads().video.SetReady(command == "ads video" ? "video" : "rewardedVideo", w[a] == "ready");
+    AdsOf(h).video.SetReady(command == "ads video" ? "video" : "rewardedVideo", w[a] == "ready");
   } else if (command == "ads finish" || command == "ads skip" || command == "ads fail") {
     const ShowResult result = command == "ads finish" ? ShowResult::Finished
                               : command == "ads skip" ? ShowResult::Skipped
                                                       : ShowResult::Failed;
-    if (!h.ads().Finish(result)) return "no ad is showing";
+    if (!AdsOf(h).Finish(result)) return "no ad is showing";
   } else if (command == "mic") {
     // `mic silence` quiets the room; `mic FILE.wav` plays the file into it from now on.
     if (w[a] == "silence") {
@@ -244,14 +256,14 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
       return "cannot play '" + w[a] + "' into the microphone";
     }
   } else if (command == "installed") {
-    h.native().SetInstalled(w[a], true);
+    h.engine().System<Services>().simulatedNative().SetInstalled(w[a], true);
   } else if (command == "expect scene") {
-    if (h.ActiveSceneName() != w[a])
-      return "expected scene '" + w[a] + "', active is '" + h.ActiveSceneName() + "'";
+    if (h.engine().ActiveSceneName() != w[a])
+      return "expected scene '" + w[a] + "', active is '" + h.engine().ActiveSceneName() + "'";
   } else if (command == "expect log") {
-    if (!h.Logged(w[a])) return "expected the log line \"" + w[a] + "\"";
+    if (!Log::Contains(w[a])) return "expected the log line \"" + w[a] + "\"";
   } else if (command == "expect pref") {
-    std::optional<std::string> stored = h.prefs().ValueText(w[a]);
+    std::optional<std::string> stored = Prefs::Of(h.engine()).ValueText(w[a]);
     if (!stored) return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is not set";
     if (*stored != w[a + 1])
       return "expected setting '" + w[a] + "' = '" + w[a + 1] + "', it is '" + *stored + "'";
@@ -273,7 +285,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     }
   } else if (command == "expect ads") {
     // Full-screen ads (interstitials and videos) shown since the run began.
-    const int shown = h.ads().interstitial.interstitialShows() + h.ads().video.shows();
+    const int shown = AdsOf(h).interstitial.interstitialShows() + AdsOf(h).video.shows();
     if (shown != static_cast<int>(Number(w[a])))
       return "expected " + w[a] + " full-screen ad(s) shown, there were " + std::to_string(shown);
   } else if (command == "expect active") {
@@ -316,7 +328,7 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
       err << source << ":" << line.number << ": " << failure << ": " << line.text << "\n";
       return 1;
     }
-    if (harness_ && harness_->closed()) {
+    if (session_ && session_->closed()) {
       err << source << ":" << line.number << ": the window was closed: " << line.text << "\n";
       return 1;
     }
@@ -335,4 +347,4 @@ int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& err
   return Run(text.str(), file.string(), err);
 }
 
-}  // namespace platform::testing
+}  // namespace platform

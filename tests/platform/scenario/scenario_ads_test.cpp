@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/scenario/scenario_runner.h"
 #include "platform/services/services.h"
-#include "platform/testing/scenario_runner.h"
 
-namespace platform::testing {
+namespace platform {
 namespace {
 
 // Shows an interstitial as soon as it starts, if one is ready.
@@ -38,4 +38,4 @@ TEST(ScenarioAds, ExpectAdsCountsTheFullScreenAdsShown) {
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace platform

@@ -1,16 +1,17 @@
-// The test harness: engine set-up per test and frame stepping with simulated input.
-#include "platform/testing/harness.h"
+// A run of the engine on a host: set-up, frame stepping and a player's input.
+#include "platform/host/session.h"
 
 #include <cmath>
 
 #include "platform/audio/microphone.h"
+#include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_query.h"
 
-namespace platform::testing {
+namespace platform {
 
-Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+Session::Session(SessionOptions options) : options_(std::move(options)) {
   ResetRegistry::ResetAll();
   Log::Clear();
   EngineOptions engineOptions;
@@ -23,22 +24,22 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   if (options_.host.attach) options_.host.attach(*engine_);
 }
 
-SimulatedCaptureSource& Harness::microphone() {
+SimulatedCaptureSource& Session::microphone() {
   return engine_->System<Microphone>().simulated();
 }
 
-Harness::~Harness() {
+Session::~Session() {
   if (options_.host.detach) options_.host.detach(*engine_);
 }
 
-bool Harness::LoadScene(std::string_view name) {
+bool Session::LoadScene(std::string_view name) {
   if (!engine_->LoadSceneNow(name)) return false;
   Step(1);
   return true;
 }
 
-void Harness::Step(int frames) {
-  const HarnessHost& host = options_.host;
+void Session::Step(int frames) {
+  const Host& host = options_.host;
   for (int i = 0; i < frames && !closed_; ++i) {
     if (host.beforeFrame && !host.beforeFrame(*engine_)) {
       closed_ = true;
@@ -49,7 +50,7 @@ void Harness::Step(int frames) {
   }
 }
 
-void Harness::StepSeconds(double seconds) {
+void Session::StepSeconds(double seconds) {
   if (!options_.host.frameTime) {
     Step(static_cast<int>(std::ceil(seconds / options_.frameTime - 1e-6)));
     return;
@@ -59,58 +60,61 @@ void Harness::StepSeconds(double seconds) {
   while (!closed_ && static_cast<double>(engine_->time.unscaledTime) < end) Step(1);
 }
 
-void Harness::PointerDown(Vec2 position) {
-  engine_->input.Push(InputEvent{InputEvent::Type::PointerDown, position, 0, {}});
+void Session::Push(InputEvent event) {
+  Input::Of(*engine_).Push(std::move(event));
+}
+
+void Session::PointerDown(Vec2 position) {
+  Push(InputEvent{InputEvent::Type::PointerDown, position, 0, {}});
   Step(1);
 }
 
-void Harness::PointerMove(Vec2 position) {
-  engine_->input.Push(InputEvent{InputEvent::Type::PointerMove, position, 0, {}});
+void Session::PointerMove(Vec2 position) {
+  Push(InputEvent{InputEvent::Type::PointerMove, position, 0, {}});
   Step(1);
 }
 
-void Harness::PointerUp(Vec2 position) {
-  engine_->input.Push(InputEvent{InputEvent::Type::PointerUp, position, 0, {}});
+void Session::PointerUp(Vec2 position) {
+  Push(InputEvent{InputEvent::Type::PointerUp, position, 0, {}});
   Step(1);
 }
 
-void Harness::Tap(Vec2 position) {
+void Session::Tap(Vec2 position) {
   PointerDown(position);
   PointerUp(position);
 }
 
-void Harness::SetTouches(std::span<const Touch> touches) {
-  engine_->input.SetTouches(touches);
+void Session::SetTouches(std::span<const Touch> touches) {
+  Input::Of(*engine_).SetTouches(touches);
   Step(1);
 }
 
-void Harness::PressKey(std::string_view key) {
-  engine_->input.Push(InputEvent{InputEvent::Type::KeyDown, {}, 0, std::string(key)});
+void Session::PressKey(std::string_view key) {
+  Push(InputEvent{InputEvent::Type::KeyDown, {}, 0, std::string(key)});
   Step(1);
-  engine_->input.Push(InputEvent{InputEvent::Type::KeyUp, {}, 0, std::string(key)});
+  Push(InputEvent{InputEvent::Type::KeyUp, {}, 0, std::string(key)});
   Step(1);
 }
 
-bool Harness::Wheel(float notches, bool ctrl) {
+bool Session::Wheel(float notches, bool ctrl) {
   if (options_.host.wheel) {
     options_.host.wheel(*engine_, notches, ctrl);
   } else if (ctrl) {
     return false;
   } else {
-    engine_->input.Push(InputEvent{InputEvent::Type::Scroll, Vec2(0, notches), 0, {}});
+    Push(InputEvent{InputEvent::Type::Scroll, Vec2(0, notches), 0, {}});
   }
   Step(1);
   return true;
 }
 
-void Harness::PressButton(std::string_view button) {
-  engine_->input.Push(InputEvent{InputEvent::Type::ButtonDown, {}, 0, std::string(button)});
+void Session::PressButton(std::string_view button) {
+  Push(InputEvent{InputEvent::Type::ButtonDown, {}, 0, std::string(button)});
   Step(1);
-  engine_->input.Push(InputEvent{InputEvent::Type::ButtonUp, {}, 0, std::string(button)});
+  Push(InputEvent{InputEvent::Type::ButtonUp, {}, 0, std::string(button)});
   Step(1);
 }
-
-GameObject* Harness::FindIncludingInactive(std::string_view name) const {
+GameObject* Session::FindIncludingInactive(std::string_view name) const {
   for (Scene* scene : {&engine_->activeScene(), &engine_->persistentScene()}) {
     for (const auto& go : scene->objects()) {
       if (go->name == name && !go->IsDestroyRequested()) return go.get();
@@ -119,12 +123,12 @@ GameObject* Harness::FindIncludingInactive(std::string_view name) const {
   return engine_->Find(name);
 }
 
-std::optional<std::string> Harness::TextOf(std::string_view name) const {
+std::optional<std::string> Session::TextOf(std::string_view name) const {
   GameObject* go = FindIncludingInactive(name);
   return go ? WidgetTextOf(*go) : std::nullopt;
 }
 
-bool Harness::TapWidget(std::string_view name) {
+bool Session::TapWidget(std::string_view name) {
   GameObject* go = FindIncludingInactive(name);
   std::optional<Vec2> center = go ? WidgetScreenCenterOf(*go) : std::nullopt;
   // A widget moved off screen cannot be tapped, as a player could not.
@@ -136,7 +140,7 @@ bool Harness::TapWidget(std::string_view name) {
   return true;
 }
 
-Vec2 Harness::ScreenPointOf(std::string_view name) const {
+Vec2 Session::ScreenPointOf(std::string_view name) const {
   GameObject* go = engine_->Find(name);
   if (!go) {
     Log::Error("ScreenPointOf: no active object named '" + std::string(name) + "'");
@@ -155,14 +159,14 @@ Vec2 Harness::ScreenPointOf(std::string_view name) const {
   return Vec2(p);
 }
 
-bool Harness::TapObject(std::string_view name) {
+bool Session::TapObject(std::string_view name) {
   const Vec2 p = ScreenPointOf(name);
   if (p == Vec2(-1)) return false;
   Tap(p);
   return true;
 }
 
-Image Harness::Capture() {
+Image Session::Capture() {
   Camera* camera = Camera::main(*engine_);
   if (!camera) {
     Log::Error("Capture: the scene has no main camera");
@@ -171,8 +175,8 @@ Image Harness::Capture() {
   return camera->Render(engine_->screen.width, engine_->screen.height);
 }
 
-Image Harness::Screenshot() {
+Image Session::Screenshot() {
   return options_.host.screenshot ? options_.host.screenshot(*engine_) : Capture();
 }
 
-}  // namespace platform::testing
+}  // namespace platform
