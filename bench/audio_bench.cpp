@@ -69,8 +69,8 @@ void BM_AudioFrame(benchmark::State& state) {
       if (!s->isPlaying()) s->Play();
     }
     const std::uint64_t before = bench::AllocationCount();
-    audio.OnVisibility();
-    mic.OnVisibility();
+    audio.OnEndOfFrame();
+    mic.OnEndOfFrame();
     allocations += bench::AllocationCount() - before;
   }
   benchmark::DoNotOptimize(clip->data()[0]);

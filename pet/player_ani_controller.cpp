@@ -413,14 +413,22 @@ void PlayerAniController::IdleAnimation(int type) {
 
 void PlayerAniController::EnterSleep(int index) {
   platform::SkinnedMeshRenderer* face = BlendShapes.get();
-  if (index < 0 || !face || face->GetBlendShapeWeight(index) == 100) return;
-  StartCoroutine(BlendShapeSequence(index, 100));
+  if (index >= 0 && face) StartBlendShapeSequence(*face, index, 100);
 }
 
 void PlayerAniController::ExitSleep(int index) {
   platform::SkinnedMeshRenderer* face = BlendShapes.get();
-  if (index < 0 || !face || face->GetBlendShapeWeight(index) == 0) return;
-  StartCoroutine(BlendShapeSequence(index, 0));
+  if (index >= 0 && face) StartBlendShapeSequence(*face, index, 0);
+}
+
+void PlayerAniController::StartBlendShapeSequence(platform::SkinnedMeshRenderer& face, int index,
+                                                  float target) {
+  // The newest request wins, even one for where the shape already is: a closing sequence left running would
+  // shut the eyes that an opening request found still open.
+  StopCoroutine(blendSequence_);
+  blendSequence_ = {};
+  if (face.GetBlendShapeWeight(index) != target)
+    blendSequence_ = StartCoroutine(BlendShapeSequence(index, target));
 }
 
 void PlayerAniController::EyeClose() {

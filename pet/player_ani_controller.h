@@ -119,6 +119,8 @@ class PlayerAniController : public platform::Behaviour {
   std::shared_ptr<platform::AudioClip> ClipAt(const std::vector<std::shared_ptr<platform::AudioClip>>& clips,
                                               int index, const char* listName) const;
   platform::Coroutine BlendShapeSequence(int index, float target);
+  void StartBlendShapeSequence(platform::SkinnedMeshRenderer& face, int index, float target);
 
   platform::CallbackHandle adsClosed_;
+  platform::CoroutineHandle blendSequence_;
 };

@@ -1,6 +1,10 @@
 // PlayerPrefsKey: persisted purse and strength, process-wide pacing flags, pointer-over-UI checks.
 #include "pet/player_prefs_key.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/core/engine.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/wall_clock.h"
@@ -41,8 +45,10 @@ void PlayerPrefsKey::Reset() {
 }
 
 void PlayerPrefsKey::AddGameCoins(int Coins) {
-  int sum = GetGameCoins() + Coins;
-  Store().SetInt("GameCoins", sum < 0 ? 0 : sum);
+  // Summed wide and saturated: a purse near the limit stays full instead of wrapping round to empty.
+  const std::int64_t sum = std::int64_t{GetGameCoins()} + Coins;
+  Store().SetInt("GameCoins",
+                 static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 int PlayerPrefsKey::GetGameCoins() {

@@ -2,6 +2,7 @@
 #include "scenes/pet_animator.h"
 
 #include <string>
+#include <string_view>
 
 namespace scenes {
 namespace {
@@ -54,6 +55,22 @@ constexpr const char* kTouchStates[] = {"touchHead", "touchBelly", "touchFeet1",
                                         "turnLeft",  "turnRight",  "turnFaceLeft", "turnFaceRight"};
 constexpr float kTouchLengths[] = {1.2f, 1.2f, 1.0f, 1.0f, 1.4f, 1.4f, 1.4f, 1.4f};
 
+bool Has(const AnimatorState& s, std::string_view operation, bool atStart) {
+  for (const AnimationEvent& e : s.events) {
+    if (e.operation == operation && (!atStart || e.time == 0)) return true;
+  }
+  return false;
+}
+
+// Every state but the sleepy ones (those that close the eyes) opens them as it starts, so a nap or a wink cut
+// short by another state does not leave the eyes shut.
+void OpenEyesOnEntry(AnimatorControllerDesc& d) {
+  for (AnimatorState& s : d.states) {
+    if (Has(s, "EnterSleep", false) || Has(s, "EyeClose", false) || Has(s, "ExitSleep", true)) continue;
+    s.events.insert(s.events.begin(), AnimationEvent{.time = 0, .operation = "ExitSleep", .arg = kEyeShape});
+  }
+}
+
 void BackToIdle(AnimatorControllerDesc& d, const std::string& from) {
   d.transitions.push_back({.from = from, .to = "idle", .duration = kBackToIdle, .exitTime = 1.0f});
 }
@@ -99,6 +116,7 @@ AnimatorControllerDesc PetDesc() {
   d.states.push_back({.name = "run", .tag = "Run", .length = 0.6f, .loop = true});
   // Takes an action number without a state of its own, so its trigger is not left waiting.
   d.states.push_back({.name = "actionOther", .tag = "BigAction", .length = 2.0f});
+  OpenEyesOnEntry(d);
 
   // Any-state transitions are tried first, in this order.
   d.transitions.push_back({.to = "enterGame", .conditions = {{"EnterGame"}}, .canTransitionToSelf = true});

@@ -26,6 +26,9 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> added, std::string_
   if (!s) {
     s = &states_.emplace_back();
     s->name_ = std::string(name);
+  } else {
+    // Its event times are about to change: a walk over them (an event receiver replacing the clip) stops.
+    ++generation_;
   }
   const AnimationClip& c = *added;
   s->clip_ = std::move(added);
@@ -194,7 +197,10 @@ void Animation::OnDestroy() {
 
 void Animation::Step(float deltaTime) {
   const std::uint32_t generation = generation_;
-  for (AnimationState& s : states_) {
+  // By index over the clips there were when the step began: event receivers may add clips.
+  const std::size_t count = states_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    AnimationState& s = states_[i];
     if (!s.enabled) continue;
     if (!StepState(s, deltaTime, generation)) return;
   }

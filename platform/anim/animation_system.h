@@ -15,6 +15,7 @@ class Engine;
 
 class AnimationSystem : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Animation;
   explicit AnimationSystem(Engine& engine);
 
   void OnAnimate(float deltaTime) override;

@@ -79,7 +79,7 @@ void AudioSystem::Advance(int frames) {
   }
 }
 
-void AudioSystem::OnVisibility() {
+void AudioSystem::OnEndOfFrame() {
   carry_ += static_cast<double>(engine_.time.unscaledDeltaTime) * mixer_.outputRate();
   const double frames = std::round(carry_);
   carry_ -= frames;

@@ -5,8 +5,9 @@
 // stopped, and mixes on its sound thread. Either way the sources' positions, ends and isPlaying follow the
 // frames alone, so the game behaves the same with every device.
 //
-// It works in OnVisibility, the last hook of the frame, so every Play of the frame (LateUpdate included) is
-// heard from that frame on. Unscaled time drives it: sound goes on at time scale 0.
+// It works in OnEndOfFrame, the last phase of the frame, so every Play of the frame (LateUpdate, visibility
+// callbacks and OnDestroy included) is heard from that frame on. Unscaled time drives it: sound goes on at
+// time scale 0.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@ class Engine;
 
 class AudioSystem final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Audio;
   static constexpr int kDefaultRate = 44100;
   // Frames rendered per block; a frame's output is rendered in blocks so that no frame length allocates.
   static constexpr int kBlockFrames = 512;
@@ -63,7 +65,7 @@ class AudioSystem final : public EngineSystem {
   // The enabled sources, in the order they were enabled.
   std::span<AudioSource* const> sources() const { return sources_; }
 
-  void OnVisibility() override;
+  void OnEndOfFrame() override;
 
  private:
   friend class AudioSource;

@@ -130,7 +130,7 @@ void Microphone::Capture(std::int64_t samples) {
   }
 }
 
-void Microphone::OnVisibility() {
+void Microphone::OnEndOfFrame() {
   if (!source_) return;
   const double delta = engine_.time.unscaledDeltaTime;
   if (!recording_) {

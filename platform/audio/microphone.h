@@ -1,7 +1,7 @@
 // Microphone: the engine's recorder. It lists the capture source's devices and records one of them into a
 // mono clip, looping or once, advancing in step with the unscaled engine clock: each frame it takes
 // round(unscaled delta × frequency) samples (the fraction carried), so a recording is sample-exact over time.
-// It records in OnVisibility, at the end of the frame: game code reading the position in Update sees the
+// It records in OnEndOfFrame, at the end of the frame: game code reading the position in Update sees the
 // samples up to the end of the previous frame. The recording stays in memory.
 #pragma once
 
@@ -22,6 +22,7 @@ class SimulatedCaptureSource;
 
 class Microphone final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Microphone;
   explicit Microphone(Engine& engine);
   ~Microphone() override;
 
@@ -54,7 +55,7 @@ class Microphone final : public EngineSystem {
   // The simulated source, installed (silent) in place of the current one when that is something else.
   SimulatedCaptureSource& simulated();
 
-  void OnVisibility() override;
+  void OnEndOfFrame() override;
 
  private:
   // The device a name stands for, or nullptr.

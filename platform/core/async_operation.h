@@ -14,7 +14,7 @@ class AsyncOperation {
   int priority = 0;
 
  private:
-  friend class Engine;
+  friend class SceneManager;
   float progress_ = 0;
   bool isDone_ = false;
 };

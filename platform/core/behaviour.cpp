@@ -8,11 +8,11 @@ namespace platform {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  engine().RefreshActiveAndEnabled(*this);
+  engine().lifecycle_.RefreshActiveAndEnabled(*this);
 }
 
 void Behaviour::Invoke(std::string_view name, float delay) {
-  engine().AddInvoke(*this, name, delay, -1.0f);
+  engine().scheduler_.AddInvoke(*this, name, delay, -1.0f);
 }
 
 void Behaviour::InvokeRepeating(std::string_view name, float time, float repeatRate) {
@@ -20,24 +20,24 @@ void Behaviour::InvokeRepeating(std::string_view name, float time, float repeatR
     Log::Error("InvokeRepeating " + std::string(name) + ": the repeat rate must be above 0");
     return;
   }
-  engine().AddInvoke(*this, name, time, repeatRate);
+  engine().scheduler_.AddInvoke(*this, name, time, repeatRate);
 }
 
 void Behaviour::CancelInvoke() {
-  engine().CancelInvokes(*this, {}, true);
+  engine().scheduler_.CancelInvokes(*this, {}, true);
 }
 void Behaviour::CancelInvoke(std::string_view name) {
-  engine().CancelInvokes(*this, name, false);
+  engine().scheduler_.CancelInvokes(*this, name, false);
 }
 bool Behaviour::IsInvoking() const {
-  return engine().HasInvoke(*this, {}, true);
+  return engine().scheduler_.HasInvoke(*this, {}, true);
 }
 bool Behaviour::IsInvoking(std::string_view name) const {
-  return engine().HasInvoke(*this, name, false);
+  return engine().scheduler_.HasInvoke(*this, name, false);
 }
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine coroutine) {
-  return engine().StartCoroutine(*this, coroutine.Release(), {});
+  return engine().scheduler_.StartCoroutine(*this, coroutine.Release(), {});
 }
 
 CoroutineHandle Behaviour::StartCoroutine(std::string_view name, MessageArg arg) {
@@ -47,26 +47,26 @@ CoroutineHandle Behaviour::StartCoroutine(std::string_view name, MessageArg arg)
     Log::Error("StartCoroutine: no coroutine '" + std::string(name) + "' on " + gameObject().name);
     return {};
   }
-  std::uint64_t before = engine().nextCoroutineId_;
+  std::uint64_t before = engine().scheduler_.nextCoroutineId();
   op->call(*this, arg, op->name);
   // The operation started at most one coroutine; hand back its id when it did.
-  return engine().nextCoroutineId_ != before ? CoroutineHandle{before} : CoroutineHandle{};
+  return engine().scheduler_.nextCoroutineId() != before ? CoroutineHandle{before} : CoroutineHandle{};
 }
 
 void Behaviour::StopCoroutine(CoroutineHandle handle) {
-  engine().StopCoroutine(*this, handle);
+  engine().scheduler_.StopCoroutine(*this, handle);
 }
 void Behaviour::StopCoroutine(std::string_view name) {
-  engine().StopCoroutines(*this, name, false);
+  engine().scheduler_.StopCoroutines(*this, name, false);
 }
 void Behaviour::StopAllCoroutines() {
-  engine().StopCoroutines(*this, {}, true);
+  engine().scheduler_.StopCoroutines(*this, {}, true);
 }
 
 namespace detail {
 
 void StartCoroutineFromOperation(Behaviour& self, Coroutine coroutine, std::string_view name) {
-  self.engine().StartCoroutine(self, coroutine.Release(), name);
+  self.engine().scheduler_.StartCoroutine(self, coroutine.Release(), name);
 }
 
 }  // namespace detail

@@ -58,6 +58,8 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class Lifecycle;
+  friend class Scheduler;
   friend void detail::StartCoroutineFromOperation(Behaviour&, Coroutine, std::string_view);
 
   bool enabled_ = true;

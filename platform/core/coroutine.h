@@ -96,12 +96,12 @@ struct CoroutinePromise {
     wait = WaitKind::FixedStep;
     return {};
   }
-  std::suspend_always await_transform(WaitUntil w) {
+  std::suspend_always await_transform(WaitUntil&& w) {
     wait = WaitKind::Until;
     condition = std::move(w.condition);
     return {};
   }
-  std::suspend_always await_transform(WaitWhile w) {
+  std::suspend_always await_transform(WaitWhile&& w) {
     wait = WaitKind::While;
     condition = std::move(w.condition);
     return {};

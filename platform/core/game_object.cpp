@@ -34,7 +34,7 @@ void GameObject::RegisterBehaviour(Behaviour& b, bool update, bool fixedUpdate, 
   b.hasUpdate_ = update;
   b.hasFixedUpdate_ = fixedUpdate;
   b.hasLateUpdate_ = lateUpdate;
-  engine_->OnBehaviourAdded(b);
+  engine_->lifecycle_.OnBehaviourAdded(b);
 }
 
 void GameObject::SetActive(bool active) {
@@ -50,9 +50,12 @@ void GameObject::OnParentChanged() {
   bool now = activeSelf_ && parentActive;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  engine_->OnActiveInHierarchyChanged(*this, now);
-  for (std::size_t i = 0; i < transform_->children().size(); ++i) {
-    transform_->children()[i]->gameObject().OnParentChanged();
+  engine_->lifecycle_.OnActiveInHierarchyChanged(*this, now);
+  if (transform_->children().empty()) return;
+  // OnEnable and OnDisable may re-parent children: walk the children this object had when it changed.
+  std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
+  for (const Ref<Transform>& child : children) {
+    if (Transform* t = child.get()) t->gameObject().OnParentChanged();
   }
 }
 

@@ -73,6 +73,7 @@ class GameObject final : public Object {
 
  private:
   friend class Engine;
+  friend class Lifecycle;
   friend class Scene;
   friend class Transform;
   GameObject(Engine& engine, Scene& scene, std::string name);

@@ -1,19 +1,22 @@
 // The engine's side of object lifecycles: Awake, OnEnable/OnDisable, Start, and deferred destruction.
+#include "platform/core/lifecycle.h"
+
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/scheduler.h"
 
 namespace platform {
 
-Engine::ConstructionScope::ConstructionScope(Engine& engine) : engine_(engine) {
-  ++engine_.constructionDepth_;
+Lifecycle::Lifecycle(const FrameClock& clock, Scheduler& scheduler) : clock_(clock), scheduler_(scheduler) {
+  update_.reserve(1024);
 }
 
-Engine::ConstructionScope::~ConstructionScope() {
-  if (--engine_.constructionDepth_ == 0) engine_.EndConstruction();
-}
-
-void Engine::EndConstruction() {
+void Lifecycle::EndConstruction() {
+  if (--constructionDepth_ > 0) return;
   // Awake may build further objects, which join the queue and wake in this same loop.
   for (std::size_t i = 0; i < wakeQueue_.size(); ++i) {
     if (Behaviour* b = wakeQueue_[i].get()) Wake(*b);
@@ -21,7 +24,7 @@ void Engine::EndConstruction() {
   wakeQueue_.clear();
 }
 
-void Engine::OnBehaviourAdded(Behaviour& b) {
+void Lifecycle::OnBehaviourAdded(Behaviour& b) {
   auto slot = [](std::vector<Behaviour*>& list, Behaviour& item) {
     list.push_back(&item);
     return static_cast<int>(list.size() - 1);
@@ -36,7 +39,7 @@ void Engine::OnBehaviourAdded(Behaviour& b) {
   }
 }
 
-void Engine::Wake(Behaviour& b) {
+void Lifecycle::Wake(Behaviour& b) {
   if (b.dying_) return;
   if (!b.awoken_ && b.gameObject().activeInHierarchy()) {
     b.awoken_ = true;
@@ -45,7 +48,7 @@ void Engine::Wake(Behaviour& b) {
   RefreshActiveAndEnabled(b);
 }
 
-void Engine::RefreshActiveAndEnabled(Behaviour& b) {
+void Lifecycle::RefreshActiveAndEnabled(Behaviour& b) {
   bool now = b.awoken_ && b.enabled_ && b.gameObject().activeInHierarchy() && !b.dying_;
   if (now == b.activeAndEnabled_) return;
   b.activeAndEnabled_ = now;
@@ -60,23 +63,46 @@ void Engine::RefreshActiveAndEnabled(Behaviour& b) {
   }
 }
 
-void Engine::OnActiveInHierarchyChanged(GameObject& go, bool nowActive) {
+void Lifecycle::OnActiveInHierarchyChanged(GameObject& go, bool nowActive) {
   const auto& components = go.components();
   for (std::size_t i = 0; i < components.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(components[i].get());
     if (!b) continue;
     if (nowActive) {
       // During a scene build or prefab factory, Awake waits for the end of the group.
-      if (!b->awoken_ && constructionDepth_ > 0) continue;
+      if (!b->awoken_ && constructionDepth_ > 0) {
+        wakeQueue_.emplace_back(b);
+        continue;
+      }
       Wake(*b);
     } else {
       RefreshActiveAndEnabled(*b);
-      StopCoroutines(*b, {}, true);
+      scheduler_.StopCoroutines(*b, {}, true);
     }
   }
 }
 
-void Engine::RunPendingStarts() {
+template <void (Behaviour::*Hook)()>
+void Lifecycle::RunHook(const std::vector<Behaviour*>& list) {
+  // Behaviours added by the hooks wait for the next frame: their slots are past `count`.
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = list[i];
+    if (b && b->started_ && b->activeAndEnabled_) (b->*Hook)();
+  }
+}
+
+void Lifecycle::RunFixedUpdates() {
+  RunHook<&Behaviour::FixedUpdate>(fixedUpdate_);
+}
+void Lifecycle::RunUpdates() {
+  RunHook<&Behaviour::Update>(update_);
+}
+void Lifecycle::RunLateUpdates() {
+  RunHook<&Behaviour::LateUpdate>(lateUpdate_);
+}
+
+void Lifecycle::RunPendingStarts() {
   // Start may create objects whose Starts join the queue and run in this same loop.
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Behaviour* b = pendingStart_[i].get();
@@ -89,9 +115,9 @@ void Engine::RunPendingStarts() {
   pendingStart_.clear();
 }
 
-void Engine::Destroy(Object& target, float delay) {
+void Lifecycle::Destroy(Object& target, float delay) {
   if (delay > 0) {
-    delayedDestroys_.push_back(DelayedDestroy{Ref<Object>(&target), time_ + delay});
+    delayedDestroys_.push_back(DelayedDestroy{Ref<Object>(&target), clock_.time + delay});
     return;
   }
   if (dynamic_cast<Transform*>(&target)) {
@@ -113,10 +139,10 @@ void Engine::Destroy(Object& target, float delay) {
   destroyQueue_.emplace_back(&target);
 }
 
-void Engine::ProcessDestroys() {
+void Lifecycle::ProcessDestroys() {
   for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
-    if (delayedDestroys_[i].due > time_) continue;
-    if (Object* o = delayedDestroys_[i].target.get()) Destroy(*o);
+    if (delayedDestroys_[i].due > clock_.time) continue;
+    if (Object* o = delayedDestroys_[i].target.get()) Destroy(*o, 0);
     delayedDestroys_[i].target.reset();
   }
   std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
@@ -134,7 +160,7 @@ void Engine::ProcessDestroys() {
   destroyQueue_.clear();
 }
 
-void Engine::DestroyNow(GameObject& root) {
+void Lifecycle::DestroyNow(GameObject& root) {
   std::vector<GameObject*> subtree{&root};
   for (std::size_t i = 0; i < subtree.size(); ++i) {
     for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
@@ -165,11 +191,18 @@ void Engine::DestroyNow(GameObject& root) {
   }
   root.transform().DetachFromParent();
   for (GameObject* go : subtree) go->transform().children_.clear();
-  Scene& scene = root.scene();
-  std::erase_if(scene.objects_, [](const std::unique_ptr<GameObject>& go) { return go->deleting_; });
+  // Each object leaves its own scene.
+  Scene* scenes[2] = {&root.scene(), nullptr};
+  for (GameObject* go : subtree) {
+    if (&go->scene() != scenes[0]) scenes[1] = &go->scene();
+  }
+  for (Scene* scene : scenes) {
+    if (scene)
+      std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& go) { return go->deleting_; });
+  }
 }
 
-void Engine::DestroyComponentNow(Component& c) {
+void Lifecycle::DestroyComponentNow(Component& c) {
   GameObject& go = c.gameObject();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->dying_ = true;
@@ -180,8 +213,8 @@ void Engine::DestroyComponentNow(Component& c) {
   std::erase_if(go.components_, [&c](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
 }
 
-void Engine::ForgetBehaviour(Behaviour& b) {
-  KillScheduled(b);
+void Lifecycle::ForgetBehaviour(Behaviour& b) {
+  scheduler_.KillScheduled(b);
   auto clear = [this](std::vector<Behaviour*>& list, int& slot) {
     if (slot < 0) return;
     list[static_cast<std::size_t>(slot)] = nullptr;
@@ -193,7 +226,7 @@ void Engine::ForgetBehaviour(Behaviour& b) {
   clear(lateUpdate_, b.lateSlot_);
 }
 
-void Engine::CompactLists() {
+void Lifecycle::CompactLists() {
   if (!listsDirty_) return;
   listsDirty_ = false;
   auto compact = [](std::vector<Behaviour*>& list, int Behaviour::*slot) {

@@ -30,7 +30,7 @@ class Object {
   bool IsDestroyRequested() const { return destroyRequested_; }
 
  protected:
-  friend class Engine;
+  friend class Lifecycle;
   friend class GameObject;
   template <class T>
   friend class Ref;

@@ -1,6 +1,8 @@
 // Scene object creation and look-ups.
 #include "platform/core/scene.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 
 namespace platform {
@@ -15,6 +17,23 @@ GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
   GameObject& go = *objects_.back();
   if (parent) go.transform().SetParent(parent, false);
   return go;
+}
+
+void Scene::Adopt(GameObject& root) {
+  if (&root.scene() == this) return;
+  std::vector<GameObject*> subtree{&root};
+  for (std::size_t i = 0; i < subtree.size(); ++i) {
+    for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+  }
+  for (GameObject* go : subtree) {
+    std::vector<std::unique_ptr<GameObject>>& from = go->scene_->objects_;
+    auto it = std::find_if(from.begin(), from.end(),
+                           [go](const std::unique_ptr<GameObject>& owned) { return owned.get() == go; });
+    if (it == from.end()) continue;
+    objects_.push_back(std::move(*it));
+    from.erase(it);
+    go->scene_ = this;
+  }
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {

@@ -46,11 +46,15 @@ class Scene {
     }
   }
   void GetRootGameObjects(std::vector<GameObject*>& out) const;
+  // Moves `root` and its descendants from their scene into this one (re-parenting, DontDestroyOnLoad).
+  void Adopt(GameObject& root);
+
   // Every object, children included, in creation order.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
  private:
-  friend class Engine;
+  friend class Lifecycle;
+  friend class SceneManager;
   Engine* engine_;
   std::string name_;
   int buildIndex_;

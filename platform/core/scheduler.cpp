@@ -1,12 +1,24 @@
-// Invokes by operation name and the coroutine runner. Records are plain values in vectors that keep their
-// capacity, so a steady frame of waiting and firing allocates nothing.
+// Invokes by operation name and the coroutine runner.
+#include "platform/core/scheduler.h"
+
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
 
 namespace platform {
 
-void Engine::AddInvoke(Behaviour& owner, std::string_view name, float delay, float repeatRate) {
+Scheduler::Scheduler(const FrameClock& clock) : clock_(clock) {
+  invokes_.reserve(256);
+  coroutines_.reserve(256);
+}
+
+Scheduler::~Scheduler() {
+  for (CoroutineRecord& r : coroutines_) KillCoroutine(r);
+}
+
+void Scheduler::AddInvoke(Behaviour& owner, std::string_view name, float delay, float repeatRate) {
   const OperationTable* table = owner.Operations();
   const Operation* op = table ? table->Find(name) : nullptr;
   if (!op) {
@@ -14,26 +26,26 @@ void Engine::AddInvoke(Behaviour& owner, std::string_view name, float delay, flo
                  " couldn't be called.");
     return;
   }
-  invokes_.push_back(InvokeRecord{&owner, op, time_ + std::max(0.0f, delay), repeatRate, false});
+  invokes_.push_back(InvokeRecord{&owner, op, clock_.time + std::max(0.0f, delay), repeatRate, false});
 }
 
-void Engine::CancelInvokes(const Behaviour& owner, std::string_view name, bool all) {
+void Scheduler::CancelInvokes(const Behaviour& owner, std::string_view name, bool all) {
   for (InvokeRecord& r : invokes_) {
     if (r.owner == &owner && (all || r.op->name == name)) r.dead = true;
   }
 }
 
-bool Engine::HasInvoke(const Behaviour& owner, std::string_view name, bool any) const {
+bool Scheduler::HasInvoke(const Behaviour& owner, std::string_view name, bool any) const {
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeRecord& r) {
     return !r.dead && r.owner == &owner && (any || r.op->name == name);
   });
 }
 
-void Engine::RunInvokes() {
+void Scheduler::RunInvokes() {
   // Invokes added by the calls below wait for a later pass: their records are past `count`.
   const std::size_t count = invokes_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    while (!invokes_[i].dead && invokes_[i].due <= time_) {
+    while (!invokes_[i].dead && invokes_[i].due <= clock_.time) {
       InvokeRecord& r = invokes_[i];
       if (r.repeatRate < 0) {
         r.dead = true;
@@ -47,7 +59,7 @@ void Engine::RunInvokes() {
   std::erase_if(invokes_, [](const InvokeRecord& r) { return r.dead; });
 }
 
-CoroutineHandle Engine::StartCoroutine(Behaviour& owner, Coroutine::Handle handle, std::string_view name) {
+CoroutineHandle Scheduler::StartCoroutine(Behaviour& owner, Coroutine::Handle handle, std::string_view name) {
   if (!handle) return {};
   if (!owner.gameObject().activeInHierarchy() || owner.dying_) {
     Log::Error("Coroutine couldn't be started because the game object '" + owner.gameObject().name +
@@ -62,7 +74,7 @@ CoroutineHandle Engine::StartCoroutine(Behaviour& owner, Coroutine::Handle handl
   return CoroutineHandle{id};
 }
 
-void Engine::Resume(std::size_t index) {
+void Scheduler::Resume(std::size_t index) {
   coroutines_[index].running = true;
   Coroutine::Handle handle = coroutines_[index].handle;
   handle.resume();
@@ -76,19 +88,20 @@ void Engine::Resume(std::size_t index) {
   }
   CoroutinePromise& p = handle.promise();
   r.wait = p.wait;
-  r.since = p.wait == WaitKind::FixedStep ? fixedStepCount_ : time.frameCount;
+  r.since = p.wait == WaitKind::FixedStep ? clock_.fixedSteps : clock_.frame;
   switch (p.wait) {
     case WaitKind::ScaledSeconds:
-      r.until = time_ + p.seconds;
+      r.until = clock_.time + p.seconds;
       break;
     case WaitKind::RealSeconds:
-      r.until = realtime_ + p.seconds;
+      r.until = clock_.realtime + p.seconds;
       break;
     case WaitKind::Child:
       if (p.child) {
+        // The child runs at once and may grow the table: the record is found again by its index after it.
         Coroutine::Handle child = std::exchange(p.child, {});
-        Behaviour& owner = *r.owner;
-        r.awaited = StartCoroutine(owner, child, {}).id;
+        const std::uint64_t awaited = StartCoroutine(*r.owner, child, {}).id;
+        coroutines_[index].awaited = awaited;
       } else {
         r.awaited = p.awaited.id;
       }
@@ -98,54 +111,67 @@ void Engine::Resume(std::size_t index) {
   }
 }
 
-void Engine::KillCoroutine(CoroutineRecord& r) {
+bool Scheduler::CheckCondition(std::size_t index) {
+  // The condition is user code in the coroutine's frame: while it runs, a stop only marks the record, and
+  // the frame is destroyed once the condition has returned.
+  coroutines_[index].running = true;
+  Coroutine::Handle handle = coroutines_[index].handle;
+  const bool met = handle.promise().condition();
+  CoroutineRecord& r = coroutines_[index];
+  r.running = false;
+  if (r.dead) {
+    handle.destroy();
+    return false;
+  }
+  return r.wait == WaitKind::Until ? met : !met;
+}
+
+void Scheduler::KillCoroutine(CoroutineRecord& r) {
   if (r.dead) return;
   r.dead = true;
   // A running coroutine is destroyed by Resume once it suspends.
   if (!r.running) r.handle.destroy();
 }
 
-void Engine::StopCoroutines(const Behaviour& owner, std::string_view name, bool all) {
+void Scheduler::StopCoroutines(const Behaviour& owner, std::string_view name, bool all) {
   for (CoroutineRecord& r : coroutines_) {
     if (r.owner == &owner && (all || (!name.empty() && r.name == name))) KillCoroutine(r);
   }
 }
 
-void Engine::StopCoroutine(const Behaviour& owner, CoroutineHandle handle) {
+void Scheduler::StopCoroutine(const Behaviour& owner, CoroutineHandle handle) {
   for (CoroutineRecord& r : coroutines_) {
     if (r.owner == &owner && r.id == handle.id) KillCoroutine(r);
   }
 }
 
-bool Engine::IsCoroutineRunning(std::uint64_t id) const {
+bool Scheduler::IsCoroutineRunning(std::uint64_t id) const {
   return std::any_of(coroutines_.begin(), coroutines_.end(),
                      [id](const CoroutineRecord& r) { return r.id == id && !r.dead; });
 }
 
-void Engine::RunCoroutines(bool fixedStep) {
+void Scheduler::RunCoroutines(bool fixedStep) {
   const std::size_t count = coroutines_.size();
   for (std::size_t i = 0; i < count; ++i) {
     CoroutineRecord& r = coroutines_[i];
     if (r.dead || r.running) continue;
     bool due = false;
     if (fixedStep) {
-      due = r.wait == WaitKind::FixedStep && fixedStepCount_ > r.since;
-    } else if (time.frameCount > r.since) {
+      due = r.wait == WaitKind::FixedStep && clock_.fixedSteps > r.since;
+    } else if (clock_.frame > r.since) {
       switch (r.wait) {
         case WaitKind::NextFrame:
           due = true;
           break;
         case WaitKind::ScaledSeconds:
-          due = time_ >= r.until;
+          due = clock_.time >= r.until;
           break;
         case WaitKind::RealSeconds:
-          due = realtime_ >= r.until;
+          due = clock_.realtime >= r.until;
           break;
         case WaitKind::Until:
-          due = r.handle.promise().condition();
-          break;
         case WaitKind::While:
-          due = !r.handle.promise().condition();
+          due = CheckCondition(i);
           break;
         case WaitKind::Child:
           due = !IsCoroutineRunning(r.awaited);
@@ -154,22 +180,22 @@ void Engine::RunCoroutines(bool fixedStep) {
           break;
       }
     }
-    if (due) Resume(i);
+    if (due && !coroutines_[i].dead) Resume(i);
   }
   if (!fixedStep) std::erase_if(coroutines_, [](const CoroutineRecord& r) { return r.dead; });
 }
 
-void Engine::KillScheduled(const Behaviour& owner) {
+void Scheduler::KillScheduled(const Behaviour& owner) {
   CancelInvokes(owner, {}, true);
   StopCoroutines(owner, {}, true);
 }
 
-std::size_t Engine::pendingInvokeCount() const {
+std::size_t Scheduler::pendingInvokeCount() const {
   return static_cast<std::size_t>(
       std::count_if(invokes_.begin(), invokes_.end(), [](const InvokeRecord& r) { return !r.dead; }));
 }
 
-std::size_t Engine::runningCoroutineCount() const {
+std::size_t Scheduler::runningCoroutineCount() const {
   return static_cast<std::size_t>(std::count_if(coroutines_.begin(), coroutines_.end(),
                                                 [](const CoroutineRecord& r) { return !r.dead; }));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 
 namespace platform {
 
@@ -99,12 +100,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                "' cannot become a child of its own descendant");
     return;
   }
+  // A subtree being torn down keeps its shape: its objects are freed together at the end of the teardown.
+  if (gameObject().deleting_) {
+    Log::Error("Transform.SetParent: '" + gameObject().name + "' is being destroyed; it stays where it is");
+    return;
+  }
+  if (parent && parent->gameObject().deleting_) {
+    Log::Error("Transform.SetParent: '" + gameObject().name + "' cannot become a child of '" +
+               parent->gameObject().name + "', which is being destroyed");
+    return;
+  }
   Vec3 worldPos = position();
   Quat worldRot = rotation();
   Vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    // A subtree lives in its root's scene, so a scene switch takes or keeps it whole.
+    parent_->gameObject().scene().Adopt(gameObject());
+  }
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

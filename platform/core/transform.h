@@ -63,8 +63,8 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
 
  private:
-  friend class Engine;
   friend class GameObject;
+  friend class Lifecycle;
   void DetachFromParent();
 
   Vec3 localPosition_{0, 0, 0};

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-Session::Session(SessionOptions options) : options_(std::move(options)) {
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), scenesAtStart_(SceneRegistry::Global()) {
   ResetRegistry::ResetAll();
   Log::Clear();
   EngineOptions engineOptions;
@@ -30,6 +31,7 @@ SimulatedCaptureSource& Session::microphone() {
 
 Session::~Session() {
   if (options_.host.detach) options_.host.detach(*engine_);
+  SceneRegistry::Global() = std::move(scenesAtStart_);
 }
 
 bool Session::LoadScene(std::string_view name) {

@@ -90,6 +90,9 @@ class Session {
   void Push(InputEvent event);
 
   SessionOptions options_;
+  // The global scene table as this session found it; put back when it goes, so scenes registered during a
+  // session (a test's own scenes) stay with it.
+  SceneRegistry scenesAtStart_;
   std::unique_ptr<Engine> engine_;
   bool closed_ = false;
 };

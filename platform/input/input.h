@@ -43,6 +43,7 @@ struct InputEvent {
 
 class Input : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Input;
   static constexpr int kMouseButtons = 3;
 
   Input() = default;

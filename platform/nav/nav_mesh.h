@@ -32,6 +32,7 @@ struct NavObstacle {
 
 class NavMeshWorld : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Navigation;
   explicit NavMeshWorld(Engine& engine);
   ~NavMeshWorld() override;
 

@@ -26,6 +26,7 @@ class Rigidbody;
 
 class PhysicsWorld final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Physics;
   // Longer rays (and infinite ones) are cut to this length.
   static constexpr float kMaxRayDistance = 100000.0f;
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();

@@ -33,6 +33,7 @@ struct RaycastHit2D {
 
 class PhysicsWorld2D final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Physics2D;
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   explicit PhysicsWorld2D(Engine&) {}

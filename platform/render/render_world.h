@@ -22,6 +22,7 @@ class Renderer;
 
 class RenderWorld : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Render;
   explicit RenderWorld(Engine& engine);
   ~RenderWorld() override;
 

@@ -21,6 +21,7 @@ class Engine;
 
 class Services final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Services;
   explicit Services(Engine& engine);
 
   // What game code uses.

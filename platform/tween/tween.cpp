@@ -86,12 +86,18 @@ Tween& Tween::SetOrientToPath(bool orient) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  if (auto* r = TweenSystem::RecordOf(*this)) r->onComplete = std::move(callback);
+  if (auto* r = TweenSystem::RecordOf(*this)) {
+    r->onComplete = std::move(callback);
+    ++r->callbackSets;
+  }
   return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (auto* r = TweenSystem::RecordOf(*this)) r->onUpdate = std::move(callback);
+  if (auto* r = TweenSystem::RecordOf(*this)) {
+    r->onUpdate = std::move(callback);
+    ++r->callbackSets;
+  }
   return *this;
 }
 

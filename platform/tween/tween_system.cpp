@@ -286,7 +286,7 @@ void TweenSystem::Step(Record& r, float deltaTime, float unscaledDeltaTime) {
   const bool finished = Advance(r, dt);
   Apply(r, finished || r.duration <= 0 ? 1.0f : r.elapsed / r.duration);
   if (r.onUpdate) {
-    r.onUpdate();
+    RunCallback(r, &Record::onUpdate);
     if (!r.alive || r.generation != generation || !finished || r.complete) return;
   }
   if (!finished) return;
@@ -296,8 +296,18 @@ void TweenSystem::Step(Record& r, float deltaTime, float unscaledDeltaTime) {
     Release(r);
     if (callback) callback();
   } else if (r.onComplete) {
-    r.onComplete();
+    RunCallback(r, &Record::onComplete);
   }
+}
+
+void TweenSystem::RunCallback(Record& r, std::function<void()> Record::*slot) {
+  const std::uint32_t generation = r.generation;
+  const std::uint32_t sets = r.callbackSets;
+  std::function<void()> callback = std::move(r.*slot);
+  r.*slot = nullptr;
+  callback();
+  // Records stay in place (a deque), so `r` is still this tween's record unless it was released.
+  if (r.alive && r.generation == generation && r.callbackSets == sets) r.*slot = std::move(callback);
 }
 
 void TweenSystem::OnTweens(float deltaTime) {

@@ -21,6 +21,7 @@ namespace platform {
 
 class TweenSystem : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Tweens;
   explicit TweenSystem(Engine& engine);
   ~TweenSystem() override;
 
@@ -73,6 +74,8 @@ class TweenSystem : public EngineSystem {
     std::vector<float> distances;
     std::function<void(const Vec4&)> setter;
     std::function<void()> onComplete, onUpdate;
+    // Counts OnComplete and OnUpdate calls, so a callback that set a new one is not put back over it.
+    std::uint32_t callbackSets = 0;
   };
 
   Tween Create(Kind kind, Transform* target, float duration);
@@ -85,6 +88,9 @@ class TweenSystem : public EngineSystem {
   // Adds `dt` to the loop time, wrapping loops; true when the last loop has ended.
   bool Advance(Record& r, float dt);
   void Step(Record& r, float deltaTime, float unscaledDeltaTime);
+  // Calls the callback in `slot` moved out of the record, so it may replace itself; it goes back unless the
+  // call replaced it or released the tween.
+  void RunCallback(Record& r, std::function<void()> Record::*slot);
   void Kill(Record& r, bool complete);
   void Restart(Record& r, bool includeDelay);
   void Release(Record& r);

@@ -1,6 +1,7 @@
 // Engine UI button clicks.
 #include "platform/ui/button.h"
 
+#include "platform/core/callback_call.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 
@@ -12,9 +13,7 @@ bool Button::IsInteractable() const {
 
 void Button::Click() {
   if (!IsInteractable()) return;
-  for (std::size_t i = 0; i < onClick.size(); ++i) {
-    if (onClick[i]) onClick[i]();
-  }
+  CallEachFromCopy(onClick);
   binding.Invoke(gameObject().name);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/callback_call.h"
 #include "platform/core/engine.h"
 #include "platform/math/scalar.h"
 #include "platform/ui/canvas_group.h"
@@ -24,9 +25,7 @@ void Slider::Apply(float value, bool notify) {
   value_ = v;
   if (UiImage* fill = fillImage.get()) fill->SetFillAmount(normalizedValue());
   if (!changed || !notify) return;
-  for (std::size_t i = 0; i < onValueChanged.size(); ++i) {
-    if (onValueChanged[i]) onValueChanged[i](value_);
-  }
+  CallEachFromCopy(onValueChanged, value_);
 }
 
 float Slider::normalizedValue() const {

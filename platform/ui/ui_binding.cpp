@@ -12,10 +12,13 @@ void UiBinding::Invoke(std::string_view owner) const {
     Log::Warning("UI binding " + operation + " of " + std::string(owner) + " has no target");
     return;
   }
+  // Copies: the receiver may rebind this very binding.
+  const std::string name = operation;
   if (parameter.empty()) {
-    go->SendMessage(operation);
+    go->SendMessage(name);
   } else {
-    go->SendMessage(operation, std::string_view(parameter));
+    const std::string argument = parameter;
+    go->SendMessage(name, std::string_view(argument));
   }
 }
 

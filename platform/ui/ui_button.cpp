@@ -1,6 +1,7 @@
 // Toolkit button states and clicks.
 #include "platform/ui/ui_button.h"
 
+#include "platform/core/callback_call.h"
 #include "platform/core/game_object.h"
 
 namespace platform {
@@ -27,9 +28,7 @@ void UIButton::SetIsEnabled(bool value) {
 
 void UIButton::Click() {
   if (!enabled() || !isEnabled_) return;
-  for (std::size_t i = 0; i < onClick.size(); ++i) {
-    if (onClick[i]) onClick[i]();
-  }
+  CallEachFromCopy(onClick);
   binding.Invoke(gameObject().name);
 }
 

@@ -1,6 +1,7 @@
 // Forwards pointer events to the listener's callbacks.
 #include "platform/ui/ui_event_listener.h"
 
+#include "platform/core/callback_call.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui_widget.h"
 
@@ -17,20 +18,20 @@ void UIEventListener::Awake() {
 
 void UIEventListener::OnUiPress(bool pressed, Vec2 screenPos) {
   (void)screenPos;
-  if (enabled() && onPress) onPress(gameObject(), pressed);
+  if (enabled()) CallFromCopy(onPress, gameObject(), pressed);
 }
 
 void UIEventListener::OnUiClick() {
-  if (enabled() && onClick) onClick(gameObject());
+  if (enabled()) CallFromCopy(onClick, gameObject());
 }
 
 void UIEventListener::OnUiDrag(Vec2 screenDelta, Vec2 screenPos) {
   (void)screenPos;
-  if (enabled() && onDrag) onDrag(gameObject(), screenDelta);
+  if (enabled()) CallFromCopy(onDrag, gameObject(), screenDelta);
 }
 
 void UIEventListener::OnUiHover(bool hovered) {
-  if (enabled() && onHover) onHover(gameObject(), hovered);
+  if (enabled()) CallFromCopy(onHover, gameObject(), hovered);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Progress bar values and slider dragging.
 #include "platform/ui/ui_progress_bar.h"
 
+#include "platform/core/callback_call.h"
 #include "platform/core/engine.h"
 #include "platform/math/scalar.h"
 #include "platform/ui/ui_system.h"
@@ -19,9 +20,7 @@ void UIProgressBar::SetValue(float value) {
   value_ = clamped;
   Show();
   if (!changed) return;
-  for (std::size_t i = 0; i < onChange.size(); ++i) {
-    if (onChange[i]) onChange[i](value_);
-  }
+  CallEachFromCopy(onChange, value_);
 }
 
 void UIProgressBar::Awake() {

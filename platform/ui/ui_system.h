@@ -39,6 +39,7 @@ struct UiDrawItem {
 
 class UiSystem final : public EngineSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Ui;
   explicit UiSystem(Engine& engine);
 
   void Add(RectWidget& widget);

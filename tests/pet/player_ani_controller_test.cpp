@@ -13,6 +13,7 @@
 
 #include "pet/pet_links.h"
 #include "pet/player_prefs_key.h"
+#include "pet/repeat_state_machine.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/synth.h"
@@ -24,6 +25,8 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_element.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/house_config.h"
 
@@ -85,6 +88,15 @@ class PetInHouse : public ::testing::Test {
     const Vec3 p = platform::Camera::main(h.engine())->WorldToScreenPoint(world);
     return {std::round(p.x), std::round(p.y)};
   }
+  // A small toolkit widget that takes the pointer, centred on `at`.
+  void ToolkitWidgetAt(Vec2 at) {
+    platform::GameObject& root = *h.Find("UI Root");
+    auto* widget =
+        h.engine().CreateGameObject("Tooltip", &root.transform()).AddComponent<platform::UISprite>();
+    widget->rect.SetAnchored({0, 0}, {40, 40}, at);
+    widget->raycastTarget = true;
+    h.Step();
+  }
   void TapTimes(std::string_view part, int times, double pause = 0) {
     for (int i = 0; i < times; ++i) {
       h.Tap(PointOf(part));
@@ -128,11 +140,7 @@ TEST_F(PetInHouse, APressTouchesAndAReleasePastEightyPixelsSwipes) {
 
 TEST_F(PetInHouse, APressThatStartsOverAToolkitWidgetMakesNoSwipe) {
   const Vec2 press = PointOf("Head");
-  platform::GameObject& root = *h.Find("UI Root");
-  auto* widget = h.engine().CreateGameObject("Tooltip", &root.transform()).AddComponent<platform::UISprite>();
-  widget->rect.SetAnchored({0, 0}, {40, 40}, press);
-  widget->raycastTarget = true;
-  h.Step();
+  ToolkitWidgetAt(press);
   h.PointerDown(press);
   EXPECT_FALSE(pet->isCanClick);
   EXPECT_TRUE(InState("idle")) << "the widget took the press";
@@ -486,6 +494,108 @@ TEST_F(PetInHouse, TheBlendShapeSequenceStepsByThirtyEveryTenthOfASecond) {
 
   pet->EyeClose();
   EXPECT_EQ(face.GetBlendShapeWeight(4), 100) << "at once";
+}
+
+TEST_F(PetInHouse, ANapOrAWinkCutShortByAnotherActionOpensTheEyesAgain) {
+  h.ads().interstitial.SetInterstitialReady(false);
+  h.ads().video.SetReady("video", false);
+  platform::SkinnedMeshRenderer& face = *pet->BlendShapes;
+  struct Case {
+    const char* sleepy;
+    double before;  // seconds into the sleepy action when the next one starts
+  } cases[] = {{"8", 1.0}, {"8", 0.55}, {"5", 0.6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("action") + c.sleepy + " cut at " + std::to_string(c.before));
+    h.StepSeconds(6);
+    ASSERT_EQ(face.GetBlendShapeWeight(4), 0);
+    pet->ClickAniButton(c.sleepy);
+    h.StepSeconds(c.before);
+    EXPECT_GT(face.GetBlendShapeWeight(4), 0) << "the eyes began to close";
+    pet->ClickAniButton("1");
+    h.StepSeconds(1.0);
+    EXPECT_TRUE(InState("action1"));
+    EXPECT_EQ(face.GetBlendShapeWeight(4), 0);
+  }
+}
+
+TEST_F(PetInHouse, WhileThePetWalksItsOwnWayThePointerIsIgnored) {
+  pet->isMove = true;
+  h.Tap(PointOf("Head"));
+  EXPECT_TRUE(InState("idle"));
+  EXPECT_EQ(pet->BeforeTime, 0.0f);
+  pet->isMove = false;
+  h.Tap(PointOf("Head"));
+  EXPECT_TRUE(InState("touchHead"));
+}
+
+TEST_F(PetInHouse, AReleaseOverAToolkitWidgetIsNoSwipe) {
+  const Vec2 press = PointOf("Head");
+  const Vec2 release = press - Vec2(120, 0);
+  ToolkitWidgetAt(release);
+  h.PointerDown(press);
+  ASSERT_TRUE(InState("touchHead"));
+  h.PointerUp(release);
+  EXPECT_FALSE(pet->isCanClick);
+  EXPECT_TRUE(InState("touchHead")) << "the widget took the release";
+}
+
+TEST_F(PetInHouse, APointerOverTheEngineUiReachesNoPart) {
+  const Vec2 press = PointOf("Head");
+  platform::GameObject& canvas = h.engine().CreateGameObject("Overlay");
+  canvas.AddComponent<platform::Canvas>();
+  auto* image = h.engine().CreateGameObject("Panel", &canvas.transform()).AddComponent<platform::UiImage>();
+  image->rect.SetAnchored({0, 0}, {40, 40}, press);
+  image->raycastTarget = true;
+  h.Step();
+  h.Tap(press);
+  EXPECT_TRUE(InState("idle"));
+  EXPECT_EQ(pet->BeforeTime, 0.0f);
+}
+
+TEST_F(PetInHouse, TouchesMultiTapsActionsAndTheEntranceKeepTheVoiceMachineFromListening) {
+  h.ads().interstitial.SetInterstitialReady(false);
+  h.ads().video.SetReady("video", false);
+  RepeatStateMachine& voice = *pet->repeatSet;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"touch", [&] { h.PointerDown(PointOf("Head")); }},
+      {"multi-tap",
+       [&] {
+         TapTimes("Head", 6);
+         voice.SetCurrentState(AnimalsStates::Idle);  // the series ends in the quiet half second
+         h.StepSeconds(0.6);
+       }},
+      {"action", [&] { pet->ClickAniButton("2"); }},
+      {"entrance", [&] { pet->EnterScreen(); }},
+  };
+  for (const auto& [name, act] : cases) {
+    SCOPED_TRACE(name);
+    h.PointerUp(Vec2(1, 1));
+    h.StepSeconds(6);
+    sounds().Stop();
+    voice.SetCurrentState(AnimalsStates::Idle);
+    h.Step();
+    ASSERT_EQ(voice.currentState(), AnimalsStates::Idle);
+    act();
+    EXPECT_EQ(voice.currentState(), AnimalsStates::PlayAction);
+  }
+}
+
+TEST_F(PetInHouse, AnActionStopsAWalkAndReportsItsNumber) {
+  class Walker : public platform::Behaviour, public PetWalk {
+   public:
+    bool moving = true;
+    bool IsMoving() const override { return moving; }
+    void Stop() override { moving = false; }
+  };
+  auto* walker = h.engine().CreateGameObject("Walker").AddComponent<Walker>();
+  pet->playerMove = walker;
+  EXPECT_EQ(pet->GetCurrentAniType(), 0);
+  pet->ClickAniButton("3");
+  h.Step();
+  EXPECT_FALSE(walker->moving);
+  EXPECT_EQ(pet->GetCurrentAniType(), 3);
+  h.StepSeconds(3.5);
+  EXPECT_EQ(pet->GetCurrentAniType(), 0) << "back to idle";
 }
 
 TEST_F(PetInHouse, TextThatIsNoNumberIsWarnedAboutAndChangesNothing) {

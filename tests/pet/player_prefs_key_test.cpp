@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "pet/little_game_data.h"
 #include "platform/core/wall_clock.h"
 #include "platform/testing/harness.h"
@@ -25,17 +27,29 @@ TEST(PlayerPrefsKey, AFreshInstallHasTheDefaults) {
   EXPECT_FALSE(h.prefs().HasKey("GameCoins"));
 }
 
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr int kMinInt = std::numeric_limits<int>::min();
+
 TEST(PlayerPrefsKey, PurseNeverGoesBelowZeroAndZeroIsStoredExplicitly) {
   struct Case {
     int add;
     int stored;
-  } cases[] = {{-250, 0}, {0, 200}, {50, 250}, {-200, 0}};
+  } cases[] = {{-250, 0}, {0, 200}, {50, 250}, {-200, 0}, {kMaxInt, kMaxInt}, {kMinInt, 0}};
   for (const Case& c : cases) {
     Harness h;
     PlayerPrefsKey::AddGameCoins(c.add);
     EXPECT_TRUE(h.prefs().HasKey("GameCoins")) << c.add;
     EXPECT_EQ(h.prefs().GetInt("GameCoins"), c.stored) << c.add;
   }
+}
+
+TEST(PlayerPrefsKey, AFullPurseStaysFullInsteadOfWrapping) {
+  Harness h;
+  h.prefs().SetInt("GameCoins", kMaxInt - 10);
+  PlayerPrefsKey::AddGameCoins(100);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), kMaxInt);
+  PlayerPrefsKey::AddGameCoins(-kMaxInt);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 0);
 }
 
 TEST(PlayerPrefsKey, StrengthSaturatesAt100OnlyFromAbove) {

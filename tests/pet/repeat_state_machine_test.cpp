@@ -416,9 +416,14 @@ TEST_F(PetVoiceMachineWithPet, TheFlagsFollowListeningAndSpeaking) {
   ASSERT_GT(StepUntilState(State::Listen, 1), 0);
   EXPECT_TRUE(Listening());
   EXPECT_FALSE(Speaking());
+  // Left over from whatever played on the source before: the repeat plays once, and is heard.
+  repeatSource->loop = true;
+  repeatSource->mute = true;
   ASSERT_GT(StepUntilState(State::Speak, 3), 0);
   EXPECT_FALSE(Listening());
   EXPECT_TRUE(Speaking());
+  EXPECT_FALSE(repeatSource->loop);
+  EXPECT_FALSE(repeatSource->mute);
   // Speaking the recording on the machine's own source does not close the gate.
   ASSERT_GT(StepUntilState(State::Idle, 3), 0);
   EXPECT_FALSE(Listening());

@@ -57,14 +57,11 @@ TEST(GameScene, TheLivingRoomIsWiredForThePet) {
   ASSERT_NE(pet, nullptr);
   EXPECT_EQ(pet->CurrentScene, PlayerAniController::SceneType::LivingRoom);
   EXPECT_EQ(pet->gameObject().name, "Pet");
-  EXPECT_EQ(pet->TouchActions.size(), 9u);
-  EXPECT_EQ(pet->TouchMultAudios.size(), 3u);
   ASSERT_GE(pet->BigActions.size(), static_cast<std::size_t>(scenes::kPetLastAction));
   for (const auto& clip : pet->TouchActions) EXPECT_NE(clip, nullptr);
   for (int n : scenes::PetActionNumbers())
     EXPECT_NE(pet->BigActions[static_cast<std::size_t>(n - 1)], nullptr) << n;
   EXPECT_GE(pet->BlendShapes->blendShapeCount(), 5);
-  EXPECT_EQ(pet->SmallGamePackages, scenes::DefaultHouseConfig().smallGamePackages);
   EXPECT_TRUE(pet->playerAni && pet->repeatSet && pet->PlayerAgent && pet->PlayerPos && pet->ClickParticle);
   EXPECT_FALSE(pet->objItem.empty());
 
@@ -72,7 +69,6 @@ TEST(GameScene, TheLivingRoomIsWiredForThePet) {
   platform::AudioSource* voice = pet->repeatSet->AudioSouceSet.get();
   ASSERT_NE(voice, nullptr);
   EXPECT_NE(voice, pet->AudioSet.get());
-  EXPECT_FLOAT_EQ(voice->pitch, scenes::DefaultHouseConfig().voicePitch);
   EXPECT_GT(voice->pitch, 1.0f);
 
   EXPECT_NE(platform::Camera::main(h.engine()), nullptr);

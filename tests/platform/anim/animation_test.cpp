@@ -155,5 +155,37 @@ TEST_F(AnimationTest, UnknownClipIsAWarning) {
   EXPECT_TRUE(h.Logged("Animation.Play: clip 'Fly' does not exist (Player)"));
 }
 
+// Adds a pile of clips to its own Animation from an event, while the player walks its clips.
+class ClipAdder : public Behaviour {
+ public:
+  int calls = 0;
+  void AddClips() {
+    ++calls;
+    auto* animation = GetComponent<Animation>();
+    for (int i = 0; i < 200; ++i) {
+      animation->AddClip(std::make_shared<const AnimationClip>(
+          AnimationClip{"Extra" + std::to_string(i), 1, WrapMode::Once, {}}));
+    }
+  }
+  const OperationTable* Operations() const override {
+    static const OperationTable table{PLATFORM_OP(ClipAdder, AddClips)};
+    return &table;
+  }
+};
+
+TEST_F(AnimationTest, AnEventReceiverMayAddClipsToTheAnimationThatCallsIt) {
+  GameObject& grower = h.engine().CreateGameObject("Grower");
+  auto* own = grower.AddComponent<Animation>();
+  auto* adder = grower.AddComponent<ClipAdder>();
+  // The clip with the event comes first, so the walk has more clips to visit after it fires.
+  own->AddClip(Clip("Grow", 1, WrapMode::Once, {{.time = 0.01f, .operation = "AddClips"}}));
+  for (int i = 0; i < 5; ++i) own->AddClip(Clip("Idle" + std::to_string(i), 1, WrapMode::Once));
+  own->Play("Grow");
+  h.Step(3);
+  EXPECT_EQ(adder->calls, 1);
+  EXPECT_EQ(own->GetClipCount(), 206);
+  EXPECT_TRUE(own->IsPlaying("Grow"));
+}
+
 }  // namespace
 }  // namespace platform

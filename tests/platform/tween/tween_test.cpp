@@ -181,6 +181,29 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   EXPECT_NEAR(t.localPosition().x, 2.0f, 1e-4f);
 }
 
+TEST_F(TweenTest, CallbacksMayReplaceThemselvesOnTheirOwnTween) {
+  const std::string label(64, 'u');
+  std::string seen;
+  int updates = 0, completes = 0;
+  Tween tween = tweens.Move(t, Vec3(1, 0, 0), 0.1f).SetAutoKill(false);
+  tween.OnUpdate([&, label] {
+    tween.OnUpdate([&] { ++updates; });
+    seen = label;
+  });
+  tween.OnComplete([&, label] {
+    tween.OnComplete([&] { ++completes; });
+    seen = label + "done";
+  });
+  h.Step(1);
+  EXPECT_EQ(seen, label);
+  h.Step(5);
+  EXPECT_EQ(seen, label + "done");
+  EXPECT_GT(updates, 0);
+  tween.Restart();
+  h.Step(5);
+  EXPECT_EQ(completes, 1);
+}
+
 TEST_F(TweenTest, PathComponentPausesAndRestartsFromItsFirstPoint) {
   t.SetPosition(Vec3(0, 0, -1));
   auto* path = cube.AddComponent<TweenPath>();

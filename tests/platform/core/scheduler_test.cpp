@@ -1,4 +1,4 @@
-// Invokes by name and coroutines: delays, cancelling, repeating, waits, ownership.
+// The scheduler: invokes by name and coroutines (delays, cancelling, repeating, waits, ownership).
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"

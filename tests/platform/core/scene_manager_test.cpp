@@ -1,4 +1,4 @@
-// Scene switching: deferred and immediate loads, background loads held at 0.9, surviving objects, look-ups.
+// The scene manager: deferred and immediate loads, background loads held at 0.9, surviving objects, look-ups.
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
