@@ -1,10 +1,15 @@
 // Parsing, checking and running scenario scripts.
 #include "platform/scenario/scenario_runner.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -20,7 +25,7 @@ namespace platform {
 namespace {
 
 // Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false,
-// 'r' ready|unready, 's' any text (empty too).
+// 'r' ready|unready, 'h' shown|hidden, 's' any text (empty too).
 struct Form {
   std::string_view command;
   std::string_view args;
@@ -57,6 +62,10 @@ constexpr Form kForms[] = {
     {"expect text", "@s"},
     {"expect state", "@w"},
     {"expect ads", "i"},
+    // Saves, the banner and restarts.
+    {"expect banner", "h"},
+    {"set pref", "ws"},
+    {"restart", ""},
 };
 
 bool ParseInt(std::string_view s, long long& out) {
@@ -87,6 +96,8 @@ bool Fits(std::string_view word, char shape) {
       return word == "true" || word == "false";
     case 'r':
       return word == "ready" || word == "unready";
+    case 'h':
+      return word == "shown" || word == "hidden";
     case 's':
       return true;  // any text, empty included
     default:
@@ -94,9 +105,10 @@ bool Fits(std::string_view word, char shape) {
   }
 }
 
-// "expect" and "ads" take their next word along into the command name.
+// "expect", "ads" and "set" take their next word along into the command name.
 bool IsTwoWordCommand(const ScenarioLine& line) {
-  return line.words.size() > 1 && (line.words[0] == "expect" || line.words[0] == "ads");
+  return line.words.size() > 1 &&
+         (line.words[0] == "expect" || line.words[0] == "ads" || line.words[0] == "set");
 }
 
 std::string CommandOf(const ScenarioLine& line) {
@@ -202,9 +214,15 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     return {};
   }
 
+  if (command == "restart") return RestartGame();
   Session& h = session();
   started_ = true;
+  if (command == "set pref" || command == "expect banner" ||
+      (command == "expect pref" && w[a + 1] == "absent")) {
+    return ExecuteSaveCommand(h, command, w[a], w[a + 1 < w.size() ? a + 1 : a]);
+  }
   if (command == "scene") {
+    if (firstScene_.empty()) firstScene_ = w[a];
     return h.LoadScene(w[a]) ? std::string{} : "unknown scene '" + w[a] + "'";
   }
   if (command == "frames") {
@@ -300,6 +318,101 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   return {};
 }
 
+namespace {
+
+// The type a setting is stored with: a stored int or float ignores the default it is read with.
+enum class StoredType { None, Int, Float, String };
+
+StoredType TypeOf(const Prefs& prefs, std::string_view key) {
+  if (!prefs.HasKey(key)) return StoredType::None;
+  if (prefs.GetInt(key, 0) == prefs.GetInt(key, 1)) return StoredType::Int;
+  if (prefs.GetFloat(key, 0) == prefs.GetFloat(key, 1)) return StoredType::Float;
+  return StoredType::String;
+}
+
+bool ParseInt32(const std::string& text, std::int32_t& out) {
+  long long value = 0;
+  if (!ParseInt(text, value) || value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return false;
+  }
+  out = static_cast<std::int32_t>(value);
+  return true;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  double value = 0;
+  if (!ParseNumber(text, value) || !std::isfinite(value)) return false;
+  out = static_cast<float>(value);
+  return std::isfinite(out);
+}
+
+}  // namespace
+
+std::string ScenarioRunner::ExecuteSaveCommand(Session& h, const std::string& command, const std::string& key,
+                                               const std::string& value) {
+  if (command == "expect banner") {
+    // `key` holds shown|hidden here.
+    SimulatedAdService& ads = AdsOf(h).interstitial;
+    bool shown = false;
+    for (std::size_t i = 0; i < ads.bannerCount(); ++i) shown = shown || ads.banner(i).visible;
+    if (shown != (key == "shown")) return std::string("expected the banner ") + key;
+    return {};
+  }
+  Prefs& prefs = Prefs::Of(h.engine());
+  if (command == "expect pref") {
+    std::optional<std::string> stored = prefs.ValueText(key);
+    if (stored) return "expected setting '" + key + "' to be absent, it is '" + *stored + "'";
+    return {};
+  }
+  // set pref: a stored key keeps its type; a new one is an int, else a float, else a string by its text.
+  const StoredType type = TypeOf(prefs, key);
+  std::int32_t i = 0;
+  float f = 0;
+  if ((type == StoredType::Int || type == StoredType::None) && ParseInt32(value, i)) {
+    prefs.SetInt(key, i);
+  } else if ((type == StoredType::Float || type == StoredType::None) && ParseFloat(value, f)) {
+    prefs.SetFloat(key, f);
+  } else if (type == StoredType::String || type == StoredType::None) {
+    prefs.SetString(key, value);
+  } else {
+    return "setting '" + key + "' holds " + (type == StoredType::Int ? "an integer" : "a number") + "; '" +
+           value + "' is not one";
+  }
+  return {};
+}
+
+std::string ScenarioRunner::RestartGame() {
+  // A quit: the engine goes, with every scene object's destruction handlers; the settings file stays.
+  session_.reset();
+  session_ = std::make_unique<Session>(options_);
+  started_ = true;
+  if (firstScene_.empty()) return {};
+  return session_->LoadScene(firstScene_) ? std::string{} : "unknown scene '" + firstScene_ + "'";
+}
+
+void ScenarioRunner::KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines) {
+  if (!options_.dataDir.empty()) return;
+  bool restarts = false;
+  for (const ScenarioLine& line : lines) {
+    const std::string command = CommandOf(line);
+    if (command == "data-dir") return;
+    restarts = restarts || command == "restart";
+  }
+  if (!restarts) return;
+  // Settings in memory would die with the first restart: the run keeps them in a folder of its own.
+  std::string pattern = (std::filesystem::temp_directory_path() / "pompom-run-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return;
+  scratchDir_ = pattern;
+  options_.dataDir = scratchDir_;
+}
+
+ScenarioRunner::~ScenarioRunner() {
+  session_.reset();
+  std::error_code ec;
+  if (!scratchDir_.empty()) std::filesystem::remove_all(scratchDir_, ec);
+}
+
 int ScenarioRunner::Run(std::string_view script, std::string_view source, std::ostream& err) {
   std::vector<ScenarioLine> lines;
   std::istringstream in{std::string(script)};
@@ -323,6 +436,7 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
     lines.push_back(std::move(line));
   }
   if (malformed) return 1;
+  KeepSettingsForRestarts(lines);
   for (const ScenarioLine& line : lines) {
     if (std::string failure = Execute(line); !failure.empty()) {
       err << source << ":" << line.number << ": " << failure << ": " << line.text << "\n";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct ScenarioLine {
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(SessionOptions defaults = {});
+  // Removes the folder a run without a data folder kept its settings in across restarts.
+  ~ScenarioRunner();
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
   // Runs the script in `file`; 0 when every line passed, 1 otherwise (the reason goes to `err`).
   int RunFile(const std::filesystem::path& file, std::ostream& err);
@@ -41,9 +46,19 @@ class ScenarioRunner {
   Session& session();
   void Restart();
 
+  // `set pref`, `expect pref KEY absent` and `expect banner`.
+  std::string ExecuteSaveCommand(Session& h, const std::string& command, const std::string& key,
+                                 const std::string& value);
+  // `restart`: a new engine on the same data folder, opening the script's first scene again.
+  std::string RestartGame();
+  // A script that restarts without a data folder gets a temporary one, so its settings survive.
+  void KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines);
+
   SessionOptions options_;
   std::unique_ptr<Session> session_;
   bool started_ = false;
+  std::string firstScene_;
+  std::filesystem::path scratchDir_;
 };
 
 }  // namespace platform
