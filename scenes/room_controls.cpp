@@ -22,7 +22,7 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-// Reference pixels from the bottom-left corner of the canvas.
+// A button pinned to `anchor` of the canvas, its centre `position` reference pixels from that point.
 platform::UIButton& CornerButton(platform::Scene& scene, GameObject& root, std::string name,
                                  std::string label, Vec2 anchor, Vec2 position, Vec2 size,
                                  platform::UiBinding binding) {
