@@ -2,10 +2,12 @@
 #include "scenes/registry.h"
 
 #include "platform/core/layers.h"
+#include "scenes/breakout_scene.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/hub_scenes.h"
 #include "scenes/shell_scenes.h"
+#include "shell/scene_names.h"
 
 namespace scenes {
 
@@ -18,6 +20,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
   RegisterShellScenes(registry);
+  registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
   // Last: the mini-games registered above keep their own scenes.
   RegisterHubScenes(registry);
 }
