@@ -122,72 +122,72 @@ GameObject& Wall(platform::Scene& scene, const char* name, Vec3 position, Vec3 s
 }
 
 platform::Prefab BallPrefab() {
-  return platform::Prefab{"Ball", [](GameObject& go) {
-                            go.name = "Ball";
-                            go.transform().SetLocalScale({1.2f, 1.2f, 1.2f});
-                            auto* renderer = go.AddComponent<platform::MeshRenderer>();
-                            renderer->shape = platform::PrimitiveType::Sphere;
-                            models::ApplyPaint(renderer->material(),
-                                               models::Paint{palette::kWhitePaint, nullptr, {1, 1}, 0.8f, 0.2f});
-                            go.AddComponent<platform::SphereCollider>()->material = Bouncy();
-                            auto* body = go.AddComponent<platform::Rigidbody>();
-                            body->useGravity = false;
-                            body->drag = 0;
-                            body->angularDrag = 0;
-                            body->sleepThreshold = 0;
-                            body->collisionDetectionMode = platform::CollisionDetectionMode::Continuous;
-                            body->constraints = platform::RigidbodyConstraints::FreezePositionY |
-                                                platform::RigidbodyConstraints::FreezeRotation;
-                            go.AddComponent<Ball>();
-                          }};
+  return platform::Prefab{
+      "Ball", [](GameObject& go) {
+        go.name = "Ball";
+        go.transform().SetLocalScale({1.2f, 1.2f, 1.2f});
+        auto* renderer = go.AddComponent<platform::MeshRenderer>();
+        renderer->shape = platform::PrimitiveType::Sphere;
+        models::ApplyPaint(renderer->material(),
+                           models::Paint{palette::kWhitePaint, nullptr, {1, 1}, 0.8f, 0.2f});
+        go.AddComponent<platform::SphereCollider>()->material = Bouncy();
+        auto* body = go.AddComponent<platform::Rigidbody>();
+        body->useGravity = false;
+        body->drag = 0;
+        body->angularDrag = 0;
+        body->sleepThreshold = 0;
+        body->collisionDetectionMode = platform::CollisionDetectionMode::Continuous;
+        body->constraints =
+            platform::RigidbodyConstraints::FreezePositionY | platform::RigidbodyConstraints::FreezeRotation;
+        go.AddComponent<Ball>();
+      }};
 }
 
 // A capsule that falls from a coin brick; `kind` 0 widens the paddle, 1 slows time, 2 adds a ball.
 platform::Prefab PowerUpPrefab(int kind) {
-  return platform::Prefab{"PowerUp", [kind](GameObject& go) {
-                            static constexpr const char* kNames[3] = {"PowerUpWide", "PowerUpSlow",
-                                                                      "PowerUpBall"};
-                            static constexpr const char* kIcons[3] = {"\u2194", "\u2744", "+\u25CF"};
-                            const Color colors[3] = {palette::kToyBlue, Color(0.55f, 0.35f, 0.85f),
-                                                     palette::kToyGreen};
-                            go.name = kNames[kind];
-                            // Lying across the board, its icon on top.
-                            GameObject& body = go.scene().CreateGameObject("Capsule", &go.transform());
-                            body.transform().SetLocalEulerAngles({0, 0, 90});
-                            Paint(body, mesh_kit::Capsule(0.7f, 3.2f), colors[kind], 0.6f);
-                            Icon(go.scene(), go, kIcons[kind], Color::White(), 1.1f);
-                            auto* collider = go.AddComponent<platform::CapsuleCollider>();
-                            collider->radius = 0.7f;
-                            collider->height = 3.2f;
-                            collider->direction = 0;
-                            collider->isTrigger = true;
-                            go.AddComponent<platform::Rigidbody>()->isKinematic = true;
-                            Speaker(go);
-                            PowerUpBase* powerUp = nullptr;
-                            if (kind == 0) {
-                              auto* wide = go.AddComponent<ChangeSize>();
-                              wide->SizeIncrease = {1.5f, 0, 0};
-                              powerUp = wide;
-                            } else if (kind == 1) {
-                              powerUp = go.AddComponent<ChangeSpeed>();
-                            } else {
-                              auto* extra = go.AddComponent<ExtraBall>();
-                              extra->ball = BallPrefab();
-                              powerUp = extra;
-                            }
-                            powerUp->Sound = SoundBank().pickup;
-                            // Out of sight below the board well after any slow motion it runs is over.
-                            go.AddComponent<Destroy>()->time = 12;
-                          }};
+  return platform::Prefab{
+      "PowerUp", [kind](GameObject& go) {
+        static constexpr const char* kNames[3] = {"PowerUpWide", "PowerUpSlow", "PowerUpBall"};
+        static constexpr const char* kIcons[3] = {"\u2194", "\u2744", "+\u25CF"};
+        const Color colors[3] = {palette::kToyBlue, Color(0.55f, 0.35f, 0.85f), palette::kToyGreen};
+        go.name = kNames[kind];
+        // Lying across the board, its icon on top.
+        GameObject& body = go.scene().CreateGameObject("Capsule", &go.transform());
+        body.transform().SetLocalEulerAngles({0, 0, 90});
+        Paint(body, mesh_kit::Capsule(0.7f, 3.2f), colors[kind], 0.6f);
+        Icon(go.scene(), go, kIcons[kind], Color::White(), 1.1f);
+        auto* collider = go.AddComponent<platform::CapsuleCollider>();
+        collider->radius = 0.7f;
+        collider->height = 3.2f;
+        collider->direction = 0;
+        collider->isTrigger = true;
+        go.AddComponent<platform::Rigidbody>()->isKinematic = true;
+        Speaker(go);
+        PowerUpBase* powerUp = nullptr;
+        if (kind == 0) {
+          auto* wide = go.AddComponent<ChangeSize>();
+          wide->SizeIncrease = {1.5f, 0, 0};
+          powerUp = wide;
+        } else if (kind == 1) {
+          powerUp = go.AddComponent<ChangeSpeed>();
+        } else {
+          auto* extra = go.AddComponent<ExtraBall>();
+          extra->ball = BallPrefab();
+          powerUp = extra;
+        }
+        powerUp->Sound = SoundBank().pickup;
+        // Out of sight below the board well after any slow motion it runs is over.
+        go.AddComponent<Destroy>()->time = 12;
+      }};
 }
 
 enum class BrickKind { Plain, Random, Sparkle, Falling, Coin };
 
 void Brick(platform::Scene& scene, GameObject& wall, int row, int column, BrickKind kind) {
-  static const Color kRowColors[kRows] = {palette::kToyRed,  Color(0.95f, 0.55f, 0.2f), palette::kToyYellow,
+  static const Color kRowColors[kRows] = {palette::kToyRed,   Color(0.95f, 0.55f, 0.2f), palette::kToyYellow,
                                           palette::kToyGreen, palette::kToyBlue,         palette::kToyPink};
-  GameObject& go = scene.CreateGameObject("Block" + std::to_string(row) + "_" + std::to_string(column),
-                                          &wall.transform());
+  GameObject& go =
+      scene.CreateGameObject("Block" + std::to_string(row) + "_" + std::to_string(column), &wall.transform());
   const Vec3 size{3.5f, 1.0f, 1.6f};
   go.transform().SetPosition({-18.0f + 4.0f * column, kPlay, 4.0f + 2.2f * row});
   Color color = kRowColors[row];
@@ -231,7 +231,7 @@ void Brick(platform::Scene& scene, GameObject& wall, int row, int column, BrickK
       break;
     case BrickKind::Coin:
       Icon(scene, go, "$", Color(0.6f, 0.4f, 0.0f), 1.0f);
-      go.AddComponent<DropPowerUpOnHit>()->effect_obj = PowerUpPrefab((row + column) % 3);
+      go.AddComponent<DropPowerUpOnHit>()->effect_obj = PowerUpPrefab((row / 3 + column / 3) % 3);
       break;
   }
 }
@@ -325,13 +325,13 @@ void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
   manager.label_score = &Counter(scene, main, "ScoreLabel", "Score", 250, bar);
   manager.label_best_score = &Counter(scene, main, "BestLabel", "Best", 130, bar);
   manager.label_coin = &Counter(scene, main, "CoinLabel", "\u25CF Coins", 10, bar);
-  Button(scene, main, "ExitButton", "tile_leave", "\u25C0 Exit", "", {-565, 310}, {140, 64}, Color::White(),
+  Button(scene, main, "ExitButton", "", "\u25C0 Exit", "", {-565, 310}, {140, 64}, Color(0.85f, 0.6f, 1.0f),
          2, Call(target, "ButtonIsExitGame"));
 
   // Above every panel, so the result card shows how the game ended.
   GameObject& message = Panel(scene, root, "MessagePanel", 50);
-  manager.FeedbackText = &Caption(scene, message, "FeedbackText", "", {0, -135}, {900, 60}, 40,
-                                  Color(0.95f, 0.55f, 0.1f), 0);
+  manager.FeedbackText =
+      &Caption(scene, message, "FeedbackText", "", {0, -135}, {900, 60}, 40, Color(0.95f, 0.55f, 0.1f), 0);
 
   GameObject& question = Panel(scene, root, "QuestionPanel", 20);
   manager._objissure = &question;
@@ -355,7 +355,8 @@ void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
   platform::UILabel* values[3] = {};
   for (int i = 0; i < 3; ++i) {
     const float y = 120.0f - 55.0f * static_cast<float>(i);
-    Caption(scene, result, std::string("Result") + captions[i], captions[i], {-90, y}, {200, 48}, 32, kInk, 2);
+    Caption(scene, result, std::string("Result") + captions[i], captions[i], {-90, y}, {200, 48}, 32, kInk,
+            2);
     values[i] = &Caption(scene, result, std::string("Result") + captions[i] + "Value", "0", {90, y},
                          {200, 48}, 36, kInk, 2);
   }
@@ -364,8 +365,8 @@ void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
   manager.win_best_score = values[2];
   Button(scene, result, "RestartButton", "tile_getit", "Play again", "", {-140, -60}, {240, 76},
          Color::White(), 2, Call(target, "Restart"));
-  Button(scene, result, "BackButton", "tile_leave", "\u25C0 Games", "", {140, -60}, {240, 76},
-         Color::White(), 2, Call(target, "BackTOSelectGameScene"));
+  Button(scene, result, "BackButton", "tile_leave", "\u25C0 Games", "", {140, -60}, {240, 76}, Color::White(),
+         2, Call(target, "BackTOSelectGameScene"));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 
-void Ball::Awake() { body_ = GetComponent<platform::Rigidbody>(); }
+void Ball::Awake() {
+  body_ = GetComponent<platform::Rigidbody>();
+}
 
 void Ball::Launch() {
   platform::Rigidbody* body = body_.get();
@@ -36,8 +38,8 @@ void Ball::Update() {
     return;
   }
   if (platform::Rigidbody* body = body_.get()) {
-    body->SetVelocity(breakout_rules::SteerVelocity(body->velocity(), MinimumSpeed, MaximumSpeed,
-                                                    MinimumVerticalMovement));
+    body->SetVelocity(
+        breakout_rules::SteerVelocity(body->velocity(), MinimumSpeed, MaximumSpeed, MinimumVerticalMovement));
   }
 }
 

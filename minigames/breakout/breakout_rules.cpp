@@ -6,7 +6,9 @@
 
 namespace breakout_rules {
 
-int ChainScore(bool isTouched, int touchCount) { return isTouched ? touchCount * 5 : 5; }
+int ChainScore(bool isTouched, int touchCount) {
+  return isTouched ? touchCount * 5 : 5;
+}
 
 platform::Vec3 SteerVelocity(platform::Vec3 velocity, float minSpeed, float maxSpeed, float minVertical) {
   const float speed = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y + velocity.z * velocity.z);
@@ -40,7 +42,9 @@ std::optional<platform::Vec3> HitHorizontalPlane(platform::Vec3 origin, platform
   return origin + direction * t;
 }
 
-float ClampPaddleX(float x, float freedom) { return std::clamp(x, -freedom, freedom); }
+float ClampPaddleX(float x, float freedom) {
+  return std::clamp(x, -freedom, freedom);
+}
 
 namespace {
 float Smooth(float t) {
@@ -49,7 +53,11 @@ float Smooth(float t) {
 }
 }  // namespace
 
-float BeginCurve(float t) { return 1 - Smooth(t); }
-float EndCurve(float t) { return Smooth(t); }
+float BeginCurve(float t) {
+  return 1 - Smooth(t);
+}
+float EndCurve(float t) {
+  return Smooth(t);
+}
 
 }  // namespace breakout_rules

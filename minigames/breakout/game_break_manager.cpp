@@ -29,7 +29,9 @@ const platform::ResetHook resetChain([] {
 });
 }  // namespace
 
-void GameBreakManager::Awake() { instance = this; }
+void GameBreakManager::Awake() {
+  instance = this;
+}
 
 void GameBreakManager::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
@@ -162,10 +164,14 @@ void GameBreakManager::ButtonNo() {
   SwitchTo(GameState::NotStarted);
 }
 
-void GameBreakManager::Restart() { engine().LoadScene(std::string(engine().ActiveSceneName())); }
+void GameBreakManager::Restart() {
+  engine().LoadScene(std::string(engine().ActiveSceneName()));
+}
 
 // Coins were paid when the game ended, and the brick breaker keeps no exit time.
-void GameBreakManager::BackTOSelectGameScene() { MiniGameExit(engine()).ToHubAfterAd(); }
+void GameBreakManager::BackTOSelectGameScene() {
+  MiniGameExit(engine()).ToHubAfterAd();
+}
 
 void GameBreakManager::SetText(const platform::Ref<platform::UILabel>& label, int value) {
   if (auto* l = label.get()) l->text = std::to_string(value);
@@ -183,7 +189,7 @@ void GameBreakManager::Play(const std::shared_ptr<platform::AudioClip>& clip) {
 const platform::OperationTable* GameBreakManager::Operations() const {
   static const platform::OperationTable table{
       PLATFORM_OP(GameBreakManager, ButtonIsExitGame), PLATFORM_OP(GameBreakManager, ButtonYes),
-      PLATFORM_OP(GameBreakManager, ButtonNo),         PLATFORM_OP(GameBreakManager, Restart),
+      PLATFORM_OP(GameBreakManager, ButtonNo), PLATFORM_OP(GameBreakManager, Restart),
       PLATFORM_OP(GameBreakManager, BackTOSelectGameScene)};
   return &table;
 }

@@ -31,7 +31,7 @@ class GameBreakManager : public platform::Behaviour {
 
   platform::Ref<platform::UILabel> FeedbackText;
   std::string GameNotStartedText = "Tap to launch the ball!";
-  std::string GameCompletedText = "Board cleared!";
+  std::string GameCompletedText = "Well played!";
   std::string GameFailedText = "No balls left!";
   std::shared_ptr<platform::AudioClip> StartSound, FailedSound;
   platform::Ref<platform::GameObject> _objresult, _objmain, _objissure;

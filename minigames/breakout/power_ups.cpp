@@ -22,7 +22,8 @@ void PowerUpBase::Awake() {
 }
 
 void PowerUpBase::Update() {
-  transform().SetPosition(transform().position() + platform::Vec3(0, 0, -DropSpeed) * engine().time.deltaTime);
+  transform().SetPosition(transform().position() +
+                          platform::Vec3(0, 0, -DropSpeed) * engine().time.deltaTime);
 }
 
 void PowerUpBase::OnTriggerEnter(platform::Collider& other) {
@@ -91,7 +92,6 @@ platform::Coroutine ChangeSpeed::Effect() {
 
 void ExtraBall::OnPickup() {
   if (!ball) return;
-  platform::GameObject& made =
-      engine().Instantiate(ball, transform().position(), platform::Quat(1, 0, 0, 0));
+  platform::GameObject& made = engine().Instantiate(ball, transform().position(), platform::Quat(1, 0, 0, 0));
   if (auto* b = made.GetComponent<Ball>()) b->Launch();
 }

@@ -8,8 +8,8 @@
 
 void RandomColor::Awake() {
   if (auto* renderer = GetComponent<platform::Renderer>()) {
-    renderer->material().SetColor(platform::Color(platform::Random::value(), platform::Random::value(),
-                                                  platform::Random::value(), 1));
+    renderer->material().SetColor(
+        platform::Color(platform::Random::value(), platform::Random::value(), platform::Random::value(), 1));
   }
 }
 
@@ -25,6 +25,10 @@ void PlayMusic::Update() {
   if (auto* source = GetComponent<platform::AudioSource>()) source->pitch = engine().time.timeScale;
 }
 
-void Destroy::Start() { engine().Destroy(gameObject(), time); }
+void Destroy::Start() {
+  engine().Destroy(gameObject(), time);
+}
 
-void partical_destory::Start() { engine().Destroy(gameObject(), life_time); }
+void partical_destory::Start() {
+  engine().Destroy(gameObject(), life_time);
+}

@@ -7,12 +7,14 @@
 #include "minigames/breakout/ball.h"
 #include "minigames/breakout/block.h"
 #include "minigames/breakout/game_break_manager.h"
+#include "minigames/breakout/hit_reactions.h"
 #include "minigames/breakout/paddle.h"
 #include "minigames/breakout/power_ups.h"
 #include "pet/little_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
 
@@ -205,6 +207,26 @@ TEST_F(BreakOut, AWiderPaddleAndAnExtraBallComeFromTheirCapsules) {
   h.engine().FindObjectsOfType(after);
   EXPECT_EQ(after.size(), before.size() + 1);
   EXPECT_TRUE(after.back()->hasBeenLaunched());
+}
+
+TEST_F(BreakOut, ACoinBricksCapsuleFallsOntoThePaddleWhichCatchesIt) {
+  platform::Transform& paddle = h.Find("Paddle")->transform();
+  std::vector<DropPowerUpOnHit*> drops;
+  h.engine().FindObjectsOfType(drops);
+  ASSERT_FALSE(drops.empty());
+  for (DropPowerUpOnHit* drop : drops) {
+    platform::GameObject& capsule =
+        h.engine().Instantiate(drop->effect_obj, paddle.position() + platform::Vec3(0, 0, 3), {1, 0, 0, 0});
+    if (capsule.GetComponent<ChangeSize>()) break;
+    h.engine().Destroy(capsule);
+  }
+  h.Step();
+  auto* wide = h.FindObjectOfType<ChangeSize>();
+  ASSERT_NE(wide, nullptr);
+  // 5 units a second: on the paddle within a second, then unseen.
+  h.StepSeconds(1);
+  EXPECT_FLOAT_EQ(paddle.localScale().x, 6.5f);
+  EXPECT_FALSE(wide->gameObject().GetComponentInChildren<platform::Renderer>()->enabled());
 }
 
 TEST_F(BreakOut, ABallThatSlipsOutThroughAWallCountsAsLost) {
