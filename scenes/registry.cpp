@@ -6,6 +6,7 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/hub_scenes.h"
+#include "scenes/jump_scene.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"
 
@@ -21,6 +22,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(kGameSceneName, BuildGameScene);
   RegisterShellScenes(registry);
   registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
+  registry.Register(SceneNames::kGameJump, BuildJumpScene);
   // Last: the mini-games registered above keep their own scenes.
   RegisterHubScenes(registry);
 }
