@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "minigames/jumper/camera_controller.h"
 #include "minigames/jumper/first_plane_controller.h"
@@ -48,7 +50,9 @@ constexpr float kJumpSeconds = 0.35f;
 constexpr float kPlaneDepth = 2.2f;
 constexpr float kPlaneHeight = 0.5f;
 
-models::Paint Glossy(Color color, float gloss = 0.4f) { return models::Paint{color, nullptr, {1, 1}, gloss, 0}; }
+models::Paint Glossy(Color color, float gloss = 0.4f) {
+  return models::Paint{color, nullptr, {1, 1}, gloss, 0};
+}
 
 std::shared_ptr<platform::AudioClip> Blip(float fromHz, float toHz, float seconds) {
   auto clip = platform::synth::Chirp(platform::synth::Waveform::Triangle, fromHz, toHz, seconds, 0.4f);
@@ -67,35 +71,64 @@ void AddSounds(GameJump::SoundManager& sounds) {
   sounds.gameOver.clip = platform::synth::Melody(over, platform::synth::Waveform::Square, {}, 0.25f);
 }
 
+// A rounded slab `width` x `depth` whose top is at y 0, made once per size.
+models::MeshPtr SlabMesh(float width, float depth) {
+  static std::vector<std::pair<platform::Vec2, models::MeshPtr>> made;
+  for (const auto& [size, mesh] : made) {
+    if (size == platform::Vec2(width, depth)) return mesh;
+  }
+  const models::MeshPtr box = mesh_kit::RoundedBox({width, kPlaneHeight, depth}, 0.18f);
+  auto slab = std::make_shared<platform::Mesh>(*box);
+  for (Vec3& p : slab->positions) p.y -= kPlaneHeight / 2;
+  slab->bounds.center.y -= kPlaneHeight / 2;
+  made.emplace_back(platform::Vec2(width, depth), slab);
+  return slab;
+}
+
+// `count` studs in a row on a platform's top, as one mesh so a platform draws with two renderers.
+models::MeshPtr Studs(int count) {
+  static std::array<models::MeshPtr, 3> made;
+  models::MeshPtr& studs = made[static_cast<std::size_t>(count - 1)];
+  if (studs) return studs;
+  const models::MeshPtr one = mesh_kit::Cylinder(0.17f, 0.17f, 0.1f);
+  auto merged = std::make_shared<platform::Mesh>();
+  for (int i = 0; i < count; ++i) {
+    const Vec3 offset{(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * 0.55f, 0, 0};
+    const auto base = static_cast<std::uint32_t>(merged->positions.size());
+    for (const Vec3& p : one->positions) merged->positions.push_back(p + offset);
+    merged->normals.insert(merged->normals.end(), one->normals.begin(), one->normals.end());
+    merged->uvs.insert(merged->uvs.end(), one->uvs.begin(), one->uvs.end());
+    for (std::uint32_t index : one->indices) merged->indices.push_back(base + index);
+  }
+  const float half = static_cast<float>(count - 1) / 2 * 0.55f + 0.17f;
+  merged->bounds = platform::Bounds::FromMinMax({-half, 0, -0.17f}, {half, 0.1f, 0.17f});
+  studs = merged;
+  return studs;
+}
+
 // A platform of `type`: its top at the object's y, its points as studs on it.
 platform::Prefab PlanePrefab(PlaneType type) {
-  return platform::Prefab{"Plane", [type](GameObject& go) {
-                            static constexpr float kWidths[3] = {3.2f, 2.4f, 1.7f};
-                            const Color colors[3] = {palette::kToyGreen, palette::kToyBlue,
-                                                     Color(0.98f, 0.55f, 0.18f)};
-                            const int t = static_cast<int>(type);
-                            const float width = kWidths[t];
-                            go.name = "Plane";
-                            go.tag = "Plane";
-                            models::ModelBuilder model(go.scene(), go);
-                            model.Part("Slab", mesh_kit::RoundedBox({width, kPlaneHeight, kPlaneDepth}, 0.18f),
-                                       Glossy(colors[t]), {0, -kPlaneHeight / 2, 0});
-                            for (int stud = 0; stud <= t; ++stud) {
-                              const float x = (static_cast<float>(stud) - static_cast<float>(t) / 2) * 0.55f;
-                              model.Part(("Stud" + std::to_string(stud)).c_str(),
-                                         mesh_kit::Cylinder(0.17f, 0.17f, 0.1f), Glossy(palette::kToyYellow, 0.7f),
-                                         {x, 0.05f, -0.6f});
-                            }
-                            auto* collider = go.AddComponent<platform::BoxCollider>();
-                            collider->size = {width, kPlaneHeight, kPlaneDepth};
-                            collider->center = {0, -kPlaneHeight / 2, 0};
-                            go.AddComponent<platform::Rigidbody>()->isKinematic = true;
-                            // The slab's own renderer tells the platform when it leaves the view.
-                            auto* marker = go.AddComponent<platform::MeshRenderer>();
-                            marker->mesh = mesh_kit::RoundedBox({width, 0.02f, kPlaneDepth}, 0.01f);
-                            models::ApplyPaint(marker->material(), Glossy(colors[t]));
-                            go.AddComponent<GameJump::PlaneController>()->type = type;
-                          }};
+  return platform::Prefab{
+      "Plane", [type](GameObject& go) {
+        static constexpr float kWidths[3] = {3.2f, 2.4f, 1.7f};
+        const Color colors[3] = {palette::kToyGreen, palette::kToyBlue, Color(0.98f, 0.55f, 0.18f)};
+        const int t = static_cast<int>(type);
+        const float width = kWidths[t];
+        go.name = "Plane";
+        go.tag = "Plane";
+        // The slab is the platform's own renderer: it tells the platform when it
+        // leaves the view.
+        auto* slab = go.AddComponent<platform::MeshRenderer>();
+        slab->mesh = SlabMesh(width, kPlaneDepth);
+        models::ApplyPaint(slab->material(), Glossy(colors[t]));
+        models::ModelBuilder model(go.scene(), go);
+        model.Part("Studs", Studs(t + 1), Glossy(palette::kToyYellow, 0.7f), {0, 0, -0.6f});
+        auto* collider = go.AddComponent<platform::BoxCollider>();
+        collider->size = {width, kPlaneHeight, kPlaneDepth};
+        collider->center = {0, -kPlaneHeight / 2, 0};
+        go.AddComponent<platform::Rigidbody>()->isKinematic = true;
+        go.AddComponent<GameJump::PlaneController>()->type = type;
+      }};
 }
 
 platform::Prefab SpawnerPrefab() {
@@ -110,8 +143,9 @@ platform::Prefab GoldPrefab() {
                             go.name = "Gold";
                             auto* renderer = go.AddComponent<platform::MeshRenderer>();
                             renderer->mesh = mesh_kit::Cylinder(0.45f, 0.45f, 0.14f);
-                            models::ApplyPaint(renderer->material(),
-                                               models::Paint{Color(1, 0.82f, 0.15f), nullptr, {1, 1}, 0.9f, 0.25f});
+                            models::ApplyPaint(
+                                renderer->material(),
+                                models::Paint{Color(1, 0.82f, 0.15f), nullptr, {1, 1}, 0.9f, 0.25f});
                             go.transform().SetLocalEulerAngles({90, 0, 0});
                             auto* trigger = go.AddComponent<platform::SphereCollider>();
                             trigger->radius = 0.8f;
@@ -202,16 +236,13 @@ GameJump::PlayerController& BuildPlayer(platform::Scene& scene) {
 
 GameObject& BuildFirstPlane(platform::Scene& scene, GameJump::PlayerController& player) {
   GameObject& go = scene.CreateGameObject("FirstPlane");
-  models::ModelBuilder model(scene, go);
-  model.Part("Slab", mesh_kit::RoundedBox({3.4f, kPlaneHeight, 3.0f}, 0.2f), Glossy(palette::kWoodLight, 0.2f),
-             {0, -kPlaneHeight / 2, 0});
+  auto* slab = go.AddComponent<platform::MeshRenderer>();
+  slab->mesh = SlabMesh(3.4f, 3.0f);
+  models::ApplyPaint(slab->material(), Glossy(palette::kWoodLight, 0.2f));
   auto* collider = go.AddComponent<platform::BoxCollider>();
   collider->size = {3.4f, kPlaneHeight, 3.0f};
   collider->center = {0, -kPlaneHeight / 2, 0};
   go.AddComponent<platform::Rigidbody>()->isKinematic = true;
-  auto* marker = go.AddComponent<platform::MeshRenderer>();
-  marker->mesh = mesh_kit::RoundedBox({3.4f, 0.02f, 3.0f}, 0.01f);
-  models::ApplyPaint(marker->material(), Glossy(palette::kWoodLight, 0.2f));
   go.AddComponent<GameJump::FirstPlaneController>()->playerController = &player;
   return go;
 }
@@ -267,10 +298,10 @@ void BuildUi(platform::Scene& scene, GameJump::UIManager& ui) {
   ui.youscore = &Caption(scene, over, "YouScoreLabel", "0", {90, 90}, {200, 50}, 40, kInk, 2);
   Caption(scene, over, "OverCoinCaption", "\u25CF Gold", {-90, 30}, {200, 50}, 32, kInk, 2);
   ui.youcoin = &Caption(scene, over, "YouCoinLabel", "0", {90, 30}, {200, 50}, 40, kInk, 2);
-  Button(scene, over, "RestartButton", "tile_getit", "\u21BB Again", "", {-140, -90}, {240, 80}, Color::White(), 2,
-         Call(target, "GameMainRestart"));
-  Button(scene, over, "ExitButton", "tile_leave", "\u25C0 Games", "", {140, -90}, {240, 80}, Color::White(), 2,
-         Call(target, "ExitLittleGame"));
+  Button(scene, over, "RestartButton", "tile_getit", "\u21BB Again", "", {-140, -90}, {240, 80},
+         Color::White(), 2, Call(target, "GameMainRestart"));
+  Button(scene, over, "ExitButton", "tile_leave", "\u25C0 Games", "", {140, -90}, {240, 80}, Color::White(),
+         2, Call(target, "ExitLittleGame"));
   ui.panelgameover = &over;
 }
 
@@ -292,10 +323,9 @@ void BuildJumpScene(platform::Scene& scene) {
   camera.GetComponent<platform::Camera>()->fieldOfView = 55;
 
   GameObject& water = scene.CreateGameObject("Water");
-  water.transform().SetPosition({0, -4, 30});
-  water.transform().SetLocalScale({20, 1, 20});
+  water.transform().SetPosition({0, -4, 60});
   auto* waves = water.AddComponent<platform::MeshRenderer>();
-  waves->shape = platform::PrimitiveType::Plane;
+  waves->mesh = mesh_kit::RoundedBox({400, 0.2f, 400}, 0.05f);
   models::ApplyPaint(waves->material(), models::Paint{Color(0.25f, 0.55f, 0.85f), nullptr, {1, 1}, 0.6f, 0});
 
   GameJump::PlayerController& player = BuildPlayer(scene);

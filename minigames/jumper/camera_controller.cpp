@@ -19,8 +19,9 @@ void CameraController::LateUpdate() {
   if (!player || (manager && manager->gameOver)) return;
   const float a = transform().position().z - player->position().z;
   if (a < originalDeltaZ - jumpDistance) {
-    transform().SetPosition(transform().position() +
-                            platform::Vec3(0, 0, (originalDeltaZ - jumpDistance - a) * engine().time.smoothDeltaTime));
+    transform().SetPosition(
+        transform().position() +
+        platform::Vec3(0, 0, (originalDeltaZ - jumpDistance - a) * engine().time.smoothDeltaTime));
   }
 }
 

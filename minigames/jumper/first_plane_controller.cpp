@@ -12,7 +12,9 @@ void FirstPlaneController::OnEnable() {
   listening_ = GameJumpManager::NewGameEvent.Add(*this, [this](GameEvent e) { OnNewGameEvent(e); });
 }
 
-void FirstPlaneController::OnDisable() { GameJumpManager::NewGameEvent.Remove(listening_); }
+void FirstPlaneController::OnDisable() {
+  GameJumpManager::NewGameEvent.Remove(listening_);
+}
 
 void FirstPlaneController::Start() {
   initialPos = transform().position();
@@ -45,6 +47,8 @@ platform::Coroutine FirstPlaneController::GlideInAndAway() {
   }
 }
 
-void FirstPlaneController::OnBecameInvisible() { engine().Destroy(gameObject()); }
+void FirstPlaneController::OnBecameInvisible() {
+  engine().Destroy(gameObject());
+}
 
 }  // namespace GameJump

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "minigames/jumper/jump_services.h"
+#include "minigames/jumper/plane_controller.h"
 #include "minigames/jumper/player_controller.h"
 #include "minigames/jumper/spawner_controller.h"
-#include "minigames/jumper/plane_controller.h"
 #include "minigames/jumper/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/reset_registry.h"
@@ -98,6 +98,11 @@ void GameJumpManager::CreateSpawner(platform::Vec3 pos) {
   if (pooled && controller) controller->GetStarted();
 }
 
+float GameJumpManager::DisappearLine() const {
+  const PlayerController* player = playerController.get();
+  return (player ? player->transform().position().z : 0) + static_cast<float>(disappearZ);
+}
+
 void GameJumpManager::SetGameOver() {
   gameOver = true;
   StartCoroutine(CRGameOver());
@@ -134,7 +139,7 @@ platform::Coroutine GameJumpManager::MoveRowBack(platform::Ref<platform::GameObj
   while (platform::GameObject* row = rowSpawner.get()) {
     platform::Transform& t = row->transform();
     t.SetPosition(t.position() + platform::Vec3(0, 0, -20) * engine().time.deltaTime);
-    if (t.position().z <= static_cast<float>(disappearZ)) {
+    if (t.position().z <= DisappearLine()) {
       // Its platforms stay where they are and leave by themselves.
       std::vector<platform::Transform*> platforms(t.children().begin(), t.children().end());
       for (platform::Transform* plane : platforms) {

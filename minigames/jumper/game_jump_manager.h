@@ -66,6 +66,9 @@ class GameJumpManager : public platform::Behaviour {
   // has one.
   void CreateSpawner(platform::Vec3 pos);
   void SetGameOver();
+  // The z behind which retired rows and platforms go: `disappearZ` behind the player (who starts at z 0),
+  // so rows left far up the course do not slide back all the way to the start and pile up.
+  float DisappearLine() const;
   platform::Coroutine CRStartGame(int initialSpawners);
   platform::Coroutine CRGameOver();
   platform::Coroutine MoveRowBack(platform::Ref<platform::GameObject> rowSpawner);

@@ -14,9 +14,10 @@ void GoldController::OnTriggerEnter(platform::Collider& other) {
   if (gameObject().IsDestroyRequested() || !other.gameObject().CompareTag("Player")) return;
   if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlaySound(sounds->hitItem);
   if (CoinManager* coins = CoinManager::Instance.get()) coins->AddCoins(1);
-  if (auto* player = other.gameObject().GetComponentInParent<PlayerController>(); player && player->particle) {
-    platform::GameObject& effect = engine().Instantiate(player->particle, transform().position(),
-                                                        platform::QuatFromEuler(-90, 0, 0));
+  if (auto* player = other.gameObject().GetComponentInParent<PlayerController>();
+      player && player->particle) {
+    platform::GameObject& effect =
+        engine().Instantiate(player->particle, transform().position(), platform::QuatFromEuler(-90, 0, 0));
     effect.transform().SetParent(&player->transform());
     if (auto* particles = effect.GetComponent<platform::ParticleSystem>()) particles->Play();
     engine().Destroy(effect, 1);
@@ -24,6 +25,8 @@ void GoldController::OnTriggerEnter(platform::Collider& other) {
   engine().Destroy(gameObject());
 }
 
-void GoldController::OnBecameInvisible() { engine().Destroy(gameObject()); }
+void GoldController::OnBecameInvisible() {
+  engine().Destroy(gameObject());
+}
 
 }  // namespace GameJump

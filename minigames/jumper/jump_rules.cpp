@@ -8,6 +8,8 @@ float SpawnInterval(float speed, float minSpeed, float maxSpeed, float maxInterv
   return maxInterval + (minInterval - maxInterval) * f;
 }
 
-int LandingScore(PlaneType type) { return static_cast<int>(type) + 1; }
+int LandingScore(PlaneType type) {
+  return static_cast<int>(type) + 1;
+}
 
 }  // namespace GameJump::jump_rules

@@ -44,8 +44,12 @@ void DropInstance(T& self) {
 
 }  // namespace
 
-void ScoreManager::Awake() { TakeInstance(*this); }
-void ScoreManager::OnDestroy() { DropInstance(*this); }
+void ScoreManager::Awake() {
+  TakeInstance(*this);
+}
+void ScoreManager::OnDestroy() {
+  DropInstance(*this);
+}
 
 void ScoreManager::Reset() {
   Score = 0;
@@ -64,10 +68,16 @@ void ScoreManager::AddScore(int amount) {
   }
 }
 
-void CoinManager::Awake() { TakeInstance(*this); }
-void CoinManager::OnDestroy() { DropInstance(*this); }
+void CoinManager::Awake() {
+  TakeInstance(*this);
+}
+void CoinManager::OnDestroy() {
+  DropInstance(*this);
+}
 
-void CoinManager::Reset() { Coins = 0; }
+void CoinManager::Reset() {
+  Coins = 0;
+}
 
 void CoinManager::AddCoins(int amount) {
   Coins += amount;
@@ -79,8 +89,12 @@ void CoinManager::RemoveCoins(int amount) {
   CoinsUpdated.Invoke(Coins);
 }
 
-void SoundManager::Awake() { TakeInstance(*this); }
-void SoundManager::OnDestroy() { DropInstance(*this); }
+void SoundManager::Awake() {
+  TakeInstance(*this);
+}
+void SoundManager::OnDestroy() {
+  DropInstance(*this);
+}
 
 void SoundManager::Start() {
   if (Instance.get() != this) return;
@@ -105,7 +119,9 @@ platform::Coroutine SoundManager::Play(Sound& sound, bool autoScaleVolume, float
   sound.simultaneousPlayCount -= 1;
 }
 
-bool SoundManager::IsMuted() const { return platform::Prefs::Of(engine()).GetInt(kMuteKey, -1) == 1; }
+bool SoundManager::IsMuted() const {
+  return platform::Prefs::Of(engine()).GetInt(kMuteKey, -1) == 1;
+}
 
 void SoundManager::SetMute(bool isMuted) {
   if (auto* source = GetComponent<platform::AudioSource>()) source->mute = isMuted;

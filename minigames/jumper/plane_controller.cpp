@@ -41,7 +41,7 @@ void PlaneController::Update() {
   }
   const platform::Vec3 p = transform().position();
   if (p.x > manager->leftSpawnerX + 1 || p.x < manager->rightSpawnerX - 1 ||
-      p.z <= static_cast<float>(manager->disappearZ) + 2) {
+      p.z <= manager->DisappearLine() + 2) {
     BecomeFreePlane();
   }
 }
@@ -50,7 +50,7 @@ void PlaneController::OnBecameInvisible() {
   const GameJumpManager* manager = gameManager.get();
   if (!manager || !gameObject().activeInHierarchy()) return;
   const platform::Vec3 p = transform().position();
-  if (dir.x * p.x > 0 || p.z <= static_cast<float>(manager->disappearZ) + 2) BecomeFreePlane();
+  if (dir.x * p.x > 0 || p.z <= manager->DisappearLine() + 2) BecomeFreePlane();
 }
 
 // A platform already in the pool stays there: leaving the camera's view as it is put away must not also
@@ -72,7 +72,9 @@ void PlaneController::OnCollisionEnter(const platform::Collision& collision) {
   if (!isBounce && collision.gameObject().CompareTag("Player")) StartCoroutine(PlaneBounce());
 }
 
-void PlaneController::Bounce() { StartCoroutine(PlaneBounce()); }
+void PlaneController::Bounce() {
+  StartCoroutine(PlaneBounce());
+}
 
 platform::Coroutine PlaneController::PlaneBounce() {
   if (isBounce) co_return;

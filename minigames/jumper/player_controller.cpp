@@ -30,7 +30,9 @@ void PlayerController::OnEnable() {
   listening_ = GameJumpManager::NewGameEvent.Add(*this, [this](GameEvent e) { OnNewGameEvent(e); });
 }
 
-void PlayerController::OnDisable() { GameJumpManager::NewGameEvent.Remove(listening_); }
+void PlayerController::OnDisable() {
+  GameJumpManager::NewGameEvent.Remove(listening_);
+}
 
 void PlayerController::Start() {
   if (auto* body = rigidBody.get()) body->isKinematic = true;
@@ -52,7 +54,9 @@ platform::Coroutine PlayerController::AppearAndEnableTouch() {
   touchDisable = false;
 }
 
-float PlayerController::JumpTime() const { return playerJump ? playerJump->length : 0.35f; }
+float PlayerController::JumpTime() const {
+  return playerJump ? playerJump->length : 0.35f;
+}
 
 void PlayerController::Update() {
   const platform::Input& input = platform::Input::Of(engine());
@@ -83,7 +87,8 @@ platform::Coroutine PlayerController::MovePlayer() {
     t += engine().time.deltaTime;
     const float f = std::min(t / length, 1.0f);
     transform().SetPosition(from + (to - from) * f);
-    if (platform::Transform* m = model.get()) m->SetLocalPosition({0, kHopHeight * std::sin(f * 3.14159265f), 0});
+    if (platform::Transform* m = model.get())
+      m->SetLocalPosition({0, kHopHeight * std::sin(f * 3.14159265f), 0});
     if (f >= 1) break;
     co_await platform::NextFrame{};
   }
@@ -95,7 +100,8 @@ void PlayerController::OnAnimationEnd() {
   const int notPlayer = ~platform::Layers::GetMask({"Player"});
   platform::RaycastHit hit;
   const platform::Ray ray(transform().position() + platform::Vec3(0, 0.5f, 0), {0, -1, 0});
-  if (!platform::Physics::Raycast(engine(), ray, 5, notPlayer, hit, platform::QueryTriggerInteraction::Ignore)) {
+  if (!platform::Physics::Raycast(engine(), ray, 5, notPlayer, hit,
+                                  platform::QueryTriggerInteraction::Ignore)) {
     if (auto* body = rigidBody.get()) body->isKinematic = false;
     if (GameJumpManager* manager = gameManager.get()) manager->playerHasFallen = true;
     return;
@@ -105,7 +111,8 @@ void PlayerController::OnAnimationEnd() {
   transform().SetParent(&landed->transform());
   if (auto* plane = landed->GetComponent<PlaneController>()) {
     plane->Bounce();
-    if (ScoreManager* scores = ScoreManager::Instance.get()) scores->AddScore(jump_rules::LandingScore(plane->type));
+    if (ScoreManager* scores = ScoreManager::Instance.get())
+      scores->AddScore(jump_rules::LandingScore(plane->type));
   }
 }
 

@@ -23,7 +23,8 @@ void SpawnerController::GetStarted() {
   planeSpeed = platform::Random::Range(manager->minSpeedOfPlane, manager->maxSpeedOfPlane);
   waitTime = jump_rules::SpawnInterval(planeSpeed, manager->minSpeedOfPlane, manager->maxSpeedOfPlane,
                                        manager->maxPlaneSpawningInterval, manager->minPlaneSpawningInterval);
-  StartCoroutine(SpawnPlanes(initialPlanes));
+  StopCoroutine(spawning_);
+  spawning_ = StartCoroutine(SpawnPlanes(initialPlanes));
 }
 
 platform::Coroutine SpawnerController::SpawnPlanes(int planesAhead) {
@@ -57,7 +58,8 @@ void SpawnerController::SpawnNewPlane(platform::Vec3 planePosition) {
   bool pooled = false;
   auto& pool = GameJumpManager::freePlanes;
   while (!pool.empty() && !plane) {
-    const std::size_t index = static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(pool.size())));
+    const std::size_t index =
+        static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(pool.size())));
     plane = pool[index].get();
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
     pooled = plane != nullptr;

@@ -25,6 +25,11 @@ class SpawnerController : public platform::Behaviour {
   void GetStarted();
   platform::Coroutine SpawnPlanes(int initialPlanes);
   void SpawnNewPlane(platform::Vec3 planePosition);
+
+ private:
+  // The running SpawnPlanes: a row restarted from the pool while its old wait is still running must not
+  // spawn twice as often.
+  platform::CoroutineHandle spawning_;
 };
 
 }  // namespace GameJump

@@ -26,7 +26,9 @@ void Show(const platform::Ref<platform::UILabel>& label, int value, int& shown) 
 }
 }  // namespace
 
-void UIManager::Start() { firstLoad = true; }
+void UIManager::Start() {
+  firstLoad = true;
+}
 
 void UIManager::Update() {
   if (platform::Input::Of(engine()).GetKeyDown("escape")) BackTOSelectGameScene();
@@ -53,14 +55,22 @@ void UIManager::HandlePlayButton() {
   firstLoad = false;
 }
 
-void UIManager::ShowButtons() { ShowPanels(true, false, false); }
-void UIManager::FinishLoading() { ShowPanels(true, false, false); }
-void UIManager::ShowLoading() { ShowPanels(false, false, false); }
+void UIManager::ShowButtons() {
+  ShowPanels(true, false, false);
+}
+void UIManager::FinishLoading() {
+  ShowPanels(true, false, false);
+}
+void UIManager::ShowLoading() {
+  ShowPanels(false, false, false);
+}
 
 void UIManager::ShowGameOver() {
   ShowPanels(false, false, true);
-  if (auto* l = youscore.get()) l->text = std::to_string(ScoreManager::Instance ? ScoreManager::Instance->Score : 0);
-  if (auto* l = youcoin.get()) l->text = std::to_string(CoinManager::Instance ? CoinManager::Instance->Coins : 0);
+  if (auto* l = youscore.get())
+    l->text = std::to_string(ScoreManager::Instance ? ScoreManager::Instance->Score : 0);
+  if (auto* l = youcoin.get())
+    l->text = std::to_string(CoinManager::Instance ? CoinManager::Instance->Coins : 0);
 }
 
 void UIManager::GameMainClose() {
@@ -75,7 +85,9 @@ int UIManager::TakeRunCoins() {
   return run;
 }
 
-void UIManager::EarnCoin() { MiniGameExit(engine()).AddCoins(TakeRunCoins()); }
+void UIManager::EarnCoin() {
+  MiniGameExit(engine()).AddCoins(TakeRunCoins());
+}
 
 void UIManager::GameMainRestart() {
   EarnCoin();
@@ -88,9 +100,13 @@ platform::Coroutine UIManager::Restart() {
 }
 
 // The jumper pays its run on the way out and keeps no exit time; the exit button skips the ad.
-void UIManager::ExitLittleGame() { MiniGameExit(engine()).AddCoins(TakeRunCoins()).ToHubNow(); }
+void UIManager::ExitLittleGame() {
+  MiniGameExit(engine()).AddCoins(TakeRunCoins()).ToHubNow();
+}
 
-void UIManager::BackTOSelectGameScene() { MiniGameExit(engine()).ShowAd().AddCoins(TakeRunCoins()).ToHubNow(); }
+void UIManager::BackTOSelectGameScene() {
+  MiniGameExit(engine()).ShowAd().AddCoins(TakeRunCoins()).ToHubNow();
+}
 
 void UIManager::ToggleSound() {
   if (SoundManager* sounds = SoundManager::Instance.get()) sounds->ToggleMute();
@@ -98,10 +114,10 @@ void UIManager::ToggleSound() {
 
 const platform::OperationTable* UIManager::Operations() const {
   static const platform::OperationTable table{
-      PLATFORM_OP(UIManager, HandlePlayButton), PLATFORM_OP(UIManager, ShowButtons),
-      PLATFORM_OP(UIManager, GameMainClose),    PLATFORM_OP(UIManager, GameMainRestart),
+      PLATFORM_OP(UIManager, HandlePlayButton),      PLATFORM_OP(UIManager, ShowButtons),
+      PLATFORM_OP(UIManager, GameMainClose),         PLATFORM_OP(UIManager, GameMainRestart),
       PLATFORM_OP(UIManager, BackTOSelectGameScene), PLATFORM_OP(UIManager, ExitLittleGame),
-      PLATFORM_OP(UIManager, ShowGameOver),     PLATFORM_OP(UIManager, ToggleSound)};
+      PLATFORM_OP(UIManager, ShowGameOver),          PLATFORM_OP(UIManager, ToggleSound)};
   return &table;
 }
 
