@@ -317,7 +317,7 @@ void BuildServices(platform::Scene& scene) {
 
 void BuildJumpScene(platform::Scene& scene) {
   BuildServices(scene);
-  GameObject& camera = shell_ui::AddMainCamera(scene, Color(0.55f, 0.8f, 0.95f, 1));
+  GameObject& camera = shell_ui::AddMainCamera(scene, Color(0.75f, 0.9f, 1.0f, 1));
   camera.transform().SetPosition({0, 9, -8});
   camera.transform().SetEulerAngles({42, 0, 0});
   camera.GetComponent<platform::Camera>()->fieldOfView = 55;
@@ -326,7 +326,7 @@ void BuildJumpScene(platform::Scene& scene) {
   water.transform().SetPosition({0, -4, 60});
   auto* waves = water.AddComponent<platform::MeshRenderer>();
   waves->mesh = mesh_kit::RoundedBox({400, 0.2f, 400}, 0.05f);
-  models::ApplyPaint(waves->material(), models::Paint{Color(0.25f, 0.55f, 0.85f), nullptr, {1, 1}, 0.6f, 0});
+  models::ApplyPaint(waves->material(), models::Paint{Color(0.08f, 0.3f, 0.45f), nullptr, {1, 1}, 0.3f, 0});
 
   GameJump::PlayerController& player = BuildPlayer(scene);
   GameObject& first = BuildFirstPlane(scene, player);
