@@ -5,8 +5,10 @@
 #include "scenes/breakout_scene.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/house_menu.h"
 #include "scenes/hub_scenes.h"
 #include "scenes/jump_scene.h"
+#include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"
 
@@ -20,6 +22,8 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
+  registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
+  LinkHouseMenu();
   RegisterShellScenes(registry);
   registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
   registry.Register(SceneNames::kGameJump, BuildJumpScene);
