@@ -21,10 +21,10 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/text_mesh.h"
-#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/breakout_scene.h"
 #include "scenes/hub_widgets.h"
+#include "scenes/minigame_pieces.h"
 #include "scenes/models/model_kit.h"
 #include "scenes/models/palette.h"
 #include "scenes/shell_ui.h"
@@ -33,6 +33,7 @@ namespace scenes {
 namespace {
 
 using namespace hub_widgets;
+using namespace minigame_pieces;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
@@ -75,10 +76,7 @@ const Sounds& SoundBank() {
 }
 
 platform::MeshRenderer& Paint(GameObject& go, models::MeshPtr mesh, Color color, float gloss = 0.3f) {
-  auto* renderer = go.AddComponent<platform::MeshRenderer>();
-  renderer->mesh = std::move(mesh);
-  models::ApplyPaint(renderer->material(), models::Paint{color, nullptr, {1, 1}, gloss, 0});
-  return *renderer;
+  return PaintedMesh(go, std::move(mesh), Glossy(color, gloss));
 }
 
 platform::AudioSource& Speaker(GameObject& go) {
@@ -298,14 +296,6 @@ void BuildBoard(platform::Scene& scene) {
   music.AddComponent<PlayMusic>()->BackgroundMusic = SoundBank().music;
 }
 
-GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name, int depth) {
-  GameObject& go = scene.CreateGameObject(name, &root.transform());
-  auto* panel = go.AddComponent<platform::UIPanel>();
-  panel->rect.SetStretch();
-  panel->depth = depth;
-  return go;
-}
-
 // A score box in the column right of the board: its caption over its number.
 platform::UILabel& Counter(platform::Scene& scene, GameObject& parent, const char* name, const char* caption,
                            float y, Color tile) {
@@ -320,7 +310,7 @@ void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
   GameObject& target = manager.gameObject();
   const Color bar{0.1f, 0.1f, 0.16f, 0.75f};
 
-  GameObject& main = Panel(scene, root, "InGamePanel", 0);
+  GameObject& main = FullScreenPanel(scene, root, "InGamePanel", 0);
   manager._objmain = &main;
   manager.label_score = &Counter(scene, main, "ScoreLabel", "Score", 250, bar);
   manager.label_best_score = &Counter(scene, main, "BestLabel", "Best", 130, bar);
@@ -329,11 +319,11 @@ void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
          2, Call(target, "ButtonIsExitGame"));
 
   // Above every panel, so the result card shows how the game ended.
-  GameObject& message = Panel(scene, root, "MessagePanel", 50);
+  GameObject& message = FullScreenPanel(scene, root, "MessagePanel", 50);
   manager.FeedbackText =
       &Caption(scene, message, "FeedbackText", "", {0, -135}, {900, 60}, 40, Color(0.95f, 0.55f, 0.1f), 0);
 
-  GameObject& question = Panel(scene, root, "QuestionPanel", 20);
+  GameObject& question = FullScreenPanel(scene, root, "QuestionPanel", 20);
   manager._objissure = &question;
   Tile(scene, question, "QuestionVeil", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.55f), 0).raycastTarget =
       true;
@@ -346,7 +336,7 @@ void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
   Button(scene, question, "NoButton", "tile_leave", "No", "", {120, -70}, {200, 72}, Color::White(), 2,
          Call(target, "ButtonNo"));
 
-  GameObject& result = Panel(scene, root, "ResultPanel", 30);
+  GameObject& result = FullScreenPanel(scene, root, "ResultPanel", 30);
   manager._objresult = &result;
   Tile(scene, result, "ResultVeil", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.5f), 0).raycastTarget = true;
   Tile(scene, result, "ResultCard", "", {0, 40}, {620, 420}, Color(1, 0.97f, 0.9f), 1);

@@ -25,10 +25,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
-#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/hub_widgets.h"
 #include "scenes/jump_scene.h"
+#include "scenes/minigame_pieces.h"
 #include "scenes/models/model_kit.h"
 #include "scenes/models/palette.h"
 #include "scenes/shell_ui.h"
@@ -37,6 +37,7 @@ namespace scenes {
 namespace {
 
 using namespace hub_widgets;
+using namespace minigame_pieces;
 using GameJump::PlaneType;
 using platform::Color;
 using platform::GameObject;
@@ -49,10 +50,6 @@ namespace palette = models::palette;
 constexpr float kJumpSeconds = 0.35f;
 constexpr float kPlaneDepth = 2.2f;
 constexpr float kPlaneHeight = 0.5f;
-
-models::Paint Glossy(Color color, float gloss = 0.4f) {
-  return models::Paint{color, nullptr, {1, 1}, gloss, 0};
-}
 
 std::shared_ptr<platform::AudioClip> Blip(float fromHz, float toHz, float seconds) {
   auto clip = platform::synth::Chirp(platform::synth::Waveform::Triangle, fromHz, toHz, seconds, 0.4f);
@@ -118,9 +115,7 @@ platform::Prefab PlanePrefab(PlaneType type) {
         go.tag = "Plane";
         // The slab is the platform's own renderer: it tells the platform when it
         // leaves the view.
-        auto* slab = go.AddComponent<platform::MeshRenderer>();
-        slab->mesh = SlabMesh(width, kPlaneDepth);
-        models::ApplyPaint(slab->material(), Glossy(colors[t]));
+        PaintedMesh(go, SlabMesh(width, kPlaneDepth), Glossy(colors[t]));
         models::ModelBuilder model(go.scene(), go);
         model.Part("Studs", Studs(t + 1), Glossy(palette::kToyYellow, 0.7f), {0, 0, -0.6f});
         auto* collider = go.AddComponent<platform::BoxCollider>();
@@ -236,22 +231,12 @@ GameJump::PlayerController& BuildPlayer(platform::Scene& scene) {
 
 GameObject& BuildFirstPlane(platform::Scene& scene, GameJump::PlayerController& player) {
   GameObject& go = scene.CreateGameObject("FirstPlane");
-  auto* slab = go.AddComponent<platform::MeshRenderer>();
-  slab->mesh = SlabMesh(3.4f, 3.0f);
-  models::ApplyPaint(slab->material(), Glossy(palette::kWoodLight, 0.2f));
+  PaintedMesh(go, SlabMesh(3.4f, 3.0f), Glossy(palette::kWoodLight, 0.2f));
   auto* collider = go.AddComponent<platform::BoxCollider>();
   collider->size = {3.4f, kPlaneHeight, 3.0f};
   collider->center = {0, -kPlaneHeight / 2, 0};
   go.AddComponent<platform::Rigidbody>()->isKinematic = true;
   go.AddComponent<GameJump::FirstPlaneController>()->playerController = &player;
-  return go;
-}
-
-GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name, int depth) {
-  GameObject& go = scene.CreateGameObject(name, &root.transform());
-  auto* panel = go.AddComponent<platform::UIPanel>();
-  panel->rect.SetStretch();
-  panel->depth = depth;
   return go;
 }
 
@@ -261,7 +246,7 @@ void BuildUi(platform::Scene& scene, GameJump::UIManager& ui) {
   const Color card{1, 0.97f, 0.9f, 0.96f};
   const Color dim{0, 0, 0, 0.45f};
 
-  GameObject& start = Panel(scene, root, "StartPanel", 10);
+  GameObject& start = FullScreenPanel(scene, root, "StartPanel", 10);
   Tile(scene, start, "StartVeil", "", {0, 0}, {1280, 720}, dim, 0).raycastTarget = true;
   Tile(scene, start, "StartCard", "", {0, 20}, {620, 420}, card, 1);
   Caption(scene, start, "StartTitle", "Platform Jumper", {0, 170}, {600, 70}, 52, kInk, 2);
@@ -277,7 +262,7 @@ void BuildUi(platform::Scene& scene, GameJump::UIManager& ui) {
          Color::White(), 2, Call(target, "ExitLittleGame"));
   ui.panelpause = &start;
 
-  GameObject& main = Panel(scene, root, "MainPanel", 0);
+  GameObject& main = FullScreenPanel(scene, root, "MainPanel", 0);
   Tile(scene, main, "ScoreTile", "", {0, 300}, {220, 100}, Color(0, 0, 0, 0.35f), 0);
   ui.score = &Caption(scene, main, "ScoreLabel", "0", {0, 300}, {220, 90}, 72, Color::White(), 1);
   Tile(scene, main, "BestTile", "", {-500, 310}, {220, 70}, Color(0, 0, 0, 0.35f), 0);
@@ -290,7 +275,7 @@ void BuildUi(platform::Scene& scene, GameJump::UIManager& ui) {
          Call(target, "GameMainClose"));
   ui.panelmain = &main;
 
-  GameObject& over = Panel(scene, root, "GameOverPanel", 20);
+  GameObject& over = FullScreenPanel(scene, root, "GameOverPanel", 20);
   Tile(scene, over, "OverVeil", "", {0, 0}, {1280, 720}, dim, 0).raycastTarget = true;
   Tile(scene, over, "OverCard", "", {0, 20}, {600, 420}, card, 1);
   Caption(scene, over, "OverTitle", "Game over", {0, 170}, {560, 70}, 52, kInk, 2);

@@ -7,6 +7,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/mini_game_runs.h"
 
 namespace e2e {
 namespace {
@@ -15,32 +16,25 @@ TEST(BreakOutWindow, PlayedFromTheHubToTheResultAndBackThenKeptByTheNextRun) {
   TempFolder folder("breakout-window");
   const auto mid = folder / "breakout-mid.png";
   const auto result = folder / "breakout-result.png";
-  const auto first = folder.Write("first.txt",
-                                  "ads interstitial unready\n"
-                                  "ads video unready\n"
-                                  "scene Games\n"
-                                  "seconds 1\n"
-                                  "tap @MoreClose\n"
-                                  "seconds 0.5\n"
-                                  "tap @GameBreakOut\n"
-                                  "seconds 1\n"
-                                  "expect scene GameBreakOut\n"
-                                  "expect text @FeedbackText \"Tap to launch the ball!\"\n"
-                                  "tap 700 520\n"
-                                  "seconds 0.7\n"
-                                  "screenshot " +
-                                      mid.string() +
-                                      "\n"
-                                      "key escape\n"
-                                      "expect active @QuestionPanel true\n"
-                                      "tap @YesButton\n"
-                                      "expect active @ResultPanel true\n"
-                                      "screenshot " +
-                                      result.string() +
-                                      "\n"
-                                      "tap @BackButton\n"
-                                      "seconds 1\n"
-                                      "expect scene Games\n");
+  const auto first = folder.Write("first.txt", FromTheHubInto("GameBreakOut") +
+                                                   "seconds 1\n"
+                                                   "expect scene GameBreakOut\n"
+                                                   "expect text @FeedbackText \"Tap to launch the ball!\"\n"
+                                                   "tap 700 520\n"
+                                                   "seconds 0.7\n"
+                                                   "screenshot " +
+                                                   mid.string() +
+                                                   "\n"
+                                                   "key escape\n"
+                                                   "expect active @QuestionPanel true\n"
+                                                   "tap @YesButton\n"
+                                                   "expect active @ResultPanel true\n"
+                                                   "screenshot " +
+                                                   result.string() +
+                                                   "\n"
+                                                   "tap @BackButton\n"
+                                                   "seconds 1\n"
+                                                   "expect scene Games\n");
   const RunResult r1 =
       RunPompom(folder, "--data-dir " + folder.path().string() + " --script " + first.string());
   ASSERT_EQ(r1.code, 0) << r1.output;
@@ -53,22 +47,9 @@ TEST(BreakOutWindow, PlayedFromTheHubToTheResultAndBackThenKeptByTheNextRun) {
   EXPECT_GT(PixelDistance(shot->GetPixel(351, 720 - 243), board), 40) << "no coin brick";
   ASSERT_TRUE(platform::LoadPng(result));
 
-  int best = 0, coins = 0;
-  {
-    platform::Prefs prefs = platform::Prefs::OpenFile(folder / "prefs.db");
-    best = prefs.GetInt("GameBreakBestScore", -1);
-    coins = prefs.GetInt("GameCoins", 200);
-  }
-  EXPECT_GT(best, 0) << "the launch broke no brick";
-  const auto second = folder.Write("second.txt", "expect pref GameCoins " + std::to_string(coins) +
-                                                     "\n"
-                                                     "scene GameBreakOut\n"
-                                                     "frames 3\n"
-                                                     "expect text @BestLabel \"" +
-                                                     std::to_string(best) + "\"\n");
-  const RunResult r2 =
-      RunPompom(folder, "--data-dir " + folder.path().string() + " --script " + second.string());
-  EXPECT_EQ(r2.code, 0) << r2.output;
+  ExpectKeptByTheNextRun(folder, "GameBreakOut", "GameBreakBestScore", "BestLabel");
+  platform::Prefs prefs = platform::Prefs::OpenFile(folder / "prefs.db");
+  EXPECT_GT(prefs.GetInt("GameBreakBestScore", 0), 0) << "the launch broke no brick";
 }
 
 }  // namespace

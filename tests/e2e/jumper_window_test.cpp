@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/mini_game_runs.h"
 
 namespace e2e {
 namespace {
@@ -15,34 +15,27 @@ TEST(JumperWindow, PlayedFromTheHubToGameOverAndBackThenKeptByTheNextRun) {
   TempFolder folder("jumper-window");
   const auto mid = folder / "jumper-mid.png";
   const auto over = folder / "jumper-over.png";
-  const auto first = folder.Write("first.txt",
-                                  "ads interstitial unready\n"
-                                  "ads video unready\n"
-                                  "scene Games\n"
-                                  "seconds 1\n"
-                                  "tap @MoreClose\n"
-                                  "seconds 0.5\n"
-                                  "tap @GameJump\n"
-                                  "seconds 2\n"
-                                  "expect scene GameJump\n"
-                                  "expect active @StartPanel true\n"
-                                  "tap @PlayButton\n"
-                                  "seconds 2\n"
-                                  "key space\n"
-                                  "seconds 0.15\n"
-                                  "screenshot " +
-                                      mid.string() +
-                                      "\n"
-                                      "seconds 1\n"
-                                      "tap @CloseButton\n"
-                                      "seconds 1.5\n"
-                                      "expect active @GameOverPanel true\n"
-                                      "screenshot " +
-                                      over.string() +
-                                      "\n"
-                                      "tap @ExitButton\n"
-                                      "seconds 0.5\n"
-                                      "expect scene Games\n");
+  const auto first = folder.Write("first.txt", FromTheHubInto("GameJump") +
+                                                   "seconds 2\n"
+                                                   "expect scene GameJump\n"
+                                                   "expect active @StartPanel true\n"
+                                                   "tap @PlayButton\n"
+                                                   "seconds 2\n"
+                                                   "key space\n"
+                                                   "seconds 0.15\n"
+                                                   "screenshot " +
+                                                   mid.string() +
+                                                   "\n"
+                                                   "seconds 1\n"
+                                                   "tap @CloseButton\n"
+                                                   "seconds 1.5\n"
+                                                   "expect active @GameOverPanel true\n"
+                                                   "screenshot " +
+                                                   over.string() +
+                                                   "\n"
+                                                   "tap @ExitButton\n"
+                                                   "seconds 0.5\n"
+                                                   "expect scene Games\n");
   const RunResult r1 =
       RunPompom(folder, "--data-dir " + folder.path().string() + " --script " + first.string());
   ASSERT_EQ(r1.code, 0) << r1.output;
@@ -60,21 +53,7 @@ TEST(JumperWindow, PlayedFromTheHubToGameOverAndBackThenKeptByTheNextRun) {
   EXPECT_GT(pink, 20) << "no bunny in the picture";
   ASSERT_TRUE(platform::LoadPng(over));
 
-  int best = 0, coins = 0;
-  {
-    platform::Prefs prefs = platform::Prefs::OpenFile(folder / "prefs.db");
-    best = prefs.GetInt("HIGHSCORE", 0);
-    coins = prefs.GetInt("GameCoins", 200);
-  }
-  const auto second = folder.Write("second.txt", "expect pref GameCoins " + std::to_string(coins) +
-                                                     "\n"
-                                                     "scene GameJump\n"
-                                                     "frames 3\n"
-                                                     "expect text @BestLabel \"" +
-                                                     std::to_string(best) + "\"\n");
-  const RunResult r2 =
-      RunPompom(folder, "--data-dir " + folder.path().string() + " --script " + second.string());
-  EXPECT_EQ(r2.code, 0) << r2.output;
+  ExpectKeptByTheNextRun(folder, "GameJump", "HIGHSCORE", "BestLabel");
 }
 
 }  // namespace

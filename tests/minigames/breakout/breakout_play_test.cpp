@@ -8,6 +8,7 @@
 #include "pet/player_prefs_key.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
+#include "tests/minigames/enter_from_hub.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ TEST(BreakOutPlay, FromTheHubToAResultAndBackWithThePurseAndBestKeptAcrossAResta
   int purse = 0;
   {
     Harness h{HarnessOptions{.dataDir = dir}};
-    h.ads().interstitial.SetInterstitialReady(false);
-    h.ads().video.SetReady("video", false);
-    // The hub's one-app promotion stays away.
-    PlayerPrefsKey::IsShowAdsBefore = true;
-    ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
-    h.StepSeconds(0.6);
-    ASSERT_TRUE(h.TapWidget(SceneNames::kGameBreakOut));
-    h.Step(5);
-    ASSERT_EQ(h.ActiveSceneName(), SceneNames::kGameBreakOut);
+    ASSERT_TRUE(minigame_tests::EnterFromTheHub(h, SceneNames::kGameBreakOut));
     auto* manager = h.FindObjectOfType<GameBreakManager>();
     ASSERT_NE(manager, nullptr);
 

@@ -15,6 +15,7 @@
 #include "pet/player_prefs_key.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
+#include "tests/minigames/enter_from_hub.h"
 
 namespace {
 
@@ -43,14 +44,7 @@ TEST(JumperPlay, FromTheHubAcrossSeveralRowsIntoAGapAndBackWithThePurseAndBestKe
   int purse = 0;
   {
     Harness h{HarnessOptions{.dataDir = dir}};
-    h.ads().interstitial.SetInterstitialReady(false);
-    h.ads().video.SetReady("video", false);
-    PlayerPrefsKey::IsShowAdsBefore = true;
-    ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
-    h.StepSeconds(0.6);
-    ASSERT_TRUE(h.TapWidget(SceneNames::kGameJump));
-    h.Step(5);
-    ASSERT_EQ(h.ActiveSceneName(), SceneNames::kGameJump);
+    ASSERT_TRUE(minigame_tests::EnterFromTheHub(h, SceneNames::kGameJump));
     h.StepSeconds(1.2);
     ASSERT_TRUE(h.TapWidget("PlayButton"));
     h.StepSeconds(1.5);
