@@ -98,6 +98,23 @@ void Icon(platform::Scene& scene, GameObject& parent, const char* symbol, Color 
   text->alignment = platform::TextLineAlignment::Center;
 }
 
+struct BurstLook {
+  float lifetime, speed, size, coneDegrees;
+  Color color;
+};
+
+// A particle system that only bursts when EmitParticlesOnHit asks it to.
+void Burst(GameObject& go, const BurstLook& look) {
+  auto* particles = go.AddComponent<platform::ParticleSystem>();
+  particles->loop = false;
+  particles->playOnAwake = false;
+  particles->startLifetime = look.lifetime;
+  particles->startSpeed = look.speed;
+  particles->startSize = look.size;
+  particles->shapeAngle = look.coneDegrees;
+  particles->startColor = look.color;
+}
+
 platform::PhysicMaterial Bouncy() {
   platform::PhysicMaterial m;
   m.friction = 0;
@@ -212,14 +229,7 @@ void Brick(platform::Scene& scene, GameObject& wall, int row, int column, BrickK
       break;
     case BrickKind::Sparkle: {
       Icon(scene, go, "\u2726", Color(0.3f, 0.5f, 0.9f), 0.9f);
-      auto* particles = go.AddComponent<platform::ParticleSystem>();
-      particles->loop = false;
-      particles->playOnAwake = false;
-      particles->startLifetime = 0.6f;
-      particles->startSpeed = 8;
-      particles->startSize = 0.5f;
-      particles->shapeAngle = 180;
-      particles->startColor = Color(0.6f, 0.85f, 1.0f);
+      Burst(go, {0.6f, 8, 0.5f, 180, Color(0.6f, 0.85f, 1.0f)});
       go.AddComponent<EmitParticlesOnHit>();
       break;
     }
@@ -274,14 +284,7 @@ void BuildBoard(platform::Scene& scene) {
   paddle.AddComponent<Paddle>();
   Speaker(paddle);
   paddle.AddComponent<PlaySoundOnHit_Simple>()->Sound = SoundBank().wall;
-  auto* sparks = paddle.AddComponent<platform::ParticleSystem>();
-  sparks->loop = false;
-  sparks->playOnAwake = false;
-  sparks->startLifetime = 0.4f;
-  sparks->startSpeed = 6;
-  sparks->startSize = 0.35f;
-  sparks->shapeAngle = 60;
-  sparks->startColor = Color(1, 0.8f, 0.9f);
+  Burst(paddle, {0.4f, 6, 0.35f, 60, Color(1, 0.8f, 0.9f)});
   paddle.AddComponent<EmitParticlesOnHit>()->NumberOfParticles = 12;
 
   scene.engine().Instantiate(BallPrefab(), {0, kPlay, kPaddleZ + 1.5f}, platform::Quat(1, 0, 0, 0));
