@@ -5,7 +5,9 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/hub_scenes.h"
+#include "scenes/mini_game_scenes.h"
 #include "scenes/shell_scenes.h"
+#include "shell/scene_names.h"
 
 namespace scenes {
 
@@ -18,6 +20,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
   RegisterShellScenes(registry);
+  registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
   // Last: the mini-games registered above keep their own scenes.
   RegisterHubScenes(registry);
 }
