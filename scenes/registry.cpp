@@ -21,6 +21,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(kGameSceneName, BuildGameScene);
   RegisterShellScenes(registry);
   registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
+  registry.Register(SceneNames::kGameMath, BuildQuizScene);
   // Last: the mini-games registered above keep their own scenes.
   RegisterHubScenes(registry);
 }
