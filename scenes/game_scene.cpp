@@ -19,6 +19,7 @@
 #include "platform/ui/ui_element.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/house_config.h"
+#include "scenes/house_menu.h"
 #include "scenes/house_pet.h"
 #include "scenes/pet_animator.h"
 #include "shell/first_run_hint.h"
@@ -159,6 +160,7 @@ void BuildGameScene(platform::Scene& scene) {
   if (platform::Animator* animator = pet.GetComponent<platform::Animator>()) {
     shell::FirstRunHint::Add(scene, uiRoot, *animator);
   }
+  BuildHouseMenu(scene, uiRoot, pet);
 }
 
 }  // namespace scenes

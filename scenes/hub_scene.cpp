@@ -250,6 +250,10 @@ GameObject& BuildPager(platform::Scene& scene, GameObject& root) {
 
 }  // namespace
 
+GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
+  return BuildPager(scene, root);
+}
+
 void BuildHubScene(platform::Scene& scene) {
   shell_ui::AddMainCamera(scene, Color(0.55f, 0.8f, 0.85f, 1));
   GameObject& root = shell_ui::AddToolkitRoot(scene);

@@ -4,8 +4,10 @@
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/house_menu.h"
 #include "scenes/hub_scenes.h"
 #include "scenes/mini_game_scenes.h"
+#include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"
 
@@ -19,6 +21,8 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
+  registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
+  LinkHouseMenu();
   RegisterShellScenes(registry);
   registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
   registry.Register(SceneNames::kGameMath, BuildQuizScene);

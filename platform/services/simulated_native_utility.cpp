@@ -53,8 +53,9 @@ void SimulatedNativeUtility::Share(std::string_view title, std::string_view mess
     text += ": ";
     text += LinksInWords(message);
   }
-  if (!imagePath.empty()) text += " (with a picture)";
   toasts_.Push(ToastKind::Share, text);
+  // Where the shared picture was written, on a notice of its own so both stay readable.
+  if (!imagePath.empty()) toasts_.Push(ToastKind::Share, "Picture: " + std::string(imagePath));
 }
 
 }  // namespace platform

@@ -92,9 +92,10 @@ TEST_F(SimulatedNativeUtilityTest, AppStartsAndSharesAreRecordedAndASharePopsUpA
   native.Share("Share to Friends", "Look at my pet", "/tmp/shot.png");
   ASSERT_EQ(native.shares().size(), 1u);
   EXPECT_EQ(native.shares()[0].imagePath, "/tmp/shot.png");
-  ASSERT_EQ(services.toasts().items().size(), 1u);
+  ASSERT_EQ(services.toasts().items().size(), 2u);
   EXPECT_EQ(services.toasts().items()[0].kind, ToastKind::Share);
-  EXPECT_NE(services.toasts().items()[0].text.find("Look at my pet"), std::string::npos);
+  EXPECT_EQ(services.toasts().items()[0].text, "Share to Friends: Look at my pet");
+  EXPECT_EQ(services.toasts().items()[1].text, "Picture: /tmp/shot.png");
 
   h.engine().time.timeScale = 0;  // toasts go by the unscaled clock
   h.StepSeconds(services.toasts().lifetime + 0.1);
