@@ -92,6 +92,7 @@ void GameMemeoyController::CreateDeck() {
 
   isDealing = true;
   isUncovering = false;
+  flipping_ = 0;
   ++deck_;
   if (dealing_) StopCoroutine(dealing_);
   dealing_ = {};
@@ -216,7 +217,7 @@ void GameMemeoyController::Update() {
 void GameMemeoyController::HandlePointer() {
   platform::Input& input = platform::Input::Of(engine());
   const bool pressed = input.GetMouseButtonDown(0) || input.touchCount() > 0;
-  if (!pressed || isTouching || isUncovering || uncoveredCards >= 2) {
+  if (!pressed || isTouching || isUncovering || flipping_ > 0 || uncoveredCards >= 2) {
     isTouching = false;
     return;
   }
@@ -263,6 +264,7 @@ void GameMemeoyController::NegateDrawOrder(platform::Transform& child) {
 
 platform::Coroutine GameMemeoyController::Flip(int index, bool faceUp, std::uint32_t deck) {
   isUncovering = true;
+  ++flipping_;
   const float start = faceUp ? 0.0f : 180.0f;
   Play(soundUncoverCard);
   int negated = 0;
@@ -310,6 +312,7 @@ platform::Coroutine GameMemeoyController::Flip(int index, bool faceUp, std::uint
     co_await platform::WaitForSeconds{0.1f};
     if (deck != deck_) co_return;
   }
+  --flipping_;
   EndCheck();
   isUncovering = false;
 }

@@ -111,5 +111,7 @@ class GameMemeoyController : public platform::Behaviour {
   std::vector<platform::Ref<platform::GameObject>> shadows_, destinations_;
   // Counts decks, so that a sequence of a replaced deck stops instead of moving the new one.
   std::uint32_t deck_ = 0;
+  // Flip sequences still running: a card turning back must not be picked again mid-turn.
+  int flipping_ = 0;
   platform::CoroutineHandle dealing_;
 };

@@ -9,22 +9,17 @@
 #include <set>
 
 #include "pet/player_prefs_key.h"
-#include "platform/core/log.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
+#include "tests/minigames/log_warnings.h"
 #include "tests/minigames/memory/memory_table.h"
 
 namespace {
 
 using memory_test::MemoryTable;
+using minigames_test::Warnings;
 using platform::testing::Harness;
-
-int Warnings() {
-  int n = 0;
-  for (const platform::LogLine& line : platform::Log::Lines()) n += line.level == platform::LogLevel::Warning;
-  return n;
-}
 
 struct Placed {
   std::set<float> xs, ys;
@@ -194,12 +189,10 @@ TEST(GameMemory, RestartKeepsTheDeckSizeAndReloadsTheBestScore) {
 TEST(GameMemory, NoCardTurnsWhileDealingFlippingOrWithTwoUp) {
   Harness h;
   MemoryTable table(h);
-  ASSERT_TRUE(h.LoadScene(SceneNames::kGameMemory));
-  GameMemeoyController& game = *h.FindObjectOfType<GameMemeoyController>();
-  ASSERT_TRUE(game.isDealing);
-  table.Open();  // finds the controller again and waits for the deal
-  // While the deal runs, taps turn nothing.
+  GameMemeoyController& game = *table.Open();
+  // While a deal runs, taps turn nothing.
   game.RestartGame();
+  ASSERT_TRUE(game.isDealing);
   table.Tap(0);
   EXPECT_EQ(game.uncoveredCards, 0);
   table.Settle();
@@ -217,9 +210,15 @@ TEST(GameMemory, NoCardTurnsWhileDealingFlippingOrWithTwoUp) {
   ASSERT_EQ(game.uncoveredCards, 2);
   table.Tap(third);
   EXPECT_FALSE(game.cards()[static_cast<std::size_t>(third)]->Selected);
-  table.Settle();
+  for (int i = 0; i < 300 && game.isUncovering; ++i) h.Step();
   EXPECT_EQ(game.uncoveredCards, 0);
   EXPECT_EQ(game.step, 3);
+  // Input is open again while the two still turn back: neither of them is picked mid-turn.
+  table.Tap(pair.first);
+  EXPECT_FALSE(game.cards()[static_cast<std::size_t>(pair.first)]->Selected);
+  h.StepSeconds(0.3);
+  table.Tap(pair.first);
+  EXPECT_TRUE(game.cards()[static_cast<std::size_t>(pair.first)]->Selected);
 }
 
 TEST(GameMemory, DamagedBestScoresReadAsDefaultsAndTooFewFacesCapTheDeck) {

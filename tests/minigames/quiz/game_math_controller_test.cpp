@@ -9,20 +9,15 @@
 #include "pet/little_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_listener.h"
-#include "platform/core/log.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/slider.h"
 #include "shell/scene_names.h"
+#include "tests/minigames/log_warnings.h"
 
 namespace {
 
+using minigames_test::Warnings;
 using platform::testing::Harness;
-
-int Warnings() {
-  int n = 0;
-  for (const platform::LogLine& line : platform::Log::Lines()) n += line.level == platform::LogLevel::Warning;
-  return n;
-}
 
 GameMathController* Start(Harness& h) {
   if (!h.LoadScene(SceneNames::kGameMath)) return nullptr;
