@@ -8,6 +8,7 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "scenes/models/model_kit.h"
 #include "scenes/pet_animator.h"
@@ -48,6 +49,27 @@ GameObject& Part(platform::Scene& scene, const char* name, platform::Transform& 
   go.transform().SetLocalPosition(position);
   go.AddComponent<platform::BoxCollider>()->size = size;
   return go;
+}
+
+// The highlight shown while the pet is dragged: a glowing ring under it and sparkles rising round it.
+void BuildSelectParticle(platform::Scene& scene, platform::Transform& pet) {
+  GameObject& highlight = scene.CreateGameObject("SelectParticle", &pet);
+  GameObject& ring = scene.CreateGameObject("Ring", &highlight.transform());
+  ring.transform().SetLocalPosition({0, 0.02f, 0});
+  ring.transform().SetLocalScale({1.5f, 0.02f, 1.5f});
+  auto* glow = ring.AddComponent<platform::MeshRenderer>();
+  glow->shape = platform::PrimitiveType::Cylinder;
+  glow->material().SetColor(Color(1.0f, 0.9f, 0.35f, 0.6f));
+  auto* sparkles = highlight.AddComponent<platform::ParticleSystem>();
+  sparkles->startLifetime = 0.8f;
+  sparkles->startSpeed = 1.2f;
+  sparkles->startSize = 0.1f;
+  sparkles->emissionRate = 25;
+  sparkles->shapeAngle = 30;
+  sparkles->startColor = Color(1.0f, 0.95f, 0.5f);
+  highlight.transform().SetLocalEulerAngles({-90, 0, 0});
+  ring.transform().SetLocalEulerAngles({90, 0, 0});
+  highlight.SetActive(false);
 }
 
 }  // namespace
@@ -97,6 +119,8 @@ PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::
   GameObject& mouth = Blob(scene, "Mouth", front, {0, -0.4f, -0.42f}, {0.26f, 0.36f, 0.12f}, kMouth);
   for (float x : {-0.28f, 0.28f}) Blob(scene, "Paw", body, {x, 0.1f, -0.1f}, {0.3f, 0.2f, 0.38f}, kPaw);
   models::BlobShadow(scene, root, {1.8f, 1.3f}, 0.6f);
+
+  BuildSelectParticle(scene, root);
 
   // The pet's own sounds and, apart from them, the higher voice that repeats the user.
   auto* sounds = pet.AddComponent<platform::AudioSource>();

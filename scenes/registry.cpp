@@ -2,11 +2,17 @@
 #include "scenes/registry.h"
 
 #include "platform/core/layers.h"
+#include "scenes/bed_room.h"
+#include "scenes/breakout_scene.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
 #include "scenes/hop_scene.h"
 #include "scenes/hub_scenes.h"
+#include "scenes/jump_scene.h"
+#include "scenes/kitchen_room.h"
+#include "scenes/mini_game_scenes.h"
+#include "scenes/outdoor_scene.h"
 #include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"
@@ -21,10 +27,17 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
+  registry.Register(SceneNames::kKitchenRoom, BuildKitchenRoom);
+  registry.Register(SceneNames::kBedRoom, BuildBedRoom);
+  registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   registry.Register(SceneNames::kGameHop, [](platform::Scene& scene) { BuildHopScene(scene); });
   LinkHouseMenu();
   RegisterShellScenes(registry);
+  registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
+  registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
+  registry.Register(SceneNames::kGameJump, BuildJumpScene);
+  registry.Register(SceneNames::kGameMath, BuildQuizScene);
   // Last: the mini-games registered above keep their own scenes.
   RegisterHubScenes(registry);
 }

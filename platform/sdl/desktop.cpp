@@ -27,6 +27,8 @@ constexpr double kDefaultFrameRate = 60;
 constexpr double kHiddenFrameRate = 4;
 // Frame times kept for the figures: about an hour at 60 fps.
 constexpr std::size_t kMaxFrameSamples = 1 << 18;
+constexpr const char* kCannotSaveNotice = "Changes cannot be saved: they last until the game is closed";
+constexpr float kCannotSaveSeconds = 8;
 
 }  // namespace
 
@@ -82,6 +84,7 @@ platform::Host Desktop::Host() {
   host.frameTime = [this](Engine& e) { return FrameTime(e); };
   host.afterFrame = [this](Engine& e) { AfterFrame(e); };
   host.screenshot = [this](Engine& e) { return Screenshot(e); };
+  host.wheel = [this](Engine&, float notches, bool ctrl) { PushWheel(notches, ctrl); };
   return host;
 }
 
@@ -131,6 +134,20 @@ bool Desktop::AdCardTakes(Engine& engine, const InputEvent& event) {
   return event.type != T::PointerUp && event.type != T::KeyUp && event.type != T::ButtonUp;
 }
 
+void Desktop::PushWheel(float notches, bool ctrl) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.windowID = window_.id();
+  event.wheel.y = static_cast<Sint32>(notches);
+  event.wheel.preciseY = notches;
+  SDL_PushEvent(&event);
+  // Held for the frame that takes the event, as a hand on the key would.
+  if (ctrl) {
+    SDL_SetModState(static_cast<SDL_Keymod>(SDL_GetModState() | KMOD_LCTRL));
+    releaseCtrl_ = true;
+  }
+}
+
 bool Desktop::BeforeFrame(Engine& engine) {
   SDL_Event event;
   bool open = true;
@@ -147,6 +164,10 @@ bool Desktop::BeforeFrame(Engine& engine) {
       UpdateGeometry();
     }
     input_.Handle(event, geometry_);
+  }
+  if (releaseCtrl_) {
+    releaseCtrl_ = false;
+    SDL_SetModState(static_cast<SDL_Keymod>(SDL_GetModState() & ~KMOD_CTRL));
   }
   input_.TakeEvents(events_);
   for (InputEvent& e : events_) {
@@ -196,6 +217,11 @@ void Desktop::AfterFrame(Engine& engine) {
     shownAd_ = ad.kind;
     if (ad.kind == AdKind::Interstitial) Log::Info("Ad card shown: interstitial");
     if (ad.kind == AdKind::Video) Log::Info("Ad card shown: rewarded video");
+  }
+  if (!cannotSaveShown_ && Prefs::Of(engine).CannotSave()) {
+    cannotSaveShown_ = true;
+    engine.System<Services>().toasts().Push(ToastKind::Notice, kCannotSaveNotice, kCannotSaveSeconds);
+    Log::Info(std::string("Notice shown: ") + kCannotSaveNotice);
   }
   // Nobody can see the window: nothing is drawn.
   if (!visible_) return;

@@ -22,6 +22,7 @@ Outcome RunScript(std::string_view script) {
 }
 
 TEST(ScenarioRunner, ScriptThatPasses) {
+  EXPECT_EQ(RunScript("scene Demo\nwheel -1\n").code, 0) << "a plain wheel scrolls headless too";
   Outcome o = RunScript(
       "# demo\n"
       "seed 3\n"
@@ -58,6 +59,9 @@ TEST(ScenarioRunner, RuntimeFailuresNameTheirLine) {
       {"scene Demo\nexpect pref GameCoins 200\n",
        "test.txt:2: expected setting 'GameCoins' = '200', it is not set: expect pref GameCoins 200\n"},
       {"frames 1\nseed 4\n", "test.txt:2: 'seed' must come before the first scene or step: seed 4\n"},
+      {"scene Demo\nwheel 2 ctrl\n", "test.txt:2: wheel with ctrl pinches only in the window: wheel 2 ctrl\n"},
+      {"scene Demo\nwheel 2 shift\n",
+       "test.txt:2: wheel takes notches and optionally 'ctrl', not 'shift': wheel 2 shift\n"},
   };
   for (const Case& c : cases) {
     Outcome o = RunScript(c.script);
@@ -77,10 +81,11 @@ TEST(ScenarioRunner, MalformedLinesAreAllReportedBeforeAnythingRuns) {
   EXPECT_EQ(o.code, 1);
   EXPECT_EQ(o.message,
             "test.txt:2: unknown command 'fly': fly 1 2\n"
-            "test.txt:3: bad argument 'ten' for 'tap': tap ten 10\n"
+            "test.txt:3: bad argument 'ten' for 'tap' (a screen coordinate from -100000 to 100000): tap ten 10\n"
             "test.txt:4: 'frames' takes 1 argument(s): frames\n"
             "test.txt:5: unclosed quote: expect log \"unclosed\n"
-            "test.txt:6: bad argument 'Counter' for 'expect active': expect active Counter true\n");
+            "test.txt:6: bad argument 'Counter' for 'expect active' (an object as @Name): expect active Counter "
+            "true\n");
 }
 
 TEST(ScenarioRunner, TokenizerKeepsQuotedWordsAndEscapes) {
@@ -117,7 +122,7 @@ TEST(ScenarioRunner, AdCommandsScriptTheSimulatedServices) {
   EXPECT_EQ(o.code, 0) << o.message;
   EXPECT_EQ(RunScript("scene Demo\nads finish\n").message, "test.txt:2: no ad is showing: ads finish\n");
   EXPECT_EQ(RunScript("ads video maybe\n").message,
-            "test.txt:1: bad argument 'maybe' for 'ads video': ads video maybe\n");
+            "test.txt:1: bad argument 'maybe' for 'ads video' (ready or unready): ads video maybe\n");
 }
 
 }  // namespace
