@@ -28,11 +28,8 @@ namespace {
 
 constexpr float kDeep = -1;
 
-// A trigger block on its own child object at `at` (lane-local), sized `size` around `center`.
-HopBlock& Block(GameObject& parent, const char* name, Vec3 at, Vec3 size, Vec3 center,
-                std::vector<TouchFunction> rules) {
-  GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
-  go.transform().SetLocalPosition(at);
+// Makes `go` a trigger block sized `size` around `center`, running `rules`.
+HopBlock& BlockOn(GameObject& go, Vec3 size, Vec3 center, std::vector<TouchFunction> rules) {
   auto* zone = go.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = size;
@@ -42,14 +39,12 @@ HopBlock& Block(GameObject& parent, const char* name, Vec3 at, Vec3 size, Vec3 c
   return *block;
 }
 
-HopBlock& BlockOn(GameObject& go, Vec3 size, Vec3 center, std::vector<TouchFunction> rules) {
-  auto* zone = go.AddComponent<platform::BoxCollider>();
-  zone->isTrigger = true;
-  zone->size = size;
-  zone->center = center;
-  auto* block = go.AddComponent<HopBlock>();
-  block->touchFunctions = std::move(rules);
-  return *block;
+// A trigger block on its own child object at `at` (lane-local).
+HopBlock& Block(GameObject& parent, const char* name, Vec3 at, Vec3 size, Vec3 center,
+                std::vector<TouchFunction> rules) {
+  GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
+  go.transform().SetLocalPosition(at);
+  return BlockOn(go, size, center, std::move(rules));
 }
 
 const TouchFunction kGroundHeight{"ChangeHeight", Hopway::Types::kTouchTarget, 0};
