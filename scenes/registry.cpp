@@ -3,6 +3,7 @@
 
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
+#include "scenes/drawline/drawline_scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
 #include "scenes/hub_scenes.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   LinkHouseMenu();
   RegisterShellScenes(registry);
+  drawline::RegisterScenes(registry);
   // Last: the mini-games registered above keep their own scenes.
   RegisterHubScenes(registry);
 }
