@@ -47,7 +47,9 @@ void LevelsTable::OnEnable() {
     return;
   }
   CreateLevels();
-  if (platform::GameObject* top = engine().Find("TopTitle")) {
+  // The title is the screen's own child; a scene-wide search is the fallback.
+  platform::Transform* own = transform().Find("TopTitle");
+  if (platform::GameObject* top = own ? &own->gameObject() : engine().Find("TopTitle")) {
     if (auto* text = top->GetComponent<platform::UILabel>()) {
       text->text = mission->missionTitle.empty() ? "Mission Title" : mission->missionTitle;
     }
