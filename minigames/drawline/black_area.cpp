@@ -27,7 +27,7 @@ void BlackArea::OnEnable() {
 
 void BlackArea::Show() {
   if (platform::Animator* animator = blackAreaAnimator.get()) animator->SetTrigger("Running");
-  if (platform::UIWidget* image = blackAreaImage.get()) image->color.a = 0.55f;
+  if (platform::UIWidget* image = blackAreaImage.get()) image->color.a = 0.3f;
 }
 
 void BlackArea::Hide() {

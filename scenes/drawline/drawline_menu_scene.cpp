@@ -56,7 +56,7 @@ void BuildLevelButton(GameObject& root) {
   platform::Scene& scene = root.scene();
   root.tag = "TableLevel";
   auto* tile = root.AddComponent<platform::UISprite>();
-  tile->spriteName = "dl_level";
+  tile->spriteName = "--";  // a plain tile: a name without letters draws no initial
   tile->rect.SetAnchored({0.5f, 0.5f}, {124, 124});
   tile->depth = 2;
   auto* button = root.AddComponent<platform::UIButton>();

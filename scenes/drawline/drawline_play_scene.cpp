@@ -124,10 +124,12 @@ platform::UILabel& Label(platform::Scene& scene, GameObject& parent, const char*
   return Caption(scene, parent, name, text, center, size, font, color, 2);
 }
 
-// A full-screen dim layer with a card; hidden until shown.
+// A card over a full-screen dim layer; hidden until shown. The dim layer is the card's sibling, not its
+// parent, so its alpha does not fade the card.
 GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name, const char* title, int depth) {
-  GameObject& layer =
-      Tile(scene, root, name, "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.55f), depth).gameObject();
+  GameObject& layer = scene.CreateGameObject(name, &root.transform());
+  layer.AddComponent<platform::UIWidget>()->rect.SetStretch({0, 0}, {0, 0});
+  Tile(scene, layer, std::string(name) + " Dim", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.55f), depth);
   Tile(scene, layer, std::string(name) + " Card", "panel_card", {0, 0}, {560, 400}, kPanel, depth + 1);
   Caption(scene, layer, std::string(name) + " Title", title, {0, 140}, {520, 70}, 46, kInk, depth + 2);
   layer.SetActive(false);
@@ -135,9 +137,10 @@ GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name, co
 }
 
 platform::UIButton& PanelButton(platform::Scene& scene, GameObject& panel, const char* name,
-                                const char* caption, Vec2 center, platform::UiBinding binding) {
-  const char* sprite = "dl_button";
-  return Button(scene, panel, name, sprite, caption, "", center, {220, 72}, kButton, 40, std::move(binding));
+                                const char* caption, Vec2 center, platform::UiBinding binding,
+                                int depth = 34) {
+  return Button(scene, panel, name, "dl_button", caption, "", center, {220, 72}, kButton, depth,
+                std::move(binding));
 }
 
 void BuildWorld(platform::Scene& scene, GameObject& gameScene, int cols, int rows) {
@@ -266,11 +269,12 @@ void BuildPlayScene(platform::Scene& scene) {
     Tile(scene, awesome, names[k], "star_off", {static_cast<float>(k - 1) * 130, 10}, {110, 110},
          Color::White(), 52);
   }
-  PanelButton(scene, awesome, "NextButton", "Next", {0, -120}, Call(flowObject, "LoadGameScene"));
+  PanelButton(scene, awesome, "NextButton", "Next", {0, -120}, Call(flowObject, "LoadGameScene"), 54);
   auto* dialog = awesome.AddComponent<GameDrawLine::AwesomeDialog>();
   dialog->starSoundEffect = Blip(880, 1320, 0.25f);
 
-  Tile(scene, root, "BlackArea", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0), 60)
+  // Under the level-complete dialog, over everything else.
+  Tile(scene, root, "BlackArea", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0), 45)
       .gameObject()
       .AddComponent<GameDrawLine::BlackArea>();
 
