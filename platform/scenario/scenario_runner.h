@@ -22,6 +22,9 @@ struct ScenarioLine {
   std::vector<std::string> words;  // the command and its arguments, quotes removed
 };
 
+// A script is a page of commands; one of more than this many bytes is refused with its size.
+inline constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(SessionOptions defaults = {});
@@ -35,12 +38,21 @@ class ScenarioRunner {
   // Runs `script`; `source` names it in messages.
   int Run(std::string_view script, std::string_view source, std::ostream& err);
 
+  // Where "done N" goes as each line N has run, flushed at once, for a tool that watches the run (null:
+  // nowhere). A line reported done has had all its effects, settings written included.
+  void ReportProgress(std::ostream* out) { progress_ = out; }
+
+  // Tokenizes and checks every line of `script` (the whole check that runs before anything does); false when
+  // some line is malformed, each reported to `err`.
+  static bool Parse(std::string_view script, std::string_view source, std::vector<ScenarioLine>& lines,
+                    std::ostream& err);
+
   // Splits a line into words; double quotes group words and `\"` is a quote. False when a quote is open.
   static bool Tokenize(std::string_view line, std::vector<std::string>& words);
 
  private:
   // Checks a line's shape; returns an error message or empty.
-  std::string Check(const ScenarioLine& line) const;
+  static std::string Check(const ScenarioLine& line);
   // Runs a line; returns an error message or empty.
   std::string Execute(const ScenarioLine& line);
   Session& session();
@@ -59,6 +71,7 @@ class ScenarioRunner {
   bool started_ = false;
   std::string firstScene_;
   std::filesystem::path scratchDir_;
+  std::ostream* progress_ = nullptr;
 };
 
 }  // namespace platform

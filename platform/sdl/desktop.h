@@ -121,6 +121,8 @@ class Desktop {
   bool firstFrame_ = true;
   int sleepTimeout_ = ScreenInfo::kSystemSetting;
   AdKind shownAd_ = AdKind::None;
+  // The player has been told that changes cannot be saved; once a run, whatever the scripts restart.
+  bool cannotSaveShown_ = false;
   FrameStats stats_;
 };
 

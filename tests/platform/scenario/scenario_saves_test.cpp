@@ -53,7 +53,8 @@ TEST(ScenarioSaves, SetPrefTypesNewKeysByTheirTextAndKeepsTheTypeOfStoredOnes) {
        "saves.txt:3: expected setting 'Coins' to be absent, it is '3': expect pref Coins absent\n"},
       {"scene Demo\nexpect banner shown\n", "saves.txt:2: expected the banner shown: expect banner shown\n"},
       {"set pref Coins\n", "saves.txt:1: 'set pref' takes 2 argument(s): set pref Coins\n"},
-      {"expect banner up\n", "saves.txt:1: bad argument 'up' for 'expect banner': expect banner up\n"},
+      {"expect banner up\n",
+       "saves.txt:1: bad argument 'up' for 'expect banner' (shown or hidden): expect banner up\n"},
       {"restart now\n", "saves.txt:1: 'restart' takes 0 argument(s): restart now\n"},
   };
   for (const Case& c : failures) {
