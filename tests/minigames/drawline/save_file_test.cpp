@@ -177,6 +177,15 @@ TEST(DrawLineSaveFile, BothFormsReadBackWhatTheyWrote) {
   const auto xml = save_file::DecodeXml(Text(save_file::EncodeXml(Records())), error);
   ASSERT_TRUE(xml) << error;
   EXPECT_EQ(*xml, Records());
+  // The fuzzer's seeds are whole saves, so its mutations start from the readers' deep paths.
+  const std::filesystem::path seeds =
+      std::filesystem::path(POMPOM_SOURCE_DIR) / "tests/fuzz/corpus/drawline_save";
+  const auto seedBin = save_file::ReadAll(seeds / "missions.bin", error);
+  ASSERT_TRUE(seedBin);
+  EXPECT_TRUE(save_file::DecodeBinary(*seedBin, error)) << error;
+  const auto seedXml = save_file::ReadAll(seeds / "missions.xml", error);
+  ASSERT_TRUE(seedXml);
+  EXPECT_TRUE(save_file::DecodeXml(*seedXml, error)) << error;
 }
 
 TEST(DrawLineSaveFile, AKilledWriterLeavesTheOldFileOrTheNewOneNeverATornOne) {
