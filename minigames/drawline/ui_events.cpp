@@ -63,6 +63,9 @@ void UIEvents::BackTOSelectGameScene() {
 }
 
 void UIEvents::LoadGameScene() {
+  // The next button goes at once, even while the level-complete dialog waits to move on by itself.
+  StopAllCoroutines();
+  loading_ = false;
   StartCoroutine(LoadSceneAsync(SceneNames::kGameDrawLine, 0));
 }
 

@@ -25,9 +25,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-const Color kBackground{0.12f, 0.14f, 0.23f, 1};
-const Color kLight{0.93f, 0.95f, 1, 1};
-const Color kButton{1, 0.96f, 0.86f, 1};
 const Color kGold{1, 0.82f, 0.2f, 1};
 
 void BackButton(platform::Scene& scene, GameObject& screen) {

@@ -43,12 +43,9 @@ using platform::Vec3;
 // The grid's square area in world units (the camera shows 10 units of height).
 constexpr float kGridSide = 8;
 constexpr float kGridTop = 3.7f;
-const Color kBackground{0.12f, 0.14f, 0.23f, 1};
 const Color kTile{0.2f, 0.23f, 0.35f, 1};
 const Color kFrame{0.3f, 0.34f, 0.5f, 1};
 const Color kPanel{1, 0.97f, 0.9f, 1};
-const Color kLight{0.93f, 0.95f, 1, 1};
-const Color kButton{1, 0.96f, 0.86f, 1};
 
 // Pair colours: far apart in hue and lightness, so that no two pairs look alike.
 constexpr std::array<Color, 10> kPairColors{{

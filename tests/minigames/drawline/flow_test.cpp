@@ -48,7 +48,13 @@ TEST(DrawLineFlow, ThreeLevelsThenLeavingPaysThreeCoinsOnceAndAnEmptyVisitPaysNo
     ASSERT_EQ(f.manager().wantlevel_id, level);
     f.SolveCurrentLevel();
     ASSERT_TRUE(f.h.FindIncludingInactive("AwesomeDialog")->activeSelf());
-    f.h.StepSeconds(2);
+    if (level == 1) {
+      // Next goes at once; later levels wait for the dialog to move on by itself.
+      ASSERT_TRUE(f.h.TapWidget("NextButton"));
+      f.h.Step(3);
+    } else {
+      f.h.StepSeconds(2);
+    }
     ASSERT_EQ(f.h.ActiveSceneName(), SceneNames::kGameDrawLine);
   }
   EXPECT_EQ(f.h.TextOf("Coins"), "3");
