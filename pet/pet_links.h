@@ -13,6 +13,13 @@ class PetWalk {
   virtual void Stop() = 0;
 };
 
+// The play dispatcher's end of a play or walk (it restores the pet controller and the voice machine).
+class PetPlayEnd {
+ public:
+  virtual ~PetPlayEnd() = default;
+  virtual void MoveItemEnd() = 0;
+};
+
 // An animated prop that an item tap toggles.
 class PetItemAnim {
  public:

@@ -77,12 +77,17 @@ void BackToIdle(AnimatorControllerDesc& d, const std::string& from) {
 
 AnimatorControllerDesc PetDesc() {
   AnimatorControllerDesc d;
-  d.parameters = {
-      {"EnterGame", AnimatorParameterType::Trigger},   {"EnterTouch", AnimatorParameterType::Trigger},
-      {"EnterAction", AnimatorParameterType::Trigger}, {"EnterMultType", AnimatorParameterType::Trigger},
-      {"TouchType", AnimatorParameterType::Int},       {"ActionType", AnimatorParameterType::Int},
-      {"MultTouchType", AnimatorParameterType::Int},   {"Speak", AnimatorParameterType::Bool},
-      {"Listen", AnimatorParameterType::Bool}};
+  d.parameters = {{"EnterGame", AnimatorParameterType::Trigger},
+                  {"EnterTouch", AnimatorParameterType::Trigger},
+                  {"EnterAction", AnimatorParameterType::Trigger},
+                  {"EnterMultType", AnimatorParameterType::Trigger},
+                  {"TouchType", AnimatorParameterType::Int},
+                  {"ActionType", AnimatorParameterType::Int},
+                  {"MultTouchType", AnimatorParameterType::Int},
+                  {"Speak", AnimatorParameterType::Bool},
+                  {"Listen", AnimatorParameterType::Bool},
+                  {"Drag", AnimatorParameterType::Bool},
+                  {"Run", AnimatorParameterType::Bool}};
   d.defaultState = "idle";
   d.states.push_back({.name = "idle", .tag = "Idle", .length = 4.0f, .loop = true});
   // The listening pose counts as idle: the voice machine keeps recording while the pet holds it.
@@ -106,6 +111,9 @@ AnimatorControllerDesc PetDesc() {
                         .length = clip.length,
                         .events = std::move(clip.events)});
   }
+  // Held up in the air while dragged, and running to a tapped point in the yard.
+  d.states.push_back({.name = "drag", .tag = "Drag", .length = 1.0f, .loop = true});
+  d.states.push_back({.name = "run", .tag = "Run", .length = 0.6f, .loop = true});
   // Takes an action number without a state of its own, so its trigger is not left waiting.
   d.states.push_back({.name = "actionOther", .tag = "BigAction", .length = 2.0f});
   OpenEyesOnEntry(d);
@@ -132,6 +140,17 @@ AnimatorControllerDesc PetDesc() {
   }
   d.transitions.push_back(
       {.to = "actionOther", .conditions = {{"EnterAction"}}, .canTransitionToSelf = true});
+
+  // The drag takes the pet from whatever it does; a walk starts from rest.
+  d.transitions.push_back({.to = "drag", .conditions = {{"Drag"}}, .duration = 0.1f});
+  d.transitions.push_back({.from = "drag",
+                           .to = "idle",
+                           .conditions = {{"Drag", AnimatorConditionMode::IfNot}},
+                           .duration = 0.1f});
+  for (const char* rest : {"idle", "listen", "talk"})
+    d.transitions.push_back({.from = rest, .to = "run", .conditions = {{"Run"}}, .duration = 0.1f});
+  d.transitions.push_back(
+      {.from = "run", .to = "idle", .conditions = {{"Run", AnimatorConditionMode::IfNot}}, .duration = 0.1f});
 
   // Listening and talking, driven by the voice machine's flags.
   constexpr float kPose = 0.1f;

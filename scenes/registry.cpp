@@ -2,11 +2,14 @@
 #include "scenes/registry.h"
 
 #include "platform/core/layers.h"
+#include "scenes/bed_room.h"
 #include "scenes/demo_scene.h"
 #include "scenes/drawline/drawline_scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
 #include "scenes/hub_scenes.h"
+#include "scenes/kitchen_room.h"
+#include "scenes/outdoor_scene.h"
 #include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"
@@ -21,6 +24,9 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(12, "Player");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
+  registry.Register(SceneNames::kKitchenRoom, BuildKitchenRoom);
+  registry.Register(SceneNames::kBedRoom, BuildBedRoom);
+  registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   LinkHouseMenu();
   RegisterShellScenes(registry);

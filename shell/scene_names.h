@@ -15,6 +15,9 @@ inline constexpr const char* kWalkLoading = "WalkLoading";
 inline constexpr const char* kGames = "Games";
 inline constexpr const char* kPlayerStore = "PlayerStore";
 inline constexpr const char* kOutDoor = "ZidodorOutDoor";
+// The house's other two rooms.
+inline constexpr const char* kKitchenRoom = "KitchenRoom";
+inline constexpr const char* kBedRoom = "BedRoom";
 // The mini-games, as the hub's buttons name them.
 inline constexpr const char* kGameMemory = "GameMemory";
 inline constexpr const char* kGameDrawLine = "GameDrawLine";

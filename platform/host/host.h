@@ -28,6 +28,9 @@ struct Host {
   std::function<void(Engine&)> afterFrame;
   // The picture the player sees, for screenshots; empty: the main camera's capture.
   std::function<Image(Engine&)> screenshot;
+  // Turns the mouse wheel by `notches` (positive away from the user) over the pointer, with Ctrl held when
+  // `ctrl` (the desktop's pinch); the next frame sees it. Empty: headless, where only a plain scroll exists.
+  std::function<void(Engine&, float notches, bool ctrl)> wheel;
 };
 
 }  // namespace platform

@@ -108,6 +108,18 @@ void Session::PressKey(std::string_view key) {
   Step(1);
 }
 
+bool Session::Wheel(float notches, bool ctrl) {
+  if (options_.host.wheel) {
+    options_.host.wheel(*engine_, notches, ctrl);
+  } else if (ctrl) {
+    return false;
+  } else {
+    Push(InputEvent{InputEvent::Type::Scroll, Vec2(0, notches), 0, {}});
+  }
+  Step(1);
+  return true;
+}
+
 void Session::PressButton(std::string_view button) {
   Push(InputEvent{InputEvent::Type::ButtonDown, {}, 0, std::string(button)});
   Step(1);

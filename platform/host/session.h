@@ -60,6 +60,9 @@ class Session {
   // Key (or named button) down in one frame, up in the next.
   void PressKey(std::string_view key);
   void PressButton(std::string_view button);
+  // The mouse wheel by `notches`, then one frame; with `ctrl` it pinches, which only a window's host can do
+  // (false, and no frame, without one).
+  bool Wheel(float notches, bool ctrl);
 
   // The simulated microphone: a quiet room installed with the engine, so the game sees one capture device.
   // Push samples, set a signal or play a WAV file into it; the microphone records it on the engine clock.

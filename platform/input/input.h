@@ -19,12 +19,16 @@ class Engine;
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
+  // Negative for the fingers a desktop makes up for a gesture (ctrl + wheel pinches): they are touches for
+  // gestures but never the pointer, since no finger is really down.
   int fingerId = 0;
   Vec2 position{0, 0};
   // Movement since the previous frame, in pixels.
   Vec2 deltaPosition{0, 0};
   TouchPhase phase = TouchPhase::Began;
   int tapCount = 1;
+
+  bool madeUp() const { return fingerId < 0; }
 };
 
 struct InputEvent {

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/math/scalar.h"
 #include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_path.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,7 @@ NavMeshWorld::~NavMeshWorld() = default;
 
 void NavMeshWorld::OnSceneUnloading() {
   areas_.clear();
+  obstacles_.clear();
 }
 
 bool NavMeshWorld::IsOnMesh(Vec3 p) const {
@@ -43,7 +45,31 @@ bool NavMeshWorld::ClosestPoint(Vec3 p, Vec3& closest) const {
       closest = c;
     }
   }
-  return best < std::numeric_limits<float>::infinity();
+  if (best == std::numeric_limits<float>::infinity()) return false;
+  // Inside an obstacle: the nearest of its sides that one can stand beside.
+  constexpr float kBeside = 0.05f;
+  for (const NavObstacle& o : obstacles_) {
+    if (!(closest.x > o.minX && closest.x < o.maxX && closest.z > o.minZ && closest.z < o.maxZ)) continue;
+    const Vec3 sides[] = {{o.minX - kBeside, closest.y, closest.z},
+                          {o.maxX + kBeside, closest.y, closest.z},
+                          {closest.x, closest.y, o.minZ - kBeside},
+                          {closest.x, closest.y, o.maxZ + kBeside}};
+    float nearest = std::numeric_limits<float>::infinity();
+    const Vec3 inside = closest;
+    for (const Vec3& side : sides) {
+      const float distance = glm::length(side - inside);
+      if (distance < nearest && nav::Walkable(areas_, obstacles_, side.x, side.z)) {
+        nearest = distance;
+        closest = side;
+      }
+    }
+    break;
+  }
+  return true;
+}
+
+bool NavMeshWorld::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
+  return nav::FindPath(areas_, obstacles_, from, to, corners);
 }
 
 bool NavMeshWorld::SamplePosition(Vec3 p, float maxDistance, Vec3& hit) const {

@@ -74,11 +74,26 @@ bool NavMeshAgent::Warp(Vec3 position) {
   return true;
 }
 
+namespace {
+float Flat(Vec3 a, Vec3 b) {
+  return std::hypot(b.x - a.x, b.z - a.z);
+}
+}  // namespace
+
+std::span<const Vec3> NavMeshAgent::corners() const {
+  if (!hasPath_ || corner_ >= corners_.size()) return {};
+  return std::span<const Vec3>(corners_).subspan(corner_);
+}
+
 float NavMeshAgent::remainingDistance() const {
   if (!hasPath_) return pathPending_ ? std::numeric_limits<float>::infinity() : 0.0f;
-  Vec3 to = pathEnd_ - transform().position();
-  to.y = 0;
-  return glm::length(to);
+  Vec3 at = transform().position();
+  float distance = 0;
+  for (const Vec3& next : corners()) {
+    distance += Flat(at, next);
+    at = next;
+  }
+  return distance;
 }
 
 void NavMeshAgent::Step(const NavMeshWorld& world, float deltaTime, std::int64_t frame) {
@@ -87,6 +102,8 @@ void NavMeshAgent::Step(const NavMeshWorld& world, float deltaTime, std::int64_t
     pathPending_ = false;
     hasPath_ = true;
     pathEnd_ = destination_;
+    world.FindPath(transform().position(), pathEnd_, corners_);
+    corner_ = 0;
   }
   if (!hasPath_ || isStopped) {
     velocity_ = Vec3(0);
@@ -95,14 +112,18 @@ void NavMeshAgent::Step(const NavMeshWorld& world, float deltaTime, std::int64_t
   if (deltaTime <= 0) return;
 
   const Vec3 position = transform().position();
-  Vec3 to = pathEnd_ - position;
-  to.y = 0;
-  const float distance = glm::length(to);
+  // Corners passed by are done with; the last one is the path's end.
+  while (corner_ + 1 < corners_.size() && Flat(position, corners_[corner_]) <= kArrived) ++corner_;
+  if (corner_ >= corners_.size()) return;
+  const float distance = remainingDistance();
   if (distance <= std::max(stoppingDistance, kArrived)) {
     velocity_ = Vec3(0);
     return;
   }
-  const Vec3 direction = to / distance;
+  Vec3 to = corners_[corner_] - position;
+  to.y = 0;
+  const float leg = glm::length(to);
+  const Vec3 direction = to / leg;
 
   const float current = glm::length(Vec3(velocity_.x, 0, velocity_.z));
   float wanted = speed;
@@ -110,7 +131,8 @@ void NavMeshAgent::Step(const NavMeshWorld& world, float deltaTime, std::int64_t
   if (autoBraking)
     wanted = std::min(wanted, std::sqrt(2 * acceleration * std::max(0.0f, distance - stoppingDistance)));
   const float now = wanted < current ? wanted : MoveTowards(current, wanted, acceleration * deltaTime);
-  const float travel = std::min(now * deltaTime, distance);
+  // A step never overshoots a corner; the next frame turns towards the one after it.
+  const float travel = std::min(now * deltaTime, leg);
 
   Vec3 next = position + direction * travel;
   float height;

@@ -1,9 +1,11 @@
-// NavMeshAgent: walks its object in a straight line over the walkable area to a destination, speeding up
-// to `speed`, braking before the end and turning about Y towards where it goes. A path asked for in one
-// frame is ready in the next frame's nav step (until then `pathPending`).
+// NavMeshAgent: walks its object over the walkable area to a destination, straight or round the obstacles
+// through their corners, speeding up to `speed`, braking before the end and turning about Y towards where
+// it goes. A path asked for in one frame is ready in the next frame's nav step (until then `pathPending`).
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/math/types.h"
@@ -43,8 +45,10 @@ class NavMeshAgent : public Behaviour {
   Vec3 destination() const { return destination_; }
   bool pathPending() const { return pathPending_; }
   bool hasPath() const { return hasPath_; }
-  // Horizontal distance left to the path's end; infinity while the first path is pending, 0 without one.
+  // Horizontal distance left along the path; infinity while the first path is pending, 0 without one.
   float remainingDistance() const;
+  // The points of the current path still ahead (the last one is its end); empty without a path.
+  std::span<const Vec3> corners() const;
   Vec3 velocity() const { return velocity_; }
   bool isOnNavMesh() const;
 
@@ -56,8 +60,10 @@ class NavMeshAgent : public Behaviour {
   bool CheckUsable(const char* operation) const;
 
   Vec3 destination_{0, 0, 0};
-  // The end of the current path (the destination as it was when the path was made).
+  // The end of the current path (the destination as it was when the path was made), and the way there.
   Vec3 pathEnd_{0, 0, 0};
+  std::vector<Vec3> corners_;
+  std::size_t corner_ = 0;
   Vec3 velocity_{0, 0, 0};
   std::int64_t requestFrame_ = 0;
   bool pathPending_ = false;

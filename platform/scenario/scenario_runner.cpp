@@ -50,6 +50,8 @@ constexpr Form kForms[] = {
     {"up", "xx"},
     {"key", "k"},
     {"button", "w"},
+    {"wheel", "n"},
+    {"wheel", "nw"},
     {"expect scene", "w"},
     {"expect log", "w"},
     {"expect pref", "ww"},
@@ -304,6 +306,11 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     h.PressKey(w[a]);
   } else if (command == "button") {
     h.PressButton(w[a]);
+  } else if (command == "wheel") {
+    const bool ctrl = w.size() - a == 2;
+    if (ctrl && w[a + 1] != "ctrl")
+      return "wheel takes notches and optionally 'ctrl', not '" + w[a + 1] + "'";
+    if (!h.Wheel(static_cast<float>(Number(w[a])), ctrl)) return "wheel with ctrl pinches only in the window";
   } else if (command == "ads interstitial") {
     AdsOf(h).interstitial.SetInterstitialReady(w[a] == "ready");
   } else if (command == "ads video" || command == "ads rewarded") {

@@ -84,6 +84,7 @@ platform::Host Desktop::Host() {
   host.frameTime = [this](Engine& e) { return FrameTime(e); };
   host.afterFrame = [this](Engine& e) { AfterFrame(e); };
   host.screenshot = [this](Engine& e) { return Screenshot(e); };
+  host.wheel = [this](Engine&, float notches, bool ctrl) { PushWheel(notches, ctrl); };
   return host;
 }
 
@@ -133,6 +134,20 @@ bool Desktop::AdCardTakes(Engine& engine, const InputEvent& event) {
   return event.type != T::PointerUp && event.type != T::KeyUp && event.type != T::ButtonUp;
 }
 
+void Desktop::PushWheel(float notches, bool ctrl) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.windowID = window_.id();
+  event.wheel.y = static_cast<Sint32>(notches);
+  event.wheel.preciseY = notches;
+  SDL_PushEvent(&event);
+  // Held for the frame that takes the event, as a hand on the key would.
+  if (ctrl) {
+    SDL_SetModState(static_cast<SDL_Keymod>(SDL_GetModState() | KMOD_LCTRL));
+    releaseCtrl_ = true;
+  }
+}
+
 bool Desktop::BeforeFrame(Engine& engine) {
   SDL_Event event;
   bool open = true;
@@ -149,6 +164,10 @@ bool Desktop::BeforeFrame(Engine& engine) {
       UpdateGeometry();
     }
     input_.Handle(event, geometry_);
+  }
+  if (releaseCtrl_) {
+    releaseCtrl_ = false;
+    SDL_SetModState(static_cast<SDL_Keymod>(SDL_GetModState() & ~KMOD_CTRL));
   }
   input_.TakeEvents(events_);
   for (InputEvent& e : events_) {

@@ -92,6 +92,8 @@ class Desktop {
   void Attach(Engine& engine);
   void Detach(Engine& engine);
   bool BeforeFrame(Engine& engine);
+  // A wheel turn from a script, with Ctrl held for it when `ctrl`.
+  void PushWheel(float notches, bool ctrl);
   double FrameTime(Engine& engine);
   void AfterFrame(Engine& engine);
   Image Screenshot(Engine& engine);
@@ -119,6 +121,7 @@ class Desktop {
   Clock::time_point lastFrame_{};
   Clock::time_point workStart_{};
   bool firstFrame_ = true;
+  bool releaseCtrl_ = false;
   int sleepTimeout_ = ScreenInfo::kSystemSetting;
   AdKind shownAd_ = AdKind::None;
   // The player has been told that changes cannot be saved; once a run, whatever the scripts restart.

@@ -94,10 +94,15 @@ void SdlInput::Handle(const SDL_Event& event, const WindowGeometry& g) {
       if (button < 0) return;
       pointer_ =
           WindowToScreen(g.viewport, Vec2(event.button.x, event.button.y), g.windowSize, g.drawableSize);
-      Add(InputEvent{
-          event.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp, pointer_, button, {}});
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      buttonsHeld_[static_cast<std::size_t>(button)] = down;
+      Add(InputEvent{down ? T::PointerDown : T::PointerUp, pointer_, button, {}});
       break;
     }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE)
+        ReleaseEverything();
+      break;
     case SDL_MOUSEWHEEL:
       if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
       Wheel(event.wheel);
@@ -183,6 +188,19 @@ void SdlInput::OnFinger(const SDL_TouchFingerEvent& e, const WindowGeometry& g) 
   }
 }
 
+void SdlInput::ReleaseEverything() {
+  for (std::size_t i = 0; i < buttonsHeld_.size(); ++i) {
+    if (!buttonsHeld_[i]) continue;
+    buttonsHeld_[i] = false;
+    Add(InputEvent{InputEvent::Type::PointerUp, pointer_, static_cast<int>(i), {}});
+  }
+  for (Finger& f : fingers_) f.ended = true;
+  if (hasPrimary_) {
+    hasPrimary_ = false;
+    Add(InputEvent{InputEvent::Type::PointerUp, pointer_, 0, {}});
+  }
+}
+
 void SdlInput::TakeEvents(std::vector<InputEvent>& events) {
   events.clear();
   // Releases held back last frame open this one; those held back now wait for the next.
@@ -204,8 +222,9 @@ bool SdlInput::TakeTouches(std::vector<Touch>& touches) {
                                             : TouchPhase::Stationary;
     const float half = pinch_.spread * 0.5f, delta = (pinch_.spread - pinch_.reportedSpread) * 0.5f;
     const bool fresh = pinch_.began;
-    touches.push_back(Touch{0, pinch_.centre - Vec2(half, 0), fresh ? Vec2(0) : Vec2(-delta, 0), phase, 1});
-    touches.push_back(Touch{1, pinch_.centre + Vec2(half, 0), fresh ? Vec2(0) : Vec2(delta, 0), phase, 1});
+    // Made-up fingers: the mouse stays the pointer, so a pinch taps nothing.
+    touches.push_back(Touch{-1, pinch_.centre - Vec2(half, 0), fresh ? Vec2(0) : Vec2(-delta, 0), phase, 1});
+    touches.push_back(Touch{-2, pinch_.centre + Vec2(half, 0), fresh ? Vec2(0) : Vec2(delta, 0), phase, 1});
     changed = phase != TouchPhase::Stationary;
     pinch_.reportedSpread = pinch_.spread;
     pinch_.began = pinch_.moved = false;

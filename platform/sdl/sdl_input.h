@@ -2,11 +2,13 @@
 // pointer; every finger is a touch with its phase and movement; ctrl + wheel pinches two made-up fingers
 // about the mouse; Escape and the Android back key are "escape", the keypad's Enter is "enter"; keys are
 // lower-case names ("return", "left", "a"). A press and a release that arrive within one frame are spread
-// over two, so the game always sees the press.
+// over two, so the game always sees the press. When the window loses the focus or the pointer, whatever
+// is held is released: the game never waits for a release that will not come.
 #pragma once
 
 #include <SDL.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,7 @@ class SdlInput {
   void OnFinger(const SDL_TouchFingerEvent& e, const WindowGeometry& g);
   void Wheel(const SDL_MouseWheelEvent& e);
   int FreeIndex() const;
+  void ReleaseEverything();
 
   std::vector<InputEvent> pending_;
   // Releases that met their press in the same frame: held back now, carried into the next frame.
@@ -76,6 +79,7 @@ class SdlInput {
   bool hasPrimary_ = false;
   Pinch pinch_;
   Vec2 pointer_{0, 0};
+  std::array<bool, Input::kMouseButtons> buttonsHeld_{};
 };
 
 }  // namespace platform::sdl

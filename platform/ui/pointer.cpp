@@ -5,7 +5,7 @@ namespace platform {
 
 PointerState ReadPointer(const Input& input) {
   PointerState p;
-  if (input.touchCount() > 0) {
+  if (input.touchCount() > 0 && !input.touches()[0].madeUp()) {
     const Touch& t = input.touches()[0];
     p.position = t.position;
     p.down = t.phase == TouchPhase::Began;

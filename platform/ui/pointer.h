@@ -1,5 +1,5 @@
-// The one pointer the UI follows (the first touch on a touch screen, else the mouse's primary button), and
-// the interface of components that react to it.
+// The one pointer the UI follows (the first real touch on a touch screen, else the mouse's primary button),
+// and the interface of components that react to it.
 #pragma once
 
 #include "platform/core/game_object.h"

@@ -22,6 +22,7 @@ Outcome RunScript(std::string_view script) {
 }
 
 TEST(ScenarioRunner, ScriptThatPasses) {
+  EXPECT_EQ(RunScript("scene Demo\nwheel -1\n").code, 0) << "a plain wheel scrolls headless too";
   Outcome o = RunScript(
       "# demo\n"
       "seed 3\n"
@@ -58,6 +59,9 @@ TEST(ScenarioRunner, RuntimeFailuresNameTheirLine) {
       {"scene Demo\nexpect pref GameCoins 200\n",
        "test.txt:2: expected setting 'GameCoins' = '200', it is not set: expect pref GameCoins 200\n"},
       {"frames 1\nseed 4\n", "test.txt:2: 'seed' must come before the first scene or step: seed 4\n"},
+      {"scene Demo\nwheel 2 ctrl\n", "test.txt:2: wheel with ctrl pinches only in the window: wheel 2 ctrl\n"},
+      {"scene Demo\nwheel 2 shift\n",
+       "test.txt:2: wheel takes notches and optionally 'ctrl', not 'shift': wheel 2 shift\n"},
   };
   for (const Case& c : cases) {
     Outcome o = RunScript(c.script);

@@ -123,6 +123,7 @@ TEST_F(SdlInputTest, CtrlWheelPinchesTwoFingersAboutTheMouse) {
   ASSERT_TRUE(input.TakeTouches(touches));
   ASSERT_EQ(touches.size(), 2u);
   EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(touches[0].madeUp() && touches[1].madeUp()) << "they never drive the pointer";
   const float before = touches[1].position.x - touches[0].position.x;
   EXPECT_FLOAT_EQ((touches[0].position.x + touches[1].position.x) / 2, 640);
   input.Handle(wheel, g);
@@ -140,6 +141,41 @@ TEST_F(SdlInputTest, CtrlWheelPinchesTwoFingersAboutTheMouse) {
   input.TakeEvents(events);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back().type, T::Scroll) << "without ctrl the wheel scrolls";
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(id);
+  return e;
+}
+
+TEST_F(SdlInputTest, LosingTheFocusOrThePointerReleasesWhatIsHeld) {
+  for (SDL_WindowEventID lost : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_LEAVE}) {
+    SdlInput fresh;
+    fresh.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100), g);
+    fresh.TakeEvents(events);
+    fresh.Handle(WindowEvent(lost), g);
+    fresh.TakeEvents(events);
+    ASSERT_EQ(events.size(), 1u) << lost;
+    EXPECT_EQ(events[0].type, T::PointerUp);
+    EXPECT_EQ(events[0].mouseButton, 0);
+    // Nothing held, nothing to release a second time.
+    fresh.Handle(WindowEvent(lost), g);
+    fresh.TakeEvents(events);
+    EXPECT_TRUE(events.empty()) << lost;
+  }
+
+  input.Handle(FingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.5f), g);
+  input.TakeEvents(events);
+  ASSERT_TRUE(input.TakeTouches(touches));
+  input.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), g);
+  input.TakeEvents(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, T::PointerUp);
+  ASSERT_TRUE(input.TakeTouches(touches));
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_EQ(touches[0].phase, TouchPhase::Ended);
 }
 
 }  // namespace
