@@ -196,7 +196,7 @@ void BuildPlayScene(platform::Scene& scene) {
 
   platform::GameObject& root = shell_ui::AddToolkitRoot(scene);
   // Left column: what this level is and how it goes.
-  Tile(scene, root, "InfoCard", "", {-500, 40}, {250, 330}, Color(1, 1, 1, 0.08f), 1);
+  Tile(scene, root, "InfoCard", "", {-500, 20}, {250, 390}, Color(1, 1, 1, 0.08f), 1);
   platform::UILabel& level = Label(scene, root, "LevelLabel", "Level 1", {-500, 160}, {240, 56}, 40);
   Label(scene, root, "MissionLabel", "Mission " + std::to_string(missionIndex + 1), {-500, 118}, {240, 30},
         22);
