@@ -58,7 +58,7 @@ platform::Transform* FindTransform(platform::Engine& engine, const char* name) {
   return go ? &go->transform() : nullptr;
 }
 
-// The flat renderer that shows a colour on an object: its mesh, sprite or line.
+// Colours what an object draws with: its mesh or its sprite.
 void Tint(platform::GameObject& go, platform::Color color) {
   if (auto* mesh = go.GetComponent<platform::MeshRenderer>()) mesh->material().SetColor(color);
   if (auto* sprite = go.GetComponent<platform::SpriteRenderer>()) sprite->color = color;
