@@ -8,6 +8,7 @@
 #include "scenes/drawline/drawline_scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
+#include "scenes/hop_scene.h"
 #include "scenes/hub_scenes.h"
 #include "scenes/jump_scene.h"
 #include "scenes/kitchen_room.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kBedRoom, BuildBedRoom);
   registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
+  registry.Register(SceneNames::kGameHop, [](platform::Scene& scene) { BuildHopScene(scene); });
   LinkHouseMenu();
   RegisterShellScenes(registry);
   registry.Register(SceneNames::kGameMemory, BuildMemoryScene);

@@ -2,6 +2,7 @@
 #include "platform/core/game_object.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/warn_once.h"
 
 namespace platform {
 
@@ -74,8 +75,10 @@ int GameObject::CallOperation(std::string_view message, const MessageArg& arg) {
 }
 
 void GameObject::SendMessage(std::string_view message, MessageArg arg) {
+  // Senders often repeat a call every frame: the fault is reported once per message, receiver and argument.
   if (activeInHierarchy_ && CallOperation(message, arg) == 0) {
-    Log::Warning("SendMessage " + std::string(message) + " has no receiver! (" + name + ")");
+    WarnOnce(message, name, static_cast<int>(arg.index()),
+             "SendMessage " + std::string(message) + " has no receiver! (" + name + ")");
   }
 }
 

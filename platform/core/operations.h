@@ -2,6 +2,7 @@
 // UI bindings), with the argument conversions those calls rely on.
 #pragma once
 
+#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/core/coroutine.h"
 #include "platform/core/log.h"
 #include "platform/core/message_arg.h"
+#include "platform/core/warn_once.h"
 
 namespace platform {
 
@@ -62,9 +64,10 @@ struct MethodTraits<R (C::*)(P)> {
 };
 
 // Numbers convert to the receiver's number type (2.0 reaches an int as 2); a missing argument gives the
-// parameter's default value, as animation events do.
+// parameter's default value, as animation events do. An argument that cannot convert is warned about once
+// per operation `name` and argument kind.
 template <class P>
-std::decay_t<P> ConvertArg(const MessageArg& arg) {
+std::decay_t<P> ConvertArg(const MessageArg& arg, std::string_view name = {}) {
   using T = std::decay_t<P>;
   if constexpr (std::is_same_v<T, bool>) {
     if (auto* i = std::get_if<int>(&arg)) return *i != 0;
@@ -73,7 +76,18 @@ std::decay_t<P> ConvertArg(const MessageArg& arg) {
   } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T> || std::is_enum_v<T>) {
     if (auto* i = std::get_if<int>(&arg)) return static_cast<T>(*i);
     if (auto* f = std::get_if<float>(&arg)) return static_cast<T>(*f);
-    if (!std::holds_alternative<std::monostate>(arg)) Log::Warning("Message argument is not a number");
+    // UI controls carry their number as text ("2").
+    if constexpr (std::is_integral_v<T>) {
+      if (auto* s = std::get_if<std::string_view>(&arg)) {
+        T value{};
+        const auto [end, error] = std::from_chars(s->data(), s->data() + s->size(), value);
+        if (error == std::errc{} && end == s->data() + s->size() && !s->empty()) return value;
+      }
+    }
+    if (!std::holds_alternative<std::monostate>(arg)) {
+      WarnOnce("argument", name, static_cast<int>(arg.index()),
+               "Message argument is not a number (" + std::string(name) + ")");
+    }
     return T{};
   } else if constexpr (std::is_same_v<T, std::string_view>) {
     if (auto* s = std::get_if<std::string_view>(&arg)) return *s;
@@ -105,12 +119,12 @@ Operation Op(std::string_view name) {
                          detail::StartCoroutineFromOperation(self, (target.*Method)(), opName);
                        } else {
                          detail::StartCoroutineFromOperation(
-                             self, (target.*Method)(detail::ConvertArg<P>(arg)), opName);
+                             self, (target.*Method)(detail::ConvertArg<P>(arg, opName)), opName);
                        }
                      } else if constexpr (std::is_void_v<P>) {
                        (target.*Method)();
                      } else {
-                       (target.*Method)(detail::ConvertArg<P>(arg));
+                       (target.*Method)(detail::ConvertArg<P>(arg, opName));
                      }
                    }};
 }

@@ -29,6 +29,7 @@ struct Prefs::Impl {
   SqliteStatement removeAll;
   PrefsCache cache;
   bool persistent = false;
+  int batchDepth = 0;
   // Why changes stay in memory for this run; empty while they reach the file (or none was asked for).
   std::string cannotSave;
 
@@ -150,6 +151,25 @@ Prefs Prefs::OpenFile(const std::filesystem::path& dbFile) {
   // Without a database the cache alone holds the values read and the changes of this run.
   return Prefs(
       std::make_unique<Impl>(std::move(store.db), std::move(cache), persistent, std::move(store.cannotSave)));
+}
+
+void Prefs::BeginBatch() {
+  if (impl_->batchDepth++ > 0 || !impl_->db) return;
+  if (sqlite3_exec(impl_->db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(fmt::format("Prefs: could not begin a batch ({})", sqlite3_errmsg(impl_->db.get())));
+  }
+}
+
+void Prefs::CommitBatch() {
+  if (impl_->batchDepth <= 0) {
+    Log::Error("Prefs: CommitBatch without BeginBatch");
+    return;
+  }
+  if (--impl_->batchDepth > 0 || !impl_->db) return;
+  if (sqlite3_get_autocommit(impl_->db.get()) != 0) return;
+  if (sqlite3_exec(impl_->db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(fmt::format("Prefs: could not commit a batch ({})", sqlite3_errmsg(impl_->db.get())));
+  }
 }
 
 void Prefs::SetInt(std::string_view key, std::int32_t value) {

@@ -43,6 +43,11 @@ class Prefs : public EngineSystem {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
+  // Holds the writes until the matching CommitBatch and commits them as one transaction, so a process killed
+  // in between keeps all of them or none (a purchase: the price and the unlock). Batches may nest.
+  void BeginBatch();
+  void CommitBatch();
+
   // The stored value, or `defaultValue` when the key is missing or holds another type.
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -65,6 +70,18 @@ class Prefs : public EngineSystem {
   explicit Prefs(std::unique_ptr<Impl> impl);
 
   std::unique_ptr<Impl> impl_;
+};
+
+// BeginBatch for the lifetime of a scope.
+class PrefsBatch {
+ public:
+  explicit PrefsBatch(Prefs& prefs) : prefs_(prefs) { prefs_.BeginBatch(); }
+  ~PrefsBatch() { prefs_.CommitBatch(); }
+  PrefsBatch(const PrefsBatch&) = delete;
+  PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+ private:
+  Prefs& prefs_;
 };
 
 }  // namespace platform

@@ -1,0 +1,45 @@
+// Touch rules: the touching object, or a tagged receiver, gets each rule's message.
+#include "minigames/hop/hop_block.h"
+
+#include "minigames/shared/tagged_call.h"
+#include "platform/anim/animation.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+
+namespace Hopway {
+
+void HopBlock::Start() {
+  isRemovable = removeAfterTouches > 0;
+}
+
+void HopBlock::OnTriggerEnter(platform::Collider& other) {
+  if (other.gameObject().tag != touchTargetTag) return;
+  // A rule may deactivate or re-parent the toucher: reach it through a checked handle.
+  platform::Ref<platform::GameObject> toucher(other.gameObject());
+  for (std::size_t i = 0; i < touchFunctions.size(); ++i) {
+    const Types::TouchFunction& rule = touchFunctions[i];
+    if (rule.functionName.empty()) continue;
+    if (rule.targetTag == Types::kTouchTarget) {
+      if (platform::GameObject* target = toucher.get()) target->SendMessage(rule.functionName, &transform());
+    } else {
+      minigames_shared::SendToTagged(engine(), rule.targetTag, rule.functionName, rule.functionParameter);
+    }
+  }
+  if (hitAnimation) {
+    if (auto* clips = GetComponent<platform::Animation>()) {
+      clips->Stop();
+      clips->AddClip(hitAnimation);
+      clips->Play(hitAnimation->name);
+    }
+  }
+  if (isRemovable) {
+    removeAfterTouches -= 1;
+    if (removeAfterTouches <= 0) {
+      if (deathEffect) engine().Instantiate(deathEffect, transform().position(), platform::Quat(1, 0, 0, 0));
+      engine().Destroy(gameObject());
+    }
+  }
+  minigames_shared::PlayOnTagged(engine(), soundSourceTag, soundHit);
+}
+
+}  // namespace Hopway

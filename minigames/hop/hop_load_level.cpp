@@ -1,0 +1,50 @@
+// Scene switches from the hopper's panels, and the back key.
+#include "minigames/hop/hop_load_level.h"
+
+#include "minigames/hop/hop_game_controller.h"
+#include "minigames/shared/shown_text.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/services/services.h"
+#include "shell/mini_game_exit.h"
+
+namespace Hopway {
+
+void HopLoadLevel::Update() {
+  if (platform::Input::Of(engine()).GetKeyDown("escape")) MiniGameExit(engine()).ToHubNow();
+}
+
+void HopLoadLevel::LoadURL(std::string urlName) {
+  engine().System<platform::Services>().urls().OpenURL(urlName);
+}
+
+void HopLoadLevel::LoadLevel(std::string levelName) {
+  engine().LoadScene(levelName);
+}
+
+void HopLoadLevel::ShowOver() {
+  if (auto* controller = engine().FindObjectOfType<HopGameController>()) controller->GameOverSet();
+}
+
+void HopLoadLevel::RestartLevel() {
+  engine().LoadScene(engine().ActiveSceneName());
+}
+
+const platform::OperationTable* HopLoadLevel::Operations() const {
+  static const platform::OperationTable table{
+      PLATFORM_OP(HopLoadLevel, LoadURL),
+      PLATFORM_OP(HopLoadLevel, LoadLevel),
+      PLATFORM_OP(HopLoadLevel, ShowOver),
+      PLATFORM_OP(HopLoadLevel, RestartLevel),
+  };
+  return &table;
+}
+
+void HopTextByPlatform::Start() {
+  using platform::RuntimePlatform;
+  const RuntimePlatform where = engine().application.platform;
+  const bool mobile = where == RuntimePlatform::Android || where == RuntimePlatform::IPhonePlayer;
+  minigames_shared::ShowText(gameObject(), mobile ? mobileText : computerText);
+}
+
+}  // namespace Hopway

@@ -1,0 +1,14 @@
+// HopShop: the lane hopper's character shop, paid from the shared purse.
+#pragma once
+
+#include "minigames/shared/shop_panel.h"
+
+namespace Hopway {
+
+class HopShop final : public minigames_shared::ShopPanel {
+ protected:
+  int ReadPurse() override;
+  void ChargePurse(int price) override;
+};
+
+}  // namespace Hopway

@@ -1,0 +1,38 @@
+// The lane-hopping game's scene "GameHop": lanes of grass, road, river and rail laid ahead of a plush hopper,
+// its shop of characters, and the panels of the start screen, the game, game over and victory.
+#pragma once
+
+#include "platform/core/prefab.h"
+#include "platform/core/scene.h"
+
+namespace Hopway {
+class HopGameController;
+}
+
+namespace scenes {
+
+enum class HopVariant {
+  // Endless lanes until the lives run out (the hub's game).
+  Endless,
+  // Three lanes, then the victory lane.
+  Victory,
+};
+
+void BuildHopScene(platform::Scene& scene, HopVariant variant = HopVariant::Endless);
+
+namespace hop_scene {
+
+// The lane templates and their weights, the item templates and the victory lane.
+void AddLanes(Hopway::HopGameController& controller);
+void AddItems(Hopway::HopGameController& controller);
+platform::Prefab VictoryLane();
+// A start pad of grass at `x` (the ground behind and under the first hop).
+void StartPad(platform::Scene& scene, float x);
+
+// The panels: the start screen (pause panel) with the shop, the game's HUD, game over and victory. They are
+// wired into `controller`.
+void AddPanels(platform::Scene& scene, Hopway::HopGameController& controller,
+               platform::GameObject& controllerObject);
+
+}  // namespace hop_scene
+}  // namespace scenes
