@@ -20,6 +20,7 @@
 #include "platform/ui/ui_widget.h"
 #include "scenes/house_config.h"
 #include "scenes/house_pet.h"
+#include "scenes/living_room_look.h"
 #include "scenes/pet_animator.h"
 #include "scenes/room_controls.h"
 #include "shell/first_run_hint.h"
@@ -35,6 +36,8 @@ using platform::Vec3;
 
 // The floor: 16 x 5 units around the pet, and the walkable area on it.
 constexpr float kFloorMinX = -8, kFloorMaxX = 8, kFloorMinZ = -2, kFloorMaxZ = 3;
+constexpr float kShelfTop = 1.19f;
+constexpr platform::Vec2 kSignSize{1.1f, 0.85f};
 
 const CameraPose kCameraPlace{{0, 1.0f, -3.5f}, {0, 0, 0}};
 const CameraPose kCameraOpening{{0, 2.6f, -7.5f}, {14, 0, 0}};
@@ -50,13 +53,13 @@ GameObject& Shape(platform::Scene& scene, const char* name, PrimitiveType shape,
   return go;
 }
 
-// A tappable room item: a box collider of `size` on the "Item" layer, and a box of that size as its look.
-GameObject& Item(platform::Scene& scene, const char* name, Vec3 position, Vec3 size, Color color) {
+// A tappable room item: a box collider of `size` on the "Item" layer, with the model it stands for.
+GameObject& Item(platform::Scene& scene, const char* name, Vec3 position, Vec3 size) {
   GameObject& go = scene.CreateGameObject(name);
   go.layer = platform::Layers::NameToLayer("Item");
   go.transform().SetPosition(position);
   go.AddComponent<platform::BoxCollider>()->size = size;
-  Shape(scene, "Look", PrimitiveType::Box, {0, 0, 0}, size, color, &go.transform());
+  DressItem(scene, go, size);
   return go;
 }
 
@@ -67,48 +70,53 @@ void BuildCamera(platform::Scene& scene) {
   go.transform().SetLocalEulerAngles(kCameraPlace.euler);
   auto* camera = go.AddComponent<platform::Camera>();
   camera->fieldOfView = 50;
-  camera->backgroundColor = Color(0.75f, 0.86f, 0.95f);
+  camera->backgroundColor = LivingRoomClearColor();
   go.AddComponent<platform::AudioListener>();
   go.AddComponent<platform::Animator>()->SetController(
       CameraAnimatorController(kCameraOpening, kCameraPlace));
 }
 
 void BuildRoom(platform::Scene& scene) {
-  GameObject& floor =
-      Shape(scene, "Floor", PrimitiveType::Plane, {0, 0, (kFloorMinZ + kFloorMaxZ) / 2},
-            {(kFloorMaxX - kFloorMinX) / 10, 1, (kFloorMaxZ - kFloorMinZ) / 10}, Color(0.78f, 0.62f, 0.45f));
+  // The tappable floor; the boards the player sees are the furnishing's.
+  GameObject& floor = scene.CreateGameObject("Floor");
+  floor.transform().SetLocalPosition({0, 0, (kFloorMinZ + kFloorMaxZ) / 2});
+  floor.transform().SetLocalScale({(kFloorMaxX - kFloorMinX) / 10, 1, (kFloorMaxZ - kFloorMinZ) / 10});
   floor.layer = platform::Layers::NameToLayer("MoveLand");
   floor.AddComponent<platform::PlaneCollider>();
-  Shape(scene, "BackWall", PrimitiveType::Quad, {0, 2.5f, kFloorMaxZ}, {18, 5, 1}, Color(0.93f, 0.88f, 0.8f));
-  Shape(scene, "Shelf", PrimitiveType::Box, {-0.2f, 1.15f, 2.5f}, {7, 0.08f, 0.5f}, Color(0.6f, 0.42f, 0.3f));
+  FurnishLivingRoom(scene, kFloorMaxZ, kShelfTop);
 
   scene.engine().System<platform::NavMeshWorld>().SetAreas(
       {platform::NavArea{kFloorMinX, kFloorMaxX, kFloorMinZ, kFloorMaxZ, 0}});
 }
 
 void BuildItems(platform::Scene& scene, const HouseConfig& config) {
-  Item(scene, "ItemCar", {-3.0f, 1.35f, 2.5f}, {0.6f, 0.3f, 0.35f}, Color(0.85f, 0.2f, 0.2f));
-  Item(scene, "Box002", {-2.1f, 1.4f, 2.5f}, {0.4f, 0.4f, 0.4f}, Color(0.55f, 0.35f, 0.2f));
-  Item(scene, "Action3", {1.4f, 1.45f, 2.5f}, {0.5f, 0.5f, 0.3f}, Color(0.3f, 0.6f, 0.9f));
-  Item(scene, "Radio", {2.3f, 1.4f, 2.5f}, {0.6f, 0.4f, 0.3f}, Color(0.35f, 0.35f, 0.4f));
-  Item(scene, "Socket", {3.3f, 0.9f, 2.95f}, {0.3f, 0.3f, 0.1f}, Color(0.95f, 0.95f, 0.95f));
+  Item(scene, "ItemCar", {-3.0f, 1.35f, 2.5f}, {0.6f, 0.3f, 0.35f});
+  Item(scene, "Box002", {-2.1f, 1.4f, 2.5f}, {0.4f, 0.4f, 0.4f});
+  Item(scene, "Action3", {1.4f, 1.3f, 2.5f}, {0.5f, 0.2f, 0.5f});
+  Item(scene, "Radio", {2.3f, 1.4f, 2.5f}, {0.6f, 0.4f, 0.3f});
+  Item(scene, "Socket", {3.3f, 0.9f, 2.95f}, {0.3f, 0.3f, 0.1f});
 
   // The ball bounces off its spot on the shelf.
   GameObject& spot = scene.CreateGameObject("BallSpot");
   spot.transform().SetPosition({-1.3f, 1.34f, 2.4f});
   GameObject& ball = Shape(scene, "Ball", PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.3f, 0.3f},
                            Color(0.95f, 0.75f, 0.1f), &spot.transform());
+  ball.GetComponent<platform::MeshRenderer>()->material().SetFloat("_Glossiness", 0.8f);
   ball.layer = platform::Layers::NameToLayer("Item");
   ball.AddComponent<platform::SphereCollider>();
   ball.AddComponent<platform::Animator>()->SetController(BallAnimatorController());
 
+  // The sign is a poster on the back wall, up and to the right where the pet never stands in front of it.
+  // Its picture names which promoted app a tap opens; the poster is what the player sees.
   GameObject& sign = scene.CreateGameObject("SmallGame");
   sign.layer = platform::Layers::NameToLayer("ItemGame");
-  sign.transform().SetPosition({0, 2.7f, 2.9f});
+  sign.transform().SetPosition({2.9f, 2.5f, kFloorMaxZ - 0.05f});
   auto* picture = sign.AddComponent<platform::SpriteRenderer>();
   picture->sprite.name = config.smallGameSprite;
-  picture->drawSize = {1.2f, 0.6f};
-  sign.AddComponent<platform::BoxCollider>()->size = {1.2f, 0.6f, 0.05f};
+  picture->drawSize = kSignSize;
+  picture->SetEnabled(false);
+  sign.AddComponent<platform::BoxCollider>()->size = {kSignSize.x, kSignSize.y, 0.05f};
+  DressGamesSign(scene, sign, kSignSize);
 }
 
 // Returns the toolkit's root.
@@ -134,10 +142,8 @@ void BuildGameScene(platform::Scene& scene) {
   GameObject& uiRoot = BuildUi(scene);
 
   // Hidden while the camera swings in, so they do not cross its path.
-  GameObject& plant = Shape(scene, "Plant", PrimitiveType::Cylinder, {-3.4f, 0.5f, 1.5f}, {0.5f, 0.5f, 0.5f},
-                            Color(0.3f, 0.65f, 0.3f));
-  GameObject& lamp = Shape(scene, "Lamp", PrimitiveType::Cylinder, {3.5f, 0.8f, 1.5f}, {0.3f, 0.8f, 0.3f},
-                           Color(0.95f, 0.9f, 0.6f));
+  GameObject& plant = LivingRoomPlant(scene, kFloorMaxZ);
+  GameObject& lamp = LivingRoomLamp(scene, kFloorMaxZ);
 
   GameObject& marker = scene.CreateGameObject("ClickCircle");
   auto* particles = marker.AddComponent<platform::ParticleSystem>();

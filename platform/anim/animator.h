@@ -47,6 +47,9 @@ class Animator : public Behaviour {
   float speed = 1;
   // When false, disabling the animator or its object puts it back to the default state and parameter values.
   bool keepAnimatorStateOnDisable = false;
+  // The desktop moves the objects under an animator by a simple pose per state, since the game's models
+  // have no skeletons. False when game code poses the parts itself: they are then drawn as they stand.
+  bool proceduralPose = true;
 
   // Starts the default state with every parameter at its default.
   void SetController(std::shared_ptr<const AnimatorController> controller);

@@ -56,6 +56,11 @@ float Material::GetFloat(std::string_view property) const {
   return 0.0f;
 }
 
+float Material::GetFloatOr(std::string_view property, float fallback) const {
+  const float* f = FindProperty(floats_, property);
+  return f ? *f : fallback;
+}
+
 bool Material::HasProperty(std::string_view property) const {
   if (property == kMainTexture) return !mainTexture.empty();
   return FindProperty(colors_, property) || FindProperty(floats_, property);

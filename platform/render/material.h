@@ -34,7 +34,12 @@ class Material {
   Color color() const { return GetColor("_Color"); }
   void SetColor(Color value) { SetColor("_Color", value); }
 
-  // The main texture by name (empty: none), and where it is sampled from.
+  // Lit surfaces also read "_Emission" (0 lit by the room .. 1 glowing in its own colour, for lamp shades
+  // and screens) and "_Glossiness" (0 matt .. 1 shiny highlight); both 0 when absent.
+  float GetFloatOr(std::string_view property, float fallback) const;
+
+  // The main texture by name (empty: none; the renderers know the procedural ones of
+  // platform/render/procedural_texture.h), and where it is sampled from (UV x scale + offset).
   std::string mainTexture;
   Vec2 mainTextureOffset{0, 0};
   Vec2 mainTextureScale{1, 1};

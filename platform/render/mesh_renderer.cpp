@@ -6,7 +6,8 @@
 namespace platform {
 
 Bounds MeshRenderer::bounds() const {
-  return PrimitiveBounds(shape).Transformed(transform().localToWorldMatrix());
+  const Bounds local = mesh ? mesh->bounds : PrimitiveBounds(shape);
+  return local.Transformed(transform().localToWorldMatrix());
 }
 
 }  // namespace platform

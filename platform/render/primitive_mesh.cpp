@@ -4,41 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/mesh_building.h"
+
 namespace platform {
 namespace {
 
 constexpr int kSegments = 24;
 constexpr int kRings = 16;
 
-void AddVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
-  m.positions.push_back(p);
-  m.normals.push_back(n);
-  m.uvs.push_back(uv);
-}
-
-// Adds a triangle, turned so that it faces the way its vertex normals point.
-void AddTriangle(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  const Vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-  if (glm::dot(face, face) < 1e-12f) return;  // the poles of a sphere make slivers of zero area
-  const Vec3 normal = m.normals[a] + m.normals[b] + m.normals[c];
-  if (glm::dot(face, normal) < 0) std::swap(b, c);
-  m.indices.insert(m.indices.end(), {a, b, c});
-}
-
-void AddQuad(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  AddTriangle(m, a, b, c);
-  AddTriangle(m, a, c, d);
-}
-
-// Joins a grid of `rows` x `columns` vertices (row after row) into quads.
-void AddGrid(Mesh& m, std::uint32_t first, int rows, int columns) {
-  for (int r = 0; r + 1 < rows; ++r) {
-    for (int c = 0; c + 1 < columns; ++c) {
-      const auto at = [&](int rr, int cc) { return first + static_cast<std::uint32_t>(rr * columns + cc); };
-      AddQuad(m, at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c));
-    }
-  }
-}
+using namespace mesh_building;
 
 Mesh MakeBox() {
   Mesh m;

@@ -88,8 +88,8 @@ Image SoftwareCaptureRenderer::Render(Engine& engine, const Camera& camera, int 
     Vec2 min, max;
     switch (r.kind()) {
       case RendererKind::Mesh:
-        DrawMesh(raster, GetPrimitiveMesh(static_cast<const MeshRenderer&>(r).shape), mvp, color,
-                 item.transparent, clip_);
+        DrawMesh(raster, static_cast<const MeshRenderer&>(r).DrawnMesh(), mvp, color, item.transparent,
+                 clip_);
         break;
       case RendererKind::SkinnedMesh:
         DrawMesh(raster, GetPrimitiveMesh(static_cast<const SkinnedMeshRenderer&>(r).shape), mvp, color,

@@ -10,7 +10,8 @@ namespace {
 
 GLuint Compile(const char* name, GLenum stage, const char* source) {
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {GlProgram::kHeader, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -23,6 +24,12 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+const char* const GlProgram::kHeader = "#version 300 es\nprecision highp float;\n";
+#else
+const char* const GlProgram::kHeader = "#version 330 core\n";
+#endif
 
 GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);

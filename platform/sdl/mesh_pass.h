@@ -1,17 +1,38 @@
-// MeshPass: the built-in shapes on the GPU (uploaded once) and the lit shader that draws them: a fixed light
-// from the upper left of the view, ambient plus diffuse, in the material's flat colour.
+// MeshPass: meshes on the GPU (the built-in shapes uploaded once, the model kit's on first use) and the lit
+// shader that draws them: one warm key light from the upper left of the room plus a sky/floor hemisphere,
+// a touch of highlight and rim, the material's colour times its texture, and an emission share for
+// things that glow.
 #pragma once
 
 #include <epoxy/gl.h>
 
 #include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/math/types.h"
 #include "platform/render/primitive_mesh.h"
 #include "platform/sdl/gl_program.h"
+#include "platform/sdl/texture_bank.h"
+
+namespace platform {
+class Material;
+}
 
 namespace platform::sdl {
+
+// How one draw looks: colour and texture from a material, plus its lighting properties.
+struct Surface {
+  Color color = Color::White();
+  // 0: untextured.
+  GLuint texture = 0;
+  // UV scale (xy) and offset (zw).
+  Vec4 uv{1, 1, 0, 0};
+  float emission = 0;
+  float gloss = 0;
+};
 
 class MeshPass {
  public:
@@ -22,9 +43,12 @@ class MeshPass {
 
   bool Init();
   // The camera of the draws that follow.
-  void SetView(const Mat4& view, const Mat4& projection);
-  // Draws `shape` placed by `model`. Blending and depth writes are the caller's.
-  void Draw(PrimitiveType shape, const Mat4& model, Color color);
+  void SetView(const Mat4& view, const Mat4& projection, Vec3 eye);
+  // `material`'s look drawn in `color` (the renderer's draw colour).
+  Surface SurfaceOf(const Material& material, Color color) const;
+  // Draws `shape`, or `mesh` when set, placed by `model`. Blending and depth writes are the caller's.
+  void Draw(PrimitiveType shape, const Mat4& model, const Surface& surface);
+  void Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& model, const Surface& surface);
 
  private:
   struct Buffers {
@@ -35,10 +59,19 @@ class MeshPass {
   };
   static constexpr std::size_t kShapes = static_cast<std::size_t>(PrimitiveType::Quad) + 1;
 
+  Buffers Upload(const Mesh& mesh);
+  void DrawBuffers(const Buffers& b, const Mat4& model, const Surface& surface);
+
   GlProgram program_;
-  GLint mvp_ = -1, normal_ = -1, color_ = -1, light_ = -1;
+  GLint mvp_ = -1, model_ = -1, normal_ = -1, color_ = -1, uv_ = -1, eye_ = -1, emission_ = -1, gloss_ = -1,
+        texture_ = -1, textured_ = -1;
+  TextureBank textures_;
   std::array<Buffers, kShapes> shapes_{};
-  Mat4 view_{1}, viewProjection_{1};
+  // Kit meshes by identity; the shared pointers keep each alive so an address is never reused.
+  std::unordered_map<const Mesh*, Buffers> uploaded_;
+  std::vector<std::shared_ptr<const Mesh>> kept_;
+  std::vector<float> interleaved_;
+  Mat4 viewProjection_{1};
 };
 
 }  // namespace platform::sdl

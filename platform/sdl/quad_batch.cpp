@@ -8,8 +8,7 @@
 namespace platform::sdl {
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+constexpr const char* kVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
@@ -28,8 +27,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
-in vec2 vUv;
+constexpr const char* kFragment = R"(in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;

@@ -90,7 +90,7 @@ void DrawLine(QuadBatch& quads, GlyphAtlas& atlas, const LineRenderer& line, con
 
 const ScenePass::Posed& ScenePass::PoseFor(const Renderer& renderer, float seconds) {
   const Animator* animator = renderer.gameObject().GetComponentInParent<Animator>();
-  if (!animator || !animator->controller()) return none_;
+  if (!animator || !animator->controller() || !animator->proceduralPose) return none_;
   for (const Posed& p : poses_) {
     if (p.animator == animator) return p;
   }
@@ -111,7 +111,7 @@ void ScenePass::DrawEyes(const Mat4& model, float blink, const Camera& camera) {
   for (float side : {-1.0f, 1.0f}) {
     const Mat4 eye = model * glm::translate(Mat4(1), Vec3(side * 0.2f, 0.1f, front * 0.47f)) *
                      glm::scale(Mat4(1), Vec3(0.13f, 0.03f + 0.19f * open, 0.08f));
-    meshes_.Draw(PrimitiveType::Sphere, eye, ink);
+    meshes_.Draw(PrimitiveType::Sphere, eye, Surface{.color = ink, .gloss = 0.8f});
   }
 }
 
@@ -119,7 +119,7 @@ void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect) {
   const Mat4 view = camera.worldToCameraMatrix();
   const Mat4 projection = camera.ProjectionMatrix(aspect);
   BuildDrawList(engine.System<RenderWorld>(), camera, aspect, items_);
-  meshes_.SetView(view, projection);
+  meshes_.SetView(view, projection, camera.transform().position());
   quads_.SetMatrix(projection * view);
   poses_.clear();
   const float seconds = engine.time.unscaledTime;
@@ -140,15 +140,24 @@ void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect) {
     const Posed& posed = PoseFor(r, seconds);
     const Mat4 model = posed.world * r.transform().localToWorldMatrix();
     switch (r.kind()) {
-      case RendererKind::Mesh:
+      case RendererKind::Mesh: {
         quads_.Flush();
-        meshes_.Draw(static_cast<const MeshRenderer&>(r).shape, model, r.drawColor());
+        const auto& mesh = static_cast<const MeshRenderer&>(r);
+        const Surface surface = meshes_.SurfaceOf(r.sharedMaterial(), r.drawColor());
+        if (mesh.mesh) {
+          meshes_.Draw(mesh.mesh, model, surface);
+        } else {
+          meshes_.Draw(mesh.shape, model, surface);
+        }
         break;
+      }
       case RendererKind::SkinnedMesh: {
         quads_.Flush();
         const auto& skinned = static_cast<const SkinnedMeshRenderer&>(r);
-        meshes_.Draw(skinned.shape, model, r.drawColor());
-        if (skinned.blendShapeCount() > kBlinkShape) {
+        meshes_.Draw(skinned.shape, model, meshes_.SurfaceOf(r.sharedMaterial(), r.drawColor()));
+        // Drawn eyes belong to the procedural look; a creature posed by game code has eyes of its own.
+        const Animator* owner = r.gameObject().GetComponentInParent<Animator>();
+        if ((!owner || owner->proceduralPose) && skinned.blendShapeCount() > kBlinkShape) {
           const float blink = std::max(skinned.GetBlendShapeWeight(kBlinkShape) / 100.0f, posed.blink);
           DrawEyes(model, blink, camera);
         }
