@@ -23,6 +23,7 @@
 #include "scenes/living_room_look.h"
 #include "scenes/pet_animator.h"
 #include "scenes/room_controls.h"
+#include "scenes/room_props.h"
 #include "shell/first_run_hint.h"
 #include "shell/settings_panel.h"
 
@@ -167,6 +168,7 @@ void BuildGameScene(platform::Scene& scene) {
     shell::FirstRunHint::Add(scene, uiRoot, *animator);
   }
   BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
+  BuildLivingRoomProps(scene, pet);
 }
 
 }  // namespace scenes
