@@ -18,7 +18,7 @@ void BuildLivingRoomProps(platform::Scene& scene, PlayerAniController& pet) {
                   .frisbeeForce = 0.5f,
                   .roomMin = {-8, -1, -4},
                   .roomMax = {8, 6, 3.2f}});
-  BuildGiftShow(scene, pet, {-1.7f, 1.55f, 1.1f}, {-2.1f, 1.45f, 2.5f});
+  BuildGiftShow(scene, pet);
   BuildRadio(scene, pet);
   BuildSocketLamp(scene, {3.05f, 1.19f, 2.6f});
   BuildEntrance(scene, pet, {-1.0f, 0, 0.6f});
@@ -30,7 +30,8 @@ void BuildKitchenProps(platform::Scene& scene, PlayerAniController& pet) {
 }
 
 void BuildBedRoomProps(platform::Scene& scene, PlayerAniController& pet) {
-  BuildSpotlightShow(scene, pet);
+  const Vec3 at = pet.transform().position();
+  AddCameraFlight(scene, BuildSpotlightShow(scene, pet), at + Vec3(0.6f, 1.4f, -2.2f), at + Vec3(0, 0.8f, 0));
   BuildEntrance(scene, pet, {0.8f, 0, 0.5f});
 }
 

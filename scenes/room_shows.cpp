@@ -51,7 +51,7 @@ std::shared_ptr<const platform::AnimatorController> JackController() {
 
 }  // namespace
 
-void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet, Vec3 viewpoint, Vec3 lookAt) {
+void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet) {
   GameObject* box = scene.Find("Box002");
   if (!box) return;
   const PropSounds& sounds = PropSoundBank();
@@ -64,24 +64,15 @@ void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet, Vec3 viewpo
   models::JackToy(scene, jack.transform());
   jack.SetActive(false);
 
-  GameObject& view = scene.CreateGameObject("GiftViewpoint");
-  view.transform().SetPosition(viewpoint);
-  view.transform().SetRotation(platform::LookRotation(lookAt - viewpoint));
-
   GameObject& showObject = scene.CreateGameObject("GiftShow");
   auto* show = showObject.AddComponent<MoveItems2>();
   show->playerControl = &pet;
   show->ChildItem = &jack;
   show->ChildAni = bob;
   show->CurrentAniType = kGiftShowAction;
-  show->MoveTime = 7;
+  show->MoveTime = 8;
   show->Clips = sounds.showClips;
   show->ClipTime = {0.2f, 1.4f};
-  show->IsCameraMove = true;
-  show->Movetarget = &view.transform();
-  show->DelayTime = 0.3f;
-  show->MoveCameraTime = 1.2f;
-  show->DelayBackTime = 4;
 
   auto* speaker = box->AddComponent<platform::AudioSource>();
   auto* pause = box->AddComponent<ItemAnim>();
@@ -92,7 +83,7 @@ void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet, Vec3 viewpo
   pause->ClipTime = {0};
 }
 
-void BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet) {
+ItemShow& BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet) {
   GameObject& showObject = scene.CreateGameObject("SpotlightShow");
   GameObject& light = models::Spotlight(scene, showObject.transform());
   auto* sparkles = light.AddComponent<platform::ParticleSystem>();
@@ -113,6 +104,18 @@ void BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet) {
   show->MoveTime = 3.5f;
   show->Clips = PropSoundBank().showClips;
   show->ClipTime = {0.1f, 1.8f};
+  return *show;
+}
+
+void AddCameraFlight(platform::Scene& scene, ItemShow& show, Vec3 closeUp, Vec3 lookAt) {
+  GameObject& view = scene.CreateGameObject("CloseUp");
+  view.transform().SetPosition(closeUp);
+  view.transform().SetRotation(platform::LookRotation(lookAt - closeUp));
+  show.IsCameraMove = true;
+  show.Movetarget = &view.transform();
+  show.DelayTime = 0.4f;
+  show.MoveCameraTime = 1.0f;
+  show.DelayBackTime = 2.5f;
 }
 
 void BuildPathWalk(platform::Scene& scene, PlayerAniController& pet, std::span<const Vec3> waypoints,

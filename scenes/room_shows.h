@@ -8,6 +8,7 @@
 #include "pet/player_ani_controller.h"
 #include "platform/core/scene.h"
 #include "platform/math/types.h"
+#include "props/item_show.h"
 
 namespace scenes {
 
@@ -16,12 +17,13 @@ inline constexpr int kGiftShowAction = 6;
 inline constexpr int kSpotlightShowAction = 6;
 inline constexpr int kPathWalkAction = 2;
 
-// The jack pops out of the gift box on item "Box002" while the camera flies to it; a tap on the box pauses
-// it. `viewpoint` and `lookAt` place the camera's flight.
-void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet, platform::Vec3 viewpoint,
-                   platform::Vec3 lookAt);
+// The jack pops out of the gift box on item "Box002"; a tap on the box pauses it, and a paused jack stays
+// until the next action.
+void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet);
 // A pool of light under the pet, wherever it stands.
-void BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet);
+ItemShow& BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet);
+// The show flies the camera to `closeUp`, looking at `lookAt`, and back.
+void AddCameraFlight(platform::Scene& scene, ItemShow& show, platform::Vec3 closeUp, platform::Vec3 lookAt);
 // The pet walks through `waypoints` (world points on the floor) in `seconds`.
 void BuildPathWalk(platform::Scene& scene, PlayerAniController& pet,
                    std::span<const platform::Vec3> waypoints, float seconds);

@@ -44,10 +44,25 @@ class GiftShow : public RoomShow {
   void Press(int action) { pet->ClickAniButton(std::to_string(action)); }
 };
 
-TEST_F(GiftShow, APropHiddenBeforeTheCameraFlightEndsStillSeesTheFlightBack) {
+// The bedroom's spotlight show flies the camera to a close-up of the pet.
+class CloseUpShow : public RoomShow {
+ protected:
+  MoveItems3* show = nullptr;
+  void SetUp() override {
+    Open("BedRoom");
+    show = h.FindObjectOfType<MoveItems3>();
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(show->IsCameraMove);
+    show->DelayStart = 0;
+  }
+  bool PropShown() const { return show->ChildItem->activeSelf(); }
+  void Press(int action) { pet->ClickAniButton(std::to_string(action)); }
+};
+
+TEST_F(CloseUpShow, APropHiddenBeforeTheCameraFlightEndsStillSeesTheFlightBack) {
   show->MoveTime = 1;
   const Vec3 home = camera().position();
-  Press(scenes::kGiftShowAction);
+  Press(scenes::kSpotlightShowAction);
   h.Step();
   EXPECT_TRUE(PropShown());
   EXPECT_TRUE(show->IsMove);
@@ -58,10 +73,10 @@ TEST_F(GiftShow, APropHiddenBeforeTheCameraFlightEndsStillSeesTheFlightBack) {
   EXPECT_LT(glm::distance(camera().position(), home), 1e-3f) << "the flight back ran";
 }
 
-TEST_F(GiftShow, AnotherActionDuringTheShowHidesThePropAndSnapsTheCameraBack) {
+TEST_F(CloseUpShow, AnotherActionDuringTheShowHidesThePropAndSnapsTheCameraBack) {
   const Vec3 home = camera().position();
   const platform::Quat turn = camera().rotation();
-  Press(scenes::kGiftShowAction);
+  Press(scenes::kSpotlightShowAction);
   h.StepSeconds(1.0);
   ASSERT_GT(glm::distance(camera().position(), home), 0.1f);
   Press(2);
