@@ -56,7 +56,7 @@ void MoveItemBall::SetPetBool(const char* name, bool value) {
 
 void MoveItemBall::StartMove() {
   if (platform::UISpin* spin = BallRotate.get()) spin->SetEnabled(false);
-  if (platform::GameObject* circle = Circle.get()) circle->SetActive(false);
+  HideCircle();
   if (PlayerAniController* pet = playerControl.get()) pet->PlayAudio(DogAudio1, false);
   IsFirst = false;
   platform::Transform* ball = Ball.get();
@@ -197,8 +197,13 @@ void MoveItemBall::Back() {
   IsJump = false;
 }
 
-void MoveItemBall::Forward() {
+// The marker goes with the ball: it is not left on the floor once the play is over.
+void MoveItemBall::HideCircle() {
   if (platform::GameObject* circle = Circle.get(); circle && circle->activeSelf()) circle->SetActive(false);
+}
+
+void MoveItemBall::Forward() {
+  HideCircle();
   platform::Transform* ball = Ball.get();
   if (!ball || !BallEndPos) return;
   pointA = ball->position();
@@ -239,12 +244,14 @@ void MoveItemBall::ActionEnd() {
   IsMove = false;
   if (pet) pet->PlayAudio(DogAudio2, false);
   ShowBall(false);
+  HideCircle();
   if (MoveItemDog* dispatcher = MoveControl.get()) dispatcher->MoveItemEnd();
 }
 
 void MoveItemBall::Stop() {
   IsMove = false;
   ShowBall(false);
+  HideCircle();
   SetPetBool("Run", false);
   if (MoveItemDog* dispatcher = MoveControl.get()) dispatcher->MoveItemEnd();
 }

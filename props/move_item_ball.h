@@ -85,6 +85,7 @@ class MoveItemBall : public platform::Behaviour {
   void Tint(platform::Vec3 ball, float step);
   bool TappedBall() const;
   void ShowBall(bool shown);
+  void HideCircle();
   void SetPetBool(const char* name, bool value);
   platform::Coroutine WalkOut();
   platform::Coroutine ReturnHome();

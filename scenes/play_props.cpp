@@ -6,6 +6,7 @@
 #include "platform/core/layers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_colliders.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_kit.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui_spin.h"
@@ -65,7 +66,10 @@ void BuildBall(platform::Scene& scene, MoveItemBall& play, const PlayLayout& lay
   circle.transform().SetPosition({layout.throwPoint.x, 0.02f, layout.throwPoint.z});
   auto* ring = circle.AddComponent<platform::MeshRenderer>();
   ring->mesh = platform::mesh_kit::Torus(0.3f, 0.035f);
+  // A glowing ring drawn in its "_TintColor" only.
+  ring->material() = platform::Material("Particles/Additive");
   ring->material().SetColor("_TintColor", Color(1, 1, 1, 0.9f));
+  ring->material().SetFloat("_Emission", 1);
   circle.SetActive(false);
 
   play.Ball = &ball.transform();

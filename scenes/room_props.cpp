@@ -9,13 +9,16 @@ namespace scenes {
 using platform::Vec3;
 
 void BuildLivingRoomProps(platform::Scene& scene, PlayerAniController& pet) {
-  // The pet waits in front of the shelf's free middle, right of the sofa.
+  // The pet waits in front of the shelf's free middle, right of the sofa; the frisbee flies from the
+  // player's right, clear of the pet.
   BuildPlayProps(scene, pet,
                  {.waitSpot = {0.6f, 0, 1.9f},
                   .throwPoint = {0.5f, 0.35f, -1.5f},
                   .landing = {0.6f, 0.75f, 1.6f},
-                  .frisbeeLaunch = {-0.6f, 0.5f, -1.2f},
-                  .frisbeeForce = 0.5f,
+                  .frisbeeLaunch = {1.6f, 0.7f, -1.2f},
+                  .frisbeeForce = 0.55f,
+                  .flightTime = 1.6f,
+                  .gravity = -3,
                   .roomMin = {-8, -1, -4},
                   .roomMax = {8, 6, 3.2f}});
   BuildGiftShow(scene, pet);
@@ -40,8 +43,8 @@ void BuildYardProps(platform::Scene& scene, PlayerAniController& pet) {
                  {.waitSpot = {0, 0, 4.5f},
                   .throwPoint = {0.8f, 0.5f, -6.5f},
                   .landing = {0, 0.8f, 4.1f},
-                  .frisbeeLaunch = {-1, 0.5f, -5},
-                  .frisbeeForce = 1.5f,
+                  .frisbeeLaunch = {-2.5f, 0.7f, -4},
+                  .frisbeeForce = 1.6f,
                   .flightTime = 2.2f,
                   .gravity = -5,
                   .roomMin = {-12, -1, -12},
