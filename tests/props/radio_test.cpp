@@ -85,6 +85,25 @@ TEST_F(LivingRoomRadio, MusicCutsThePetsSoundAndHoldsTheVoiceMachineUntilTheRadi
   EXPECT_EQ(voice(), AnimalsStates::Idle);
 }
 
+TEST_F(LivingRoomRadio, WithTheMusicOnThePetDoesNotRepeatWhatItHearsAndWithItOffItDoesAgain) {
+  auto speakFor = [&](double seconds) {
+    h.microphone().SetSignal([](double t) { return t < 1.0 ? 0.3f : 0.0f; });
+    bool spoke = false;
+    for (double t = 0; t < seconds; t += 1.0 / 30) {
+      h.Step();
+      spoke = spoke || voice() == AnimalsStates::Speak;
+    }
+    h.microphone().Silence();
+    return spoke;
+  };
+  radio->ClickRadio();
+  EXPECT_FALSE(speakFor(4)) << "the pet stays silent while the radio plays";
+  EXPECT_EQ(voice(), AnimalsStates::Stop);
+  radio->ClickRadio();
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(speakFor(5)) << "the pet listens and repeats again";
+}
+
 TEST_F(LivingRoomRadio, TheRadioPicksAmongItsPieces) {
   std::set<const platform::AudioClip*> heard;
   for (int i = 0; i < 24; ++i) {
