@@ -29,6 +29,8 @@ struct AppOptions {
   int frames = 0;
   // Print the frame-time figures when the window closes.
   bool stats = false;
+  // Print "done N" as each script line N completes.
+  bool progress = false;
 };
 
 // The scene the window opens at without --scene.

@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--frames", options.frames, "Run this many frames, then exit")
       ->check(app::WholeNumberFrom(0, 2147483647));
+  cli.add_flag(
+      "--progress", options.progress,
+      "Print 'done N' on standard output as each script line N completes (for tools watching a run)");
   cli.add_flag("--stats", options.stats, "Print the start-up and frame-time figures at exit (window only)");
   CLI11_PARSE(cli, argc, argv);
 

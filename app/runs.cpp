@@ -4,20 +4,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <system_error>
 #include <vector>
 
+#include "app/data_dir_lock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/render_world.h"
 #include "platform/scenario/scenario_runner.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_capture.h"
 
 namespace app {
 namespace {
 
-int RunScript(platform::SessionOptions options, const std::string& script) {
+int RunScript(platform::SessionOptions options, const AppOptions& app) {
   platform::ScenarioRunner runner(std::move(options));
+  if (app.progress) runner.ReportProgress(&std::cout);
+  const std::string& script = app.script;
   const int result = runner.RunFile(script, std::cerr);
   std::cout << (result == 0 ? "scenario passed" : "scenario failed") << "\n";
   return result;
@@ -64,7 +69,7 @@ int RunHeadless(const AppOptions& options) {
     engine.System<platform::RenderWorld>().SetCaptureRenderer(capture.MakeRenderer());
     ApplyRunSettings(engine, options);
   };
-  if (!options.script.empty()) return RunScript(setup, options.script);
+  if (!options.script.empty()) return RunScript(setup, options);
   if (options.scene.empty()) {
     std::cerr << "pompom: --headless needs --script FILE or --scene NAME\n";
     return 2;
@@ -76,6 +81,28 @@ int RunHeadless(const AppOptions& options) {
 }
 
 int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point started) {
+  // A scripted run keeps its settings in memory unless it names a folder.
+  const std::filesystem::path dataDir = !options.dataDir.empty() ? std::filesystem::path(options.dataDir)
+                                        : options.script.empty() ? DefaultDataDir()
+                                                                 : std::filesystem::path();
+  DataDirLock lock;
+  if (!dataDir.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir, ignored);
+    std::string error;
+    switch (lock.Take(dataDir, error)) {
+      case DataDirLock::Result::HeldElsewhere:
+        platform::sdl::ShowErrorMessage("Pompom", "Pompom is already running with the data folder " +
+                                                      dataDir.string() + "; this one exits.");
+        return 1;
+      case DataDirLock::Result::Failed:
+        platform::Log::Warning("Cannot lock the data folder " + dataDir.string() + " (" + error +
+                               "); a second window could use it at the same time");
+        break;
+      case DataDirLock::Result::Locked:
+        break;
+    }
+  }
   platform::sdl::Desktop desktop(started);
   platform::sdl::DesktopOptions desktopOptions;
   // A scripted run is a test: it opens no browser.
@@ -101,11 +128,10 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
   };
 
   int result = 0;
+  setup.dataDir = dataDir;
   if (!options.script.empty()) {
-    setup.dataDir = options.dataDir;
-    result = RunScript(setup, options.script);
+    result = RunScript(setup, options);
   } else {
-    setup.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     platform::Session session(setup);
     if (!session.LoadScene(StartScene(options))) return 1;
     for (int frame = 1; !session.closed() && (options.frames <= 0 || frame < options.frames); ++frame)

@@ -2,7 +2,7 @@
 // allocate.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
+#include "bench/scene_frames.h"
 #include "pet/player_ani_controller.h"
 #include "pet/repeat_state_machine.h"
 #include "platform/testing/harness.h"
@@ -26,14 +26,7 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     state.SkipWithError("the pet is not idle and listening");
     return;
   }
-  const std::uint64_t before = bench::AllocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    h.Step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::StepSceneFrames(state, h);
 }
 BENCHMARK(BM_GameSceneIdleFrame);
 

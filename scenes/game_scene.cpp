@@ -19,6 +19,7 @@
 #include "platform/ui/ui_element.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/house_config.h"
+#include "scenes/house_menu.h"
 #include "scenes/house_pet.h"
 #include "scenes/living_room_look.h"
 #include "scenes/pet_animator.h"
@@ -168,6 +169,7 @@ void BuildGameScene(platform::Scene& scene) {
     shell::FirstRunHint::Add(scene, uiRoot, *animator);
   }
   BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
+  BuildHouseMenu(scene, uiRoot, pet);
   BuildLivingRoomProps(scene, pet);
 }
 

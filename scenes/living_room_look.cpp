@@ -51,7 +51,7 @@ GameObject& LivingRoomPlant(platform::Scene& scene, float backWall) {
 
 GameObject& LivingRoomLamp(platform::Scene& scene, float backWall) {
   GameObject& lamp =
-      FloorLamp(scene, Anchor(scene, "LampSpot", {4.0f, 0, backWall - 0.7f}).transform(), "Lamp");
+      FloorLamp(scene, Anchor(scene, "LampSpot", {3.6f, 0, backWall - 0.7f}).transform(), "Lamp");
   lamp.AddComponent<GrowIn>();
   return lamp;
 }

@@ -5,8 +5,11 @@
 #include "scenes/bed_room.h"
 #include "scenes/demo_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/house_menu.h"
+#include "scenes/hub_scenes.h"
 #include "scenes/kitchen_room.h"
 #include "scenes/outdoor_scene.h"
+#include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"
 
@@ -23,7 +26,11 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kKitchenRoom, BuildKitchenRoom);
   registry.Register(SceneNames::kBedRoom, BuildBedRoom);
   registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
+  registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
+  LinkHouseMenu();
   RegisterShellScenes(registry);
+  // Last: the mini-games registered above keep their own scenes.
+  RegisterHubScenes(registry);
 }
 
 }  // namespace scenes

@@ -18,7 +18,14 @@ inline constexpr const char* kOutDoor = "ZidodorOutDoor";
 // The house's other two rooms.
 inline constexpr const char* kKitchenRoom = "KitchenRoom";
 inline constexpr const char* kBedRoom = "BedRoom";
+// The mini-games, as the hub's buttons name them.
+inline constexpr const char* kGameMemory = "GameMemory";
 inline constexpr const char* kGameDrawLine = "GameDrawLine";
+inline constexpr const char* kGameHop = "GameHop";
+inline constexpr const char* kGameVeer = "GameVeer";
+inline constexpr const char* kGameBreakOut = "GameBreakOut";
+inline constexpr const char* kGameJump = "GameJump";
+inline constexpr const char* kGameMath = "GameMath";
 // Initial main-menu scene of the lane-hopping game and the runner.
 inline constexpr const char* kMainMenu = "MainMenu";
 // The ad test scene.

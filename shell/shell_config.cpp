@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/printable.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::string Where(std::string_view source, int line) {
-  return std::string(source) + ":" + std::to_string(line);
+  return platform::Printable(source) + ":" + std::to_string(line);
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ ShellConfig ShellConfig::Parse(std::string_view text, std::string_view source) {
     } else if (key == "video.game_id") {
       config.videoGameId = value;
     } else {
-      platform::Log::Warning(Where(source, number) + ": unknown setting '" + std::string(key) + "'");
+      // The text of an unknown key may be a value typed in the wrong place: only the line is named.
+      platform::Log::Warning(Where(source, number) + ": unknown setting; line skipped");
     }
   }
   return config;

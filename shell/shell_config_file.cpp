@@ -1,10 +1,9 @@
 // Where the shell configuration file is found and the once-per-process read of it.
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
 #include "shell/shell_config.h"
@@ -24,14 +23,15 @@ ShellConfig LoadFromDisk() {
     platform::Log::Info("No shell.cfg found; the services start without keys or ids");
     return ShellConfig{};
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    platform::Log::Warning("Cannot read " + path.string() + "; the services start without keys or ids");
+  // A configuration is a few lines; anything near this size is not one.
+  constexpr std::size_t kMaxBytes = 1 << 20;
+  const platform::FileRead file = platform::ReadWholeFile(path, kMaxBytes);
+  if (!file.ok) {
+    platform::Log::Error("Cannot read " + path.string() + " (" + file.error +
+                         "); the services start without keys or ids");
     return ShellConfig{};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ShellConfig::Parse(text.str(), path.filename().string());
+  return ShellConfig::Parse(file.bytes, path.filename().string());
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -72,7 +72,8 @@ float Decode(const std::uint8_t* p, const Format& f) {
                            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
       float v;
       std::memcpy(&v, &bits, sizeof v);
-      return std::isfinite(v) ? v : 0.0f;
+      // Float files may hold overshoots beyond full scale; callers are promised [-1, 1].
+      return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
     }
   }
   return 0.0f;
@@ -142,10 +143,10 @@ std::shared_ptr<AudioClip> ParseWav(std::span<const std::uint8_t> b, const std::
 }
 
 std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(path.string(), "cannot open the file");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto clip = ParseWav(bytes, path.string());
+  const FileRead file = ReadWholeFile(path, kMaxWavBytes);
+  if (!file.ok) return Fail(path.string(), file.error);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+  auto clip = ParseWav(std::span(data, file.bytes.size()), path.string());
   if (clip) clip->name = path.stem().string();
   return clip;
 }

@@ -13,7 +13,12 @@
 
 namespace platform {
 
-// Reads a WAV file into a clip named after the file (without its extension).
+// The largest WAV file read: five minutes of 48 kHz stereo 32-bit float (a sentence for the microphone is
+// seconds long; a bigger file is a mistake, or a device that never ends).
+inline constexpr std::size_t kMaxWavBytes = std::size_t{5} * 60 * 48000 * 2 * 4;
+
+// Reads a WAV file into a clip named after the file (without its extension). Only regular files of at most
+// kMaxWavBytes are read.
 std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
 // The same from the bytes of a file; `name` names the clip and the messages.
 std::shared_ptr<AudioClip> ParseWav(std::span<const std::uint8_t> bytes, const std::string& name);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/core/printable.h"
 #include "platform/core/reset_registry.h"
 
 namespace platform {
@@ -37,7 +38,9 @@ const char* LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   if (s.echo) {
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    // Lines may quote outside text; the terminal gets it escaped.
+    const std::string shown = Printable(text);
+    std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), shown.c_str());
   }
   if (s.lines.size() >= kMaxKept) s.lines.pop_front();
   s.lines.push_back(LogLine{level, std::string(text)});

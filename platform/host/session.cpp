@@ -6,6 +6,7 @@
 #include "platform/audio/microphone.h"
 #include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
+#include "platform/math/checked_cast.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_query.h"
 
@@ -54,7 +55,16 @@ void Session::Step(int frames) {
 
 void Session::StepSeconds(double seconds) {
   if (!options_.host.frameTime) {
-    Step(static_cast<int>(std::ceil(seconds / options_.frameTime - 1e-6)));
+    const std::optional<int> frames = CheckedCast<int>(std::ceil(seconds / options_.frameTime - 1e-6));
+    if (!frames) {
+      Log::Error("Harness.StepSeconds: " + std::to_string(seconds) + " seconds is no number of frames");
+      return;
+    }
+    Step(*frames);
+    return;
+  }
+  if (!std::isfinite(seconds)) {
+    Log::Error("Harness.StepSeconds: " + std::to_string(seconds) + " seconds never end");
     return;
   }
   // A real clock: frames of varying length until they add up.

@@ -29,9 +29,14 @@ struct Prefs::Impl {
   SqliteStatement removeAll;
   PrefsCache cache;
   bool persistent = false;
+  // Why changes stay in memory for this run; empty while they reach the file (or none was asked for).
+  std::string cannotSave;
 
-  Impl(SqliteDb database, PrefsCache loaded, bool isFile)
-      : db(std::move(database)), cache(std::move(loaded)), persistent(isFile) {
+  Impl(SqliteDb database, PrefsCache loaded, bool isFile, std::string whyNotSaved = {})
+      : db(std::move(database)),
+        cache(std::move(loaded)),
+        persistent(isFile),
+        cannotSave(std::move(whyNotSaved)) {
     if (!db) return;
     upsert =
         prefs_detail::Prepare(db.get(),
@@ -44,12 +49,22 @@ struct Prefs::Impl {
           fmt::format("Prefs: could not prepare the settings statements ({}); settings are kept in memory "
                       "only",
                       sqlite3_errmsg(db.get())));
+      cannotSave = sqlite3_errmsg(db.get());
       upsert.reset();
       remove.reset();
       removeAll.reset();
       db.reset();
       persistent = false;
     }
+  }
+
+  // A write that did not reach the file still changes the values of this run: the game goes on with what
+  // the player did, and says once that it is not saved.
+  void WriteFailed(std::string_view what, const std::string& error) {
+    if (!cannotSave.empty()) return;
+    cannotSave = error;
+    Log::Warning(
+        fmt::format("Prefs: could not save {} ({}); changes are kept for this run only", what, error));
   }
 
   // Binds text by pointer: the statement is reset before the caller's view can go away.
@@ -92,8 +107,7 @@ struct Prefs::Impl {
           },
           value);
       if (const std::optional<std::string> error = Run(statement)) {
-        Log::Error(fmt::format("Prefs: could not store '{}' ({})", key, *error));
-        return;
+        WriteFailed(fmt::format("'{}'", key), *error);
       }
     }
     if (const auto it = cache.find(key); it != cache.end()) {
@@ -131,9 +145,11 @@ Prefs Prefs::OpenInMemory() {
 
 Prefs Prefs::OpenFile(const std::filesystem::path& dbFile) {
   PrefsCache cache;
-  SqliteDb db = prefs_detail::OpenStoreFile(dbFile, cache);
-  if (!db) return OpenInMemory();
-  return Prefs(std::make_unique<Impl>(std::move(db), std::move(cache), true));
+  prefs_detail::OpenedStore store = prefs_detail::OpenStoreFile(dbFile, cache);
+  const bool persistent = store.db != nullptr;
+  // Without a database the cache alone holds the values read and the changes of this run.
+  return Prefs(
+      std::make_unique<Impl>(std::move(store.db), std::move(cache), persistent, std::move(store.cannotSave)));
 }
 
 void Prefs::SetInt(std::string_view key, std::int32_t value) {
@@ -183,8 +199,7 @@ void Prefs::DeleteKey(std::string_view key) {
   if (impl_->remove) {
     Impl::BindText(impl_->remove.get(), 1, key);
     if (const std::optional<std::string> error = impl_->Run(impl_->remove.get())) {
-      Log::Error(fmt::format("Prefs: could not delete '{}' ({})", key, *error));
-      return;
+      impl_->WriteFailed(fmt::format("the deletion of '{}'", key), *error);
     }
   }
   if (const auto it = impl_->cache.find(key); it != impl_->cache.end()) impl_->cache.erase(it);
@@ -193,8 +208,7 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
   if (impl_->removeAll) {
     if (const std::optional<std::string> error = impl_->Run(impl_->removeAll.get())) {
-      Log::Error(fmt::format("Prefs: could not delete all settings ({})", *error));
-      return;
+      impl_->WriteFailed("the deletion of all settings", *error);
     }
   }
   impl_->cache.clear();
@@ -202,6 +216,10 @@ void Prefs::DeleteAll() {
 
 bool Prefs::IsPersistent() const {
   return impl_->persistent;
+}
+
+bool Prefs::CannotSave() const {
+  return !impl_->cannotSave.empty();
 }
 
 }  // namespace platform

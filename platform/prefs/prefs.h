@@ -27,8 +27,9 @@ class Prefs : public EngineSystem {
   // A store that lives and dies with this object (unit tests; fallback when no file can be used).
   static Prefs OpenInMemory();
   // The store in `dbFile`, created with its directory when missing. A corrupt file is moved aside to
-  // "<dbFile>.corrupt-<YYYYMMDD-HHMMSS>" and a fresh store started; when no file store can be had, the
-  // settings are kept in memory for this run. Both cases are logged errors, never exceptions.
+  // "<dbFile>.corrupt-<YYYYMMDD-HHMMSS>" and a fresh store started. A store that cannot be written (a
+  // read-only folder or file) is read, and changes are kept in memory for this run; another program's
+  // database is left untouched and not read. All of these are logged, never exceptions.
   static Prefs OpenFile(const std::filesystem::path& dbFile);
 
   // A moved-from store may only be assigned to or destroyed.
@@ -36,8 +37,8 @@ class Prefs : public EngineSystem {
   Prefs& operator=(Prefs&&) noexcept;
   ~Prefs();
 
-  // Each Set replaces any value under `key`, of whatever type. A failed write is a logged error and
-  // leaves the old value in place.
+  // Each Set replaces any value under `key`, of whatever type. A write that fails (a full disk, a file size
+  // limit, a lock held too long) still changes the value for this run, and the first one is a warning.
   void SetInt(std::string_view key, std::int32_t value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -55,6 +56,9 @@ class Prefs : public EngineSystem {
 
   // False for an in-memory store, including one that fell back to memory after an error.
   bool IsPersistent() const;
+  // True when a file was asked for but changes cannot reach it (it is read-only or not ours, or a write
+  // failed): they are kept for this run only. The game tells the player once.
+  bool CannotSave() const;
 
  private:
   struct Impl;

@@ -3,9 +3,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -21,10 +26,13 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
 constexpr const char* kLoad = "SELECT key, type, value FROM prefs";
-// Another process of the game holding the lock: wait a little, but never stall a frame for long.
-constexpr int kBusyTimeoutMs = 200;
+// Another process writing the same store (a tool, a second headless run): its writes take milliseconds, so
+// waiting this long means something is wrong with it, not that it is busy. Only the window is kept single.
+constexpr int kBusyTimeoutMs = 2000;
 
-enum class Outcome { kOk, kCorrupt, kUnusable };
+// kReadOnly: the file can be read but not written (permissions, no room for SQLite's side files).
+// kForeign: a valid database that is not a settings store.
+enum class Outcome { kOk, kCorrupt, kReadOnly, kForeign, kUnusable };
 
 struct Attempt {
   Outcome outcome = Outcome::kOk;
@@ -36,8 +44,18 @@ bool IsCorruption(int code) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+// Errors that mean "this place cannot be written", as opposed to a damaged file.
+bool IsWriteRefused(int code) {
+  code &= 0xff;
+  return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_FULL ||
+         code == SQLITE_IOERR;
+}
+
 Attempt Failed(int code, std::string_view what, std::string_view message) {
-  return {IsCorruption(code) ? Outcome::kCorrupt : Outcome::kUnusable, fmt::format("{}: {}", what, message)};
+  const Outcome outcome = IsCorruption(code)     ? Outcome::kCorrupt
+                          : IsWriteRefused(code) ? Outcome::kReadOnly
+                                                 : Outcome::kUnusable;
+  return {outcome, fmt::format("{}: {}", what, message)};
 }
 
 // Runs `sql` and reads the first column of its first row (empty when it returns none).
@@ -77,12 +95,7 @@ Attempt Load(sqlite3* db, PrefsCache& cache) {
   sqlite3_stmt* raw = nullptr;
   int code = sqlite3_prepare_v2(db, kLoad, -1, &raw, nullptr);
   const SqliteStatement statement(raw);
-  if (code != SQLITE_OK) {
-    // A "prefs" table of another shape: the file is not ours to write into.
-    if ((code & 0xff) == SQLITE_ERROR)
-      return {Outcome::kCorrupt, fmt::format("not a settings store: {}", sqlite3_errmsg(db))};
-    return Failed(code, "reading the settings", sqlite3_errmsg(db));
-  }
+  if (code != SQLITE_OK) return Failed(code, "reading the settings", sqlite3_errmsg(db));
   while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
     std::string key = ColumnString(raw, 0);
     const int type = sqlite3_column_int(raw, 1);
@@ -108,7 +121,34 @@ Attempt Load(sqlite3* db, PrefsCache& cache) {
   return {};
 }
 
-// Opens, checks and loads the file; `out` is set only when the outcome is kOk.
+// kForeign when the database holds anything but our one table, or a "prefs" table of another shape.
+Attempt CheckOurs(sqlite3* db) {
+  std::string others;
+  if (Attempt a = QueryText(db,
+                            "SELECT group_concat(name, ', ') FROM sqlite_schema WHERE name <> 'prefs' AND "
+                            "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                            others);
+      a.outcome != Outcome::kOk)
+    return a;
+  if (!others.empty()) return {Outcome::kForeign, fmt::format("it holds {}", others)};
+  std::string columns;
+  if (Attempt a = QueryText(db, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')", columns);
+      a.outcome != Outcome::kOk)
+    return a;
+  if (!columns.empty() && columns != "key,type,value")
+    return {Outcome::kForeign, fmt::format("its 'prefs' table has the columns {}", columns)};
+  return {};
+}
+
+// The checks every open makes before anything is written: a sound file, and ours.
+Attempt CheckFile(sqlite3* db) {
+  std::string result;
+  if (Attempt a = QueryText(db, "PRAGMA quick_check", result); a.outcome != Outcome::kOk) return a;
+  if (result != "ok") return {Outcome::kCorrupt, fmt::format("integrity check: {}", result)};
+  return CheckOurs(db);
+}
+
+// Opens, checks and loads the file for writing; `out` is set only when the outcome is kOk.
 Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& cache) {
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(dbFile.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -118,10 +158,10 @@ Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& 
   // Until the file has passed its checks, closing must not checkpoint a write-ahead log into it.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(raw, "main") == 1) return {Outcome::kReadOnly, "the file is read-only"};
 
+  if (Attempt a = CheckFile(raw); a.outcome != Outcome::kOk) return a;
   std::string result;
-  if (Attempt a = QueryText(raw, "PRAGMA quick_check", result); a.outcome != Outcome::kOk) return a;
-  if (result != "ok") return {Outcome::kCorrupt, fmt::format("integrity check: {}", result)};
   if (Attempt a = QueryText(raw, "PRAGMA journal_mode=WAL", result); a.outcome != Outcome::kOk) return a;
   if (result != "wal") {
     Log::Warning(
@@ -134,6 +174,71 @@ Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& 
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   out = std::move(db);
   return {};
+}
+
+// `path` as an SQLite file URI.
+std::string FileUri(const std::filesystem::path& path, std::string_view query) {
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '.' || c == '-' ||
+                       c == '_' || c == '~';
+    uri += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return uri + "?" + std::string(query);
+}
+
+// Reads the store without writing anything beside it. Without a write-ahead log the file alone is the whole
+// store and is read as immutable (no lock or index files). A log left by a killed run holds committed values
+// that SQLite replays only where it may write, so the pair is read from a private copy.
+Attempt ReadOnly(const std::filesystem::path& dbFile, PrefsCache& cache) {
+  const std::string wal = dbFile.string() + "-wal";
+  std::error_code noLog;
+  const bool hasLog = std::filesystem::file_size(wal, noLog) > 0 && !noLog;
+  std::error_code error;
+  std::filesystem::path copyDir;
+  std::filesystem::path source = dbFile;
+  if (hasLog) {
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "pompom-prefs-XXXXXX").string();
+    if (error || mkdtemp(pattern.data()) == nullptr)
+      return {Outcome::kUnusable, "no folder to read its log in"};
+    copyDir = pattern;
+    source = copyDir / "prefs.db";
+    std::filesystem::copy_file(dbFile, source, error);
+    if (!error) std::filesystem::copy_file(wal, source.string() + "-wal", error);
+  }
+  Attempt attempt;
+  if (error) {
+    attempt = {Outcome::kUnusable, fmt::format("copying it to read its log: {}", error.message())};
+  } else {
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_URI | (hasLog ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    const int code =
+        sqlite3_open_v2(FileUri(source, hasLog ? "" : "immutable=1").c_str(), &raw, flags, nullptr);
+    const SqliteDb db(raw);
+    if (code != SQLITE_OK) {
+      attempt = Failed(code, "open", raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+    } else if (attempt = CheckFile(raw); attempt.outcome == Outcome::kOk) {
+      attempt = Load(raw, cache);
+    }
+  }
+  if (!copyDir.empty()) std::filesystem::remove_all(copyDir, error);
+  return attempt;
+}
+
+// Whether the game may write the store and the side files SQLite keeps beside it (by the permissions of the
+// folder and the files; a full disk shows only when writing).
+std::optional<std::string> WhyNotWritable(const std::filesystem::path& dbFile) {
+  const std::filesystem::path dir = dbFile.has_parent_path() ? dbFile.parent_path() : ".";
+  // By the effective user, the one SQLite's writes will be checked against.
+  if (faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return fmt::format("the folder is read-only ({})", std::strerror(errno));
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string file = dbFile.string() + suffix;
+    if (faccessat(AT_FDCWD, file.c_str(), F_OK, AT_EACCESS) == 0 &&
+        faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+      return fmt::format("'{}' is read-only ({})", file, std::strerror(errno));
+  }
+  return std::nullopt;
 }
 
 std::string Timestamp() {
@@ -198,11 +303,13 @@ std::optional<std::string> MoveAside(const std::filesystem::path& dbFile, std::s
 
 }  // namespace
 
-SqliteDb OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
+OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
+  // A file size limit below the store's size must fail the write, not kill the game.
+  [[maybe_unused]] static const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   cache.clear();
   if (dbFile.empty()) {
     Log::Error("Prefs: no settings file given; settings are kept in memory only");
-    return nullptr;
+    return {nullptr, "no settings file"};
   }
   if (const std::filesystem::path dir = dbFile.parent_path(); !dir.empty()) {
     std::error_code error;
@@ -212,12 +319,17 @@ SqliteDb OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
           fmt::format("Prefs: could not create the settings directory '{}' ({}); settings are kept in "
                       "memory only",
                       dir.string(), error.message()));
-      return nullptr;
+      return {nullptr, error.message()};
     }
   }
 
   SqliteDb db;
-  Attempt attempt = TryOpen(dbFile, db, cache);
+  Attempt attempt;
+  if (std::optional<std::string> why = WhyNotWritable(dbFile)) {
+    attempt = {Outcome::kReadOnly, *why};
+  } else {
+    attempt = TryOpen(dbFile, db, cache);
+  }
   if (attempt.outcome == Outcome::kCorrupt) {
     std::string error;
     const std::optional<std::string> aside = MoveAside(dbFile, error);
@@ -227,7 +339,7 @@ SqliteDb OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
                       "settings are kept in memory only",
                       dbFile.string(), attempt.reason, error));
       cache.clear();
-      return nullptr;
+      return {nullptr, attempt.reason};
     }
     Log::Error(
         fmt::format("Prefs: the settings store '{}' is corrupt ({}); moved it to '{}' and started a fresh "
@@ -235,14 +347,41 @@ SqliteDb OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache) {
                     dbFile.string(), attempt.reason, *aside));
     attempt = TryOpen(dbFile, db, cache);
   }
+  if (attempt.outcome == Outcome::kReadOnly) {
+    cache.clear();
+    if (!std::filesystem::exists(dbFile)) {
+      Log::Warning(
+          fmt::format("Prefs: the settings store '{}' cannot be created ({}); changes are kept for "
+                      "this run only",
+                      dbFile.string(), attempt.reason));
+      return {nullptr, attempt.reason};
+    }
+    const std::string why = attempt.reason;
+    attempt = ReadOnly(dbFile, cache);
+    if (attempt.outcome == Outcome::kOk) {
+      Log::Warning(
+          fmt::format("Prefs: the settings store '{}' cannot be written ({}); the saved values are "
+                      "read, and changes are kept for this run only",
+                      dbFile.string(), why));
+      return {nullptr, why};
+    }
+  }
+  if (attempt.outcome == Outcome::kForeign) {
+    Log::Error(
+        fmt::format("Prefs: '{}' is not a settings store ({}); it is left untouched and settings are "
+                    "kept in memory only",
+                    dbFile.string(), attempt.reason));
+    cache.clear();
+    return {nullptr, "another program's database"};
+  }
   if (attempt.outcome != Outcome::kOk) {
     Log::Error(
         fmt::format("Prefs: could not open the settings store '{}' ({}); settings are kept in memory only",
                     dbFile.string(), attempt.reason));
     cache.clear();
-    return nullptr;
+    return {nullptr, attempt.reason};
   }
-  return db;
+  return {std::move(db), {}};
 }
 
 SqliteDb OpenStoreMemory() {

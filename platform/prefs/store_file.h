@@ -3,16 +3,26 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/prefs/prefs_value.h"
 #include "platform/prefs/sqlite_handle.h"
 
 namespace platform::prefs_detail {
 
+struct OpenedStore {
+  // The database writes go to; null when changes cannot be saved.
+  SqliteDb db;
+  // Why changes cannot be saved (a read-only folder or file, another program's database, no file at all);
+  // empty when they can. Already logged.
+  std::string cannotSave;
+};
+
 // Opens or creates the store in `dbFile` (creating its directory) and fills `cache` from it. A corrupt file
-// is moved aside and replaced by a fresh store. Returns null, with an error logged, when no file store can
-// be had; the caller then keeps its settings in memory.
-SqliteDb OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache);
+// is moved aside and replaced by a fresh store. A store that cannot be written is still read (without
+// leaving files beside it) and comes back without a database; so does one that is another program's
+// database, which is never modified and not read.
+OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache);
 
 // A fresh in-memory store with the same schema.
 SqliteDb OpenStoreMemory();

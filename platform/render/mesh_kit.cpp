@@ -13,11 +13,12 @@
 namespace platform::mesh_kit {
 namespace {
 
-constexpr int kRoundSteps = 3;
-constexpr int kRingSides = 24;
+constexpr int kRoundSteps = 2;
+// Around tori and capsules; a multiple of four, so they reach their full width.
+constexpr int kRingSides = 16;
 // A multiple of four, so the tube reaches its full height and width.
 constexpr int kTubeSides = 8;
-constexpr int kCapsuleRings = 8;
+constexpr int kCapsuleRings = 6;
 
 using namespace mesh_building;
 

@@ -1,16 +1,26 @@
 // Parsing, checking and running scenario scripts.
 #include "platform/scenario/scenario_runner.h"
 
+#include <unistd.h>
+
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "platform/anim/animator.h"
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
+#include "platform/core/printable.h"
+#include "platform/input/key_names.h"
+#include "platform/math/checked_cast.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
 #include "platform/services/services.h"
@@ -19,26 +29,26 @@
 namespace platform {
 namespace {
 
-// Argument shapes: 'i' integer, 'n' number, 'w' word, '@' an object as @Name, 'b' true|false,
-// 'r' ready|unready, 's' any text (empty too).
+// Argument shapes: 'w' a word, '@' an object as @Name, 'b' true|false, 'r' ready|unready, 'h' shown|hidden,
+// 's' any text (empty too), 'k' a key name; the numbers are in kNumbers.
 struct Form {
   std::string_view command;
   std::string_view args;
 };
 
 constexpr Form kForms[] = {
-    {"seed", "i"},
+    {"seed", "u"},
     {"data-dir", "w"},
     {"scene", "w"},
-    {"frames", "i"},
-    {"seconds", "n"},
-    {"tap", "nn"},
+    {"frames", "F"},
+    {"seconds", "S"},
+    {"tap", "xx"},
     {"tap", "@"},
     {"screenshot", "w"},
-    {"down", "nn"},
-    {"move", "nn"},
-    {"up", "nn"},
-    {"key", "w"},
+    {"down", "xx"},
+    {"move", "xx"},
+    {"up", "xx"},
+    {"key", "k"},
     {"button", "w"},
     {"wheel", "n"},
     {"wheel", "nw"},
@@ -56,47 +66,97 @@ constexpr Form kForms[] = {
     {"mic", "w"},
     {"expect text", "@s"},
     {"expect state", "@w"},
-    {"expect ads", "i"},
+    {"expect ads", "c"},
+    // Saves, the banner and restarts.
+    {"expect banner", "h"},
+    {"set pref", "ws"},
+    {"restart", ""},
 };
 
-bool ParseInt(std::string_view s, long long& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc{} && end == s.data() + s.size();
+// The numbers a script may give, each with its range: out of range, not finite or not a number is a
+// malformed line, so nothing later has to guard against NaN, infinities or a cast that does not fit.
+struct NumberShape {
+  char shape;
+  bool whole;
+  double min;
+  double max;
+  const char* what;
+};
+
+// One command runs at most a day of game time: at the headless frame time, that many frames.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr double kMaxFrames = kMaxSeconds * 30;
+// Pointer positions may leave the screen (a drag past its edge), but not by more than this.
+constexpr double kMaxCoordinate = 100000;
+
+constexpr NumberShape kNumbers[] = {
+    {'F', true, 0, kMaxFrames, "a whole number of frames from 0 to 2592000 (a day at 30 frames a second)"},
+    {'S', false, 0, kMaxSeconds, "a number of seconds from 0 to 86400 (a day)"},
+    {'x', false, -kMaxCoordinate, kMaxCoordinate, "a screen coordinate from -100000 to 100000"},
+    {'u', true, 0, 4294967295.0, "a whole number from 0 to 4294967295"},
+    {'c', true, 0, 2147483647.0, "a whole number from 0 to 2147483647"},
+};
+
+const NumberShape* NumberShapeOf(char shape) {
+  for (const NumberShape& n : kNumbers) {
+    if (n.shape == shape) return &n;
+  }
+  return nullptr;
 }
 
-// strtod, checked: the web target's library has no floating-point from_chars.
-bool ParseNumber(std::string_view s, double& out) {
+// A decimal number: whole numbers with from_chars, others with strtod (checked to the last character;
+// strtod is the one both targets have for floating point: the web target's library has no floating-point
+// from_chars). Hex, "inf" and "nan" are refused.
+bool ParseNumber(std::string_view s, bool whole, double& out) {
+  if (s.empty() || s.size() > 64) return false;
+  if (whole) {
+    long long value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size()) return false;
+    out = static_cast<double>(value);
+    return true;
+  }
+  for (char c : s) {
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != '+' && c != '.' && c != 'e' &&
+        c != 'E')
+      return false;
+  }
   const std::string text(s);
   char* end = nullptr;
   errno = 0;
   out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && errno != ERANGE;
+  return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-bool Fits(std::string_view word, char shape) {
-  long long i = 0;
-  double n = 0;
+// Empty when `word` fits `shape`, else what the shape wants.
+std::string Misfit(std::string_view word, char shape) {
+  if (const NumberShape* number = NumberShapeOf(shape)) {
+    double value = 0;
+    if (ParseNumber(word, number->whole, value) && value >= number->min && value <= number->max) return {};
+    return number->what;
+  }
   switch (shape) {
-    case 'i':
-      return ParseInt(word, i) && i >= 0;
-    case 'n':
-      return ParseNumber(word, n);
     case '@':
-      return word.size() > 1 && word.front() == '@';
+      return word.size() > 1 && word.front() == '@' ? "" : "an object as @Name";
     case 'b':
-      return word == "true" || word == "false";
+      return word == "true" || word == "false" ? "" : "true or false";
     case 'r':
-      return word == "ready" || word == "unready";
+      return word == "ready" || word == "unready" ? "" : "ready or unready";
+    case 'h':
+      return word == "shown" || word == "hidden" ? "" : "shown or hidden";
+    case 'k':
+      return IsKeyName(word) ? "" : "a key name such as escape, return, space, left, a or f1";
     case 's':
-      return true;  // any text, empty included
+      return {};  // any text, empty included
     default:
-      return !word.empty();
+      return word.empty() ? "a word" : "";
   }
 }
 
-// "expect" and "ads" take their next word along into the command name.
+// "expect", "ads" and "set" take their next word along into the command name.
 bool IsTwoWordCommand(const ScenarioLine& line) {
-  return line.words.size() > 1 && (line.words[0] == "expect" || line.words[0] == "ads");
+  return line.words.size() > 1 &&
+         (line.words[0] == "expect" || line.words[0] == "ads" || line.words[0] == "set");
 }
 
 std::string CommandOf(const ScenarioLine& line) {
@@ -112,10 +172,16 @@ SimulatedAds& AdsOf(Session& session) {
   return session.engine().System<Services>().simulatedAds();
 }
 
+// The value of a number the check has passed.
 double Number(const std::string& word) {
   double n = 0;
-  ParseNumber(word, n);
+  ParseNumber(word, false, n);
   return n;
+}
+
+template <class T>
+T Whole(const std::string& word) {
+  return CheckedCast<T>(Number(word)).value_or(T{});
 }
 
 }  // namespace
@@ -153,7 +219,7 @@ bool ScenarioRunner::Tokenize(std::string_view line, std::vector<std::string>& w
   return true;
 }
 
-std::string ScenarioRunner::Check(const ScenarioLine& line) const {
+std::string ScenarioRunner::Check(const ScenarioLine& line) {
   const std::string command = CommandOf(line);
   // A command may have several forms ("tap X Y", "tap @Name"); the line must fit one of them.
   std::string problem;
@@ -165,8 +231,8 @@ std::string ScenarioRunner::Check(const ScenarioLine& line) const {
       mismatch = "'" + command + "' takes " + std::to_string(form.args.size()) + " argument(s)";
     } else {
       for (std::size_t k = 0; k < form.args.size() && mismatch.empty(); ++k) {
-        if (!Fits(line.words[start + k], form.args[k])) {
-          mismatch = "bad argument '" + line.words[start + k] + "' for '" + command + "'";
+        if (std::string wanted = Misfit(line.words[start + k], form.args[k]); !wanted.empty()) {
+          mismatch = "bad argument '" + line.words[start + k] + "' for '" + command + "' (" + wanted + ")";
         }
       }
     }
@@ -194,7 +260,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   if (command == "seed" || command == "data-dir") {
     if (started_) return "'" + command + "' must come before the first scene or step";
     if (command == "seed") {
-      options_.seed = static_cast<std::uint32_t>(Number(w[a]));
+      options_.seed = Whole<std::uint32_t>(w[a]);
     } else {
       options_.dataDir = w[a];
     }
@@ -202,13 +268,19 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
     return {};
   }
 
+  if (command == "restart") return RestartGame();
   Session& h = session();
   started_ = true;
+  if (command == "set pref" || command == "expect banner" ||
+      (command == "expect pref" && w[a + 1] == "absent")) {
+    return ExecuteSaveCommand(h, command, w[a], w[a + 1 < w.size() ? a + 1 : a]);
+  }
   if (command == "scene") {
+    if (firstScene_.empty()) firstScene_ = w[a];
     return h.LoadScene(w[a]) ? std::string{} : "unknown scene '" + w[a] + "'";
   }
   if (command == "frames") {
-    h.Step(static_cast<int>(Number(w[a])));
+    h.Step(Whole<int>(w[a]));
   } else if (command == "seconds") {
     h.StepSeconds(Number(w[a]));
   } else if (command == "tap" && w.size() - a == 1) {
@@ -286,7 +358,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   } else if (command == "expect ads") {
     // Full-screen ads (interstitials and videos) shown since the run began.
     const int shown = AdsOf(h).interstitial.interstitialShows() + AdsOf(h).video.shows();
-    if (shown != static_cast<int>(Number(w[a])))
+    if (shown != Whole<int>(w[a]))
       return "expected " + w[a] + " full-screen ad(s) shown, there were " + std::to_string(shown);
   } else if (command == "expect active") {
     std::string_view name = std::string_view(w[a]).substr(1);
@@ -300,8 +372,102 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   return {};
 }
 
-int ScenarioRunner::Run(std::string_view script, std::string_view source, std::ostream& err) {
-  std::vector<ScenarioLine> lines;
+namespace {
+
+// The type a setting is stored with: a stored int or float ignores the default it is read with.
+enum class StoredType { None, Int, Float, String };
+
+StoredType TypeOf(const Prefs& prefs, std::string_view key) {
+  if (!prefs.HasKey(key)) return StoredType::None;
+  if (prefs.GetInt(key, 0) == prefs.GetInt(key, 1)) return StoredType::Int;
+  if (prefs.GetFloat(key, 0) == prefs.GetFloat(key, 1)) return StoredType::Float;
+  return StoredType::String;
+}
+
+bool ParseInt32(const std::string& text, std::int32_t& out) {
+  double value = 0;
+  if (!ParseNumber(text, true, value)) return false;
+  const std::optional<std::int32_t> fits = CheckedCast<std::int32_t>(value);
+  if (fits) out = *fits;
+  return fits.has_value();
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  double value = 0;
+  if (!ParseNumber(text, false, value)) return false;
+  out = static_cast<float>(value);
+  return std::isfinite(out);
+}
+
+}  // namespace
+
+std::string ScenarioRunner::ExecuteSaveCommand(Session& h, const std::string& command, const std::string& key,
+                                               const std::string& value) {
+  if (command == "expect banner") {
+    // `key` holds shown|hidden here.
+    SimulatedAdService& ads = AdsOf(h).interstitial;
+    bool shown = false;
+    for (std::size_t i = 0; i < ads.bannerCount(); ++i) shown = shown || ads.banner(i).visible;
+    if (shown != (key == "shown")) return std::string("expected the banner ") + key;
+    return {};
+  }
+  Prefs& prefs = Prefs::Of(h.engine());
+  if (command == "expect pref") {
+    std::optional<std::string> stored = prefs.ValueText(key);
+    if (stored) return "expected setting '" + key + "' to be absent, it is '" + *stored + "'";
+    return {};
+  }
+  // set pref: a stored key keeps its type; a new one is an int, else a float, else a string by its text.
+  const StoredType type = TypeOf(prefs, key);
+  std::int32_t i = 0;
+  float f = 0;
+  if ((type == StoredType::Int || type == StoredType::None) && ParseInt32(value, i)) {
+    prefs.SetInt(key, i);
+  } else if ((type == StoredType::Float || type == StoredType::None) && ParseFloat(value, f)) {
+    prefs.SetFloat(key, f);
+  } else if (type == StoredType::String || type == StoredType::None) {
+    prefs.SetString(key, value);
+  } else {
+    return "setting '" + key + "' holds " + (type == StoredType::Int ? "an integer" : "a number") + "; '" +
+           value + "' is not one";
+  }
+  return {};
+}
+
+std::string ScenarioRunner::RestartGame() {
+  // A quit: the engine goes, with every scene object's destruction handlers; the settings file stays.
+  session_.reset();
+  session_ = std::make_unique<Session>(options_);
+  started_ = true;
+  if (firstScene_.empty()) return {};
+  return session_->LoadScene(firstScene_) ? std::string{} : "unknown scene '" + firstScene_ + "'";
+}
+
+void ScenarioRunner::KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines) {
+  if (!options_.dataDir.empty()) return;
+  bool restarts = false;
+  for (const ScenarioLine& line : lines) {
+    const std::string command = CommandOf(line);
+    if (command == "data-dir") return;
+    restarts = restarts || command == "restart";
+  }
+  if (!restarts) return;
+  // Settings in memory would die with the first restart: the run keeps them in a folder of its own.
+  std::string pattern = (std::filesystem::temp_directory_path() / "pompom-run-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return;
+  scratchDir_ = pattern;
+  options_.dataDir = scratchDir_;
+}
+
+ScenarioRunner::~ScenarioRunner() {
+  session_.reset();
+  std::error_code ec;
+  if (!scratchDir_.empty()) std::filesystem::remove_all(scratchDir_, ec);
+}
+
+bool ScenarioRunner::Parse(std::string_view script, std::string_view source, std::vector<ScenarioLine>& lines,
+                           std::ostream& err) {
+  lines.clear();
   std::istringstream in{std::string(script)};
   std::string text;
   int number = 0;
@@ -310,26 +476,39 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
     ++number;
     ScenarioLine line{number, text, {}};
     if (!Tokenize(text, line.words)) {
-      err << source << ":" << number << ": unclosed quote: " << text << "\n";
+      err << Printable(std::string(source) + ":" + std::to_string(number) + ": unclosed quote: " + text)
+          << "\n";
       malformed = true;
       continue;
     }
     if (line.words.empty()) continue;
     if (std::string problem = Check(line); !problem.empty()) {
-      err << source << ":" << number << ": " << problem << ": " << text << "\n";
+      err << Printable(std::string(source) + ":" + std::to_string(number) + ": " + problem + ": " + text)
+          << "\n";
       malformed = true;
       continue;
     }
     lines.push_back(std::move(line));
   }
-  if (malformed) return 1;
+  return !malformed;
+}
+
+int ScenarioRunner::Run(std::string_view script, std::string_view source, std::ostream& err) {
+  std::vector<ScenarioLine> lines;
+  if (!Parse(script, source, lines, err)) return 1;
+  KeepSettingsForRestarts(lines);
   for (const ScenarioLine& line : lines) {
     if (std::string failure = Execute(line); !failure.empty()) {
-      err << source << ":" << line.number << ": " << failure << ": " << line.text << "\n";
+      err << Printable(std::string(source) + ":" + std::to_string(line.number) + ": " + failure + ": " +
+                       line.text)
+          << "\n";
       return 1;
     }
+    if (progress_) *progress_ << "done " << line.number << std::endl;
     if (session_ && session_->closed()) {
-      err << source << ":" << line.number << ": the window was closed: " << line.text << "\n";
+      err << Printable(std::string(source) + ":" + std::to_string(line.number) +
+                       ": the window was closed: " + line.text)
+          << "\n";
       return 1;
     }
   }
@@ -337,14 +516,12 @@ int ScenarioRunner::Run(std::string_view script, std::string_view source, std::o
 }
 
 int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& err) {
-  std::ifstream in(file);
-  if (!in) {
-    err << file.string() << ": cannot read the script\n";
+  const FileRead script = ReadWholeFile(file, kMaxScriptBytes);
+  if (!script.ok) {
+    err << Printable(file.string() + ": cannot read the script (" + script.error + ")") << "\n";
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Run(text.str(), file.string(), err);
+  return Run(script.bytes, file.string(), err);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,29 +22,56 @@ struct ScenarioLine {
   std::vector<std::string> words;  // the command and its arguments, quotes removed
 };
 
+// A script is a page of commands; one of more than this many bytes is refused with its size.
+inline constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(SessionOptions defaults = {});
+  // Removes the folder a run without a data folder kept its settings in across restarts.
+  ~ScenarioRunner();
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
   // Runs the script in `file`; 0 when every line passed, 1 otherwise (the reason goes to `err`).
   int RunFile(const std::filesystem::path& file, std::ostream& err);
   // Runs `script`; `source` names it in messages.
   int Run(std::string_view script, std::string_view source, std::ostream& err);
 
+  // Where "done N" goes as each line N has run, flushed at once, for a tool that watches the run (null:
+  // nowhere). A line reported done has had all its effects, settings written included.
+  void ReportProgress(std::ostream* out) { progress_ = out; }
+
+  // Tokenizes and checks every line of `script` (the whole check that runs before anything does); false when
+  // some line is malformed, each reported to `err`.
+  static bool Parse(std::string_view script, std::string_view source, std::vector<ScenarioLine>& lines,
+                    std::ostream& err);
+
   // Splits a line into words; double quotes group words and `\"` is a quote. False when a quote is open.
   static bool Tokenize(std::string_view line, std::vector<std::string>& words);
 
  private:
   // Checks a line's shape; returns an error message or empty.
-  std::string Check(const ScenarioLine& line) const;
+  static std::string Check(const ScenarioLine& line);
   // Runs a line; returns an error message or empty.
   std::string Execute(const ScenarioLine& line);
   Session& session();
   void Restart();
 
+  // `set pref`, `expect pref KEY absent` and `expect banner`.
+  std::string ExecuteSaveCommand(Session& h, const std::string& command, const std::string& key,
+                                 const std::string& value);
+  // `restart`: a new engine on the same data folder, opening the script's first scene again.
+  std::string RestartGame();
+  // A script that restarts without a data folder gets a temporary one, so its settings survive.
+  void KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines);
+
   SessionOptions options_;
   std::unique_ptr<Session> session_;
   bool started_ = false;
+  std::string firstScene_;
+  std::filesystem::path scratchDir_;
+  std::ostream* progress_ = nullptr;
 };
 
 }  // namespace platform

@@ -27,6 +27,8 @@ constexpr double kDefaultFrameRate = 60;
 constexpr double kHiddenFrameRate = 4;
 // Frame times kept for the figures: about an hour at 60 fps.
 constexpr std::size_t kMaxFrameSamples = 1 << 18;
+constexpr const char* kCannotSaveNotice = "Changes cannot be saved: they last until the game is closed";
+constexpr float kCannotSaveSeconds = 8;
 
 }  // namespace
 
@@ -215,6 +217,11 @@ void Desktop::AfterFrame(Engine& engine) {
     shownAd_ = ad.kind;
     if (ad.kind == AdKind::Interstitial) Log::Info("Ad card shown: interstitial");
     if (ad.kind == AdKind::Video) Log::Info("Ad card shown: rewarded video");
+  }
+  if (!cannotSaveShown_ && Prefs::Of(engine).CannotSave()) {
+    cannotSaveShown_ = true;
+    engine.System<Services>().toasts().Push(ToastKind::Notice, kCannotSaveNotice, kCannotSaveSeconds);
+    Log::Info(std::string("Notice shown: ") + kCannotSaveNotice);
   }
   // Nobody can see the window: nothing is drawn.
   if (!visible_) return;

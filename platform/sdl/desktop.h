@@ -124,6 +124,8 @@ class Desktop {
   bool releaseCtrl_ = false;
   int sleepTimeout_ = ScreenInfo::kSystemSetting;
   AdKind shownAd_ = AdKind::None;
+  // The player has been told that changes cannot be saved; once a run, whatever the scripts restart.
+  bool cannotSaveShown_ = false;
   FrameStats stats_;
 };
 

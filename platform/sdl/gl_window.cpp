@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/sdl/gl_driver_pin.h"
 
 namespace platform::sdl {
 
@@ -39,6 +40,7 @@ bool GlWindow::Open(const GlWindowOptions& options) {
     Log::Error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
     return false;
   }
+  PinGlDriver();
   SDL_GL_MakeCurrent(window_, context_);
   vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);

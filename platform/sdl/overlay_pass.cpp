@@ -52,12 +52,14 @@ void OverlayPass::Draw(Engine& engine, const Viewport& viewport) {
   }
 
   const float now = engine.time.unscaledTime;
-  const float lifetime = services.toasts().lifetime;
   std::size_t index = 0;
   for (auto it = toasts.rbegin(); it != toasts.rend(); ++it, ++index) {
-    const float size = 20 * scale;
+    // A long notice (a share with its picture's path) shrinks to stay inside the window.
+    float size = 20 * scale;
+    const float room = screen.x - 80 * scale;
+    if (const float width = LineWidth(atlas_, it->text, size); width > room) size *= room / width;
     const UiRect r = ToastRect(index, LineWidth(atlas_, it->text, size), screen, scale);
-    const float alpha = ToastAlpha(now - it->shownAt, lifetime);
+    const float alpha = ToastAlpha(now - it->shownAt, it->lifetime);
     Box(r, Color(0.1f, 0.1f, 0.12f, 0.85f * alpha), r.size().y * 0.5f);
     Label(r, it->text, size, Color(1, 1, 1, alpha));
   }

@@ -27,7 +27,8 @@ constexpr Symbol kSymbols[] = {
     {"share", U'\u21AA'},   {"ok", U'\u2713'},     {"yes", U'\u2713'},    {"check", U'\u2713'},
     {"sun", U'\u2600'},     {"moon", U'\u263E'},   {"sleep", U'\u263E'},  {"cloud", U'\u2601'},
     {"help", U'?'},         {"question", U'?'},    {"ball", U'\u25CF'},   {"more", U'\u2026'},
-    {"flag", U'\u2691'},    {"time", U'\u231A'},   {"clock", U'\u231A'},
+    {"flag", U'\u2691'},    {"time", U'\u231A'},   {"clock", U'\u231A'},  {"change", U'\u21C4'},
+    {"swap", U'\u21C4'},    {"camera", U'\u25C9'}, {"photo", U'\u25C9'},  {"dice", U'\u2684'},
 };
 
 bool ContainsWord(std::string_view name, std::string_view word) {

@@ -42,6 +42,7 @@ class Services final : public EngineSystem {
   // the toasts of store links and shares.
   ShowingAd showingAd() const { return simulatedAds_.showing(); }
   const Toasts& toasts() const { return toasts_; }
+  Toasts& toasts() { return toasts_; }
 
   void OnTweens(float deltaTime) override;
 

@@ -20,9 +20,24 @@ bool SimulatedNativeUtility::installed(std::string_view package) const {
 
 void SimulatedNativeUtility::IsInstalled(std::string_view package) {
   queries_.emplace_back(package);
+  if (deferAnswers) {
+    pending_.emplace_back(package);
+    return;
+  }
   // The handlers see a copy of the name: one of them may ask again and grow the query list.
-  const std::string asked(package);
-  packageChecked_.Invoke(PackageCheckResult{asked, installed(asked)});
+  Answer(std::string(package));
+}
+
+int SimulatedNativeUtility::DeliverPending() {
+  // Handlers may ask again while the answers go out: take the batch first.
+  std::vector<std::string> batch;
+  batch.swap(pending_);
+  for (const std::string& package : batch) Answer(package);
+  return static_cast<int>(batch.size());
+}
+
+void SimulatedNativeUtility::Answer(const std::string& package) {
+  packageChecked_.Invoke(PackageCheckResult{package, installed(package)});
 }
 
 void SimulatedNativeUtility::StartApp(std::string_view package) {
@@ -38,8 +53,9 @@ void SimulatedNativeUtility::Share(std::string_view title, std::string_view mess
     text += ": ";
     text += LinksInWords(message);
   }
-  if (!imagePath.empty()) text += " (with a picture)";
   toasts_.Push(ToastKind::Share, text);
+  // Where the shared picture was written, on a notice of its own so both stay readable.
+  if (!imagePath.empty()) toasts_.Push(ToastKind::Share, "Picture: " + std::string(imagePath));
 }
 
 }  // namespace platform

@@ -18,6 +18,13 @@ class SimulatedNativeUtility final : public NativeUtility {
   void SetInstalled(std::string_view package, bool installed);
   bool installed(std::string_view package) const;
 
+  // While set, IsInstalled keeps its answer back until DeliverPending, as a phone's utility answers later.
+  bool deferAnswers = false;
+  // Delivers the answers held back so far, oldest first; answers to questions asked meanwhile wait for the
+  // next call. The number delivered.
+  int DeliverPending();
+  int pendingAnswers() const { return static_cast<int>(pending_.size()); }
+
   struct ShareRecord {
     std::string title;
     std::string message;
@@ -28,8 +35,8 @@ class SimulatedNativeUtility final : public NativeUtility {
   const std::vector<std::string>& startedApps() const { return startedApps_; }
   const std::vector<ShareRecord>& shares() const { return shares_; }
 
-  // NativeUtility. The answer to IsInstalled is delivered before it returns, to the handlers registered at
-  // that moment; a handler may ask again from inside its call.
+  // NativeUtility. The answer to IsInstalled is delivered before it returns (unless deferAnswers is set), to
+  // the handlers registered at that moment; a handler may ask again from inside its call.
   CallbackList<const PackageCheckResult&>& packageChecked() override { return packageChecked_; }
   void IsInstalled(std::string_view package) override;
   // Not installed: recorded all the same, with a logged warning.
@@ -39,7 +46,10 @@ class SimulatedNativeUtility final : public NativeUtility {
  private:
   Toasts& toasts_;
   std::vector<std::string> installed_;
+  void Answer(const std::string& package);
+
   std::vector<std::string> queries_;
+  std::vector<std::string> pending_;
   std::vector<std::string> startedApps_;
   std::vector<ShareRecord> shares_;
   CallbackList<const PackageCheckResult&> packageChecked_;

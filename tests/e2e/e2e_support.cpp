@@ -40,8 +40,9 @@ std::filesystem::path TempFolder::Write(const std::string& file, const std::stri
   return p;
 }
 
-RunResult RunPompom(const TempFolder& folder, const std::string& args, const std::filesystem::path& micRaw,
-                    const std::vector<std::pair<std::string, std::string>>& env) {
+std::string PompomCommand(const TempFolder& folder, const std::string& args,
+                          const std::filesystem::path& micRaw,
+                          const std::vector<std::pair<std::string, std::string>>& env, RunAs as) {
   std::vector<std::pair<std::string, std::string>> vars = {
       {"SDL_VIDEODRIVER", "offscreen"},
       {"SDL_AUDIODRIVER", "disk"},
@@ -49,8 +50,8 @@ RunResult RunPompom(const TempFolder& folder, const std::string& args, const std
       // A file that does not exist leaves the run without a microphone.
       {"SDL_DISKAUDIOFILEIN", micRaw.empty() ? (folder / "no-microphone.raw").string() : micRaw.string()},
       // Mesa's software GL driver leaves a few hundred bytes behind when it is unloaded; in sanitizer builds
-      // that would fail every windowed run for memory that is not ours. Ignored by other builds.
-      {"ASAN_OPTIONS", "detect_leaks=0"},
+      // that one library's leaks are suppressed, so ours are still found. Ignored by other builds.
+      {"LSAN_OPTIONS", "suppressions=" + std::string(POMPOM_SOURCE_DIR) + "/tests/e2e/lsan.supp"},
   };
   for (const auto& [name, value] : env) {
     auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == name; });
@@ -62,7 +63,13 @@ RunResult RunPompom(const TempFolder& folder, const std::string& args, const std
   }
   std::string command = "cd " + Quote(folder.path().string()) + " && env";
   for (const auto& [name, value] : vars) command += " " + name + "=" + Quote(value);
-  command += " " + Quote(POMPOM_BINARY) + " " + args + " 2>&1";
+  if (as.unprivileged && geteuid() == 0) command += " setpriv --inh-caps=-all --bounding-set=-all";
+  return command + " " + Quote(POMPOM_BINARY) + " " + args + " 2>&1";
+}
+
+RunResult RunPompom(const TempFolder& folder, const std::string& args, const std::filesystem::path& micRaw,
+                    const std::vector<std::pair<std::string, std::string>>& env, RunAs as) {
+  const std::string command = PompomCommand(folder, args, micRaw, env, as);
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 512> buffer;

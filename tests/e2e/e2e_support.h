@@ -33,11 +33,22 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// How a run is started: `unprivileged` makes file permissions hold for it even when the tests run as root
+// (CI does): root then runs it without the capabilities that pass over them.
+struct RunAs {
+  bool unprivileged = false;
+};
+
 // Runs pompom with `args` in `folder`: offscreen video, disk audio playing into folder/speaker.raw and the
 // microphone reading `micRaw` (none when empty). `env` adds or overrides variables.
 RunResult RunPompom(const TempFolder& folder, const std::string& args,
                     const std::filesystem::path& micRaw = {},
-                    const std::vector<std::pair<std::string, std::string>>& env = {});
+                    const std::vector<std::pair<std::string, std::string>>& env = {}, RunAs as = {});
+
+// The shell command that starts pompom in `folder` as RunPompom does (for runs that are watched or killed).
+std::string PompomCommand(const TempFolder& folder, const std::string& args,
+                          const std::filesystem::path& micRaw = {},
+                          const std::vector<std::pair<std::string, std::string>>& env = {}, RunAs as = {});
 
 // The speaker's recording of a run: interleaved stereo 32-bit floats at kSpeakerRate.
 inline constexpr int kSpeakerRate = 48000;

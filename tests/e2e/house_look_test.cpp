@@ -102,10 +102,11 @@ TEST(HouseLook, EntranceRestAndEveryTouchTypeLookTheirOwnWay) {
   EXPECT_LT(ClearShare(rest, pet.clear), 0.01);
   EXPECT_GT(ChangedShare(entrance, rest, {0, 0, 1280, 720}, 30), 0.2) << "the camera swings in from afar";
 
-  // The pet's part of the screen: from below its feet to above its ears.
+  // The pet's part of the screen: from below its feet to above its ears (below the first-run hint, which the
+  // first touch takes away).
   const int left = static_cast<int>(pet.belly.x) - 200;
   const PixelRect petArea{left, static_cast<int>(pet.leftFoot.y) - 60, 400,
-                          static_cast<int>(pet.head.y - pet.leftFoot.y) + 260};
+                          static_cast<int>(pet.head.y - pet.leftFoot.y) + 190};
   const char* poses[] = {"head", "belly", "feet", "headSwipe", "bellySwipe", "multiHead"};
   std::map<std::string, platform::Image> shots;
   for (const char* name : poses) {

@@ -344,6 +344,8 @@ TEST_F(PetInHouse, AFreshProcessPlaysTwoActionsThenShowsAReadyInterstitialFirst)
 
 TEST_F(PetInHouse, WithoutAnInterstitialTheVideoShowsAndTheActionFollowsWhateverItsResult) {
   VideoReady video;
+  // The house menu's banner brought the ad facade, which has an interstitial on the way by now.
+  h.ads().interstitial.SetInterstitialReady(false);
   PlayerPrefsKey::GameSceneAdsShowNum = 2;
   pet->ClickAniButton("5");
   h.Step();

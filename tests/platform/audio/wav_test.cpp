@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                    22050,
                    {0.25f, -0.75f, 1.0f, 0.0f}},
         FormatCase{"extensible float", MakeWav(3, 1, 48000, 32, Floats({0.125f}), true), 1, 48000, {0.125f}},
+        FormatCase{"float overshoots clamped",
+                   MakeWav(3, 1, 48000, 32, Floats({1.5f, -3.0f, 1e30f})),
+                   1,
+                   48000,
+                   {1.0f, -1.0f, 1.0f}},
         FormatCase{"pcm24", MakeWav(1, 1, 44100, 24, {0x00, 0x00, 0xC0}), 1, 44100, {-0.5f}},
         FormatCase{"pcm8", MakeWav(1, 1, 11025, 8, {0x80, 0xC0}), 1, 11025, {0.0f, 0.5f}}),
     [](const auto& info) { return ::test::CaseName(info.param.what); });
@@ -202,7 +207,8 @@ TEST_F(AudioWavFiles, FileDeviceWritesAValidStereoFileWhoseHeaderMatchesItsSize)
 TEST_F(AudioWavFiles, MissingAndCutOffFiles) {
   Log::Clear();
   EXPECT_EQ(LoadWav(Path("missing.wav")), nullptr);
-  EXPECT_TRUE(test::LoggedContaining(LogLevel::Error, "missing.wav': cannot open the file"));
+  EXPECT_TRUE(
+      test::LoggedContaining(LogLevel::Error, "missing.wav': cannot open: No such file or directory"));
 
   // A writer that died before patching its header: the samples present still load.
   auto clip = AudioClip::Create("cut", 100, 1, 8000);

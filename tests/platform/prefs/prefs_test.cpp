@@ -1,14 +1,16 @@
 // The settings store's values: types and defaults, type mismatches, deletion, persistence across reopening,
-// and a failed write leaving the old value in place.
+// and a writer waiting for another that holds the lock.
 #include "platform/prefs/prefs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "platform/core/engine.h"
 #include "tests/platform/prefs/prefs_fixture.h"
@@ -117,27 +119,26 @@ TEST_F(PrefsFileTest, ValuesSurviveReopeningTheFile) {
   EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
 
-TEST_F(PrefsFileTest, AFailedWriteIsLoggedAndKeepsTheOldValue) {
+TEST_F(PrefsFileTest, AWriterWaitsWhileAnotherHoldsTheLock) {
   const auto file = dir_ / "prefs.db";
   Prefs prefs = Prefs::OpenFile(file);
   prefs.SetInt("coins", 5);
-  prefs.SetString("name", "Pom");
 
-  // Another connection holding the write lock makes our writes fail once the busy wait runs out.
+  // Another process's write transaction, finished a moment later: our write waits for it.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
   prefs.SetInt("coins", 6);
-  prefs.DeleteKey("name");
-  EXPECT_EQ(prefs.GetInt("coins"), 5);
-  EXPECT_EQ(prefs.GetString("name"), "Pom");
-  EXPECT_TRUE(ErrorMentions({"could not store 'coins'"}));
-  EXPECT_TRUE(ErrorMentions({"could not delete 'name'"}));
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  release.join();
   sqlite3_close(other);
 
-  prefs.SetInt("coins", 7);
-  EXPECT_EQ(Prefs::OpenFile(file).GetInt("coins"), 7);
+  EXPECT_FALSE(prefs.CannotSave());
+  EXPECT_EQ(Prefs::OpenFile(file).GetInt("coins"), 6);
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(PrefsFileTest, AnEngineKeepsItsStoreInItsDataDirectoryOrElseInMemory) {

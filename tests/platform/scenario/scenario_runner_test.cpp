@@ -81,10 +81,11 @@ TEST(ScenarioRunner, MalformedLinesAreAllReportedBeforeAnythingRuns) {
   EXPECT_EQ(o.code, 1);
   EXPECT_EQ(o.message,
             "test.txt:2: unknown command 'fly': fly 1 2\n"
-            "test.txt:3: bad argument 'ten' for 'tap': tap ten 10\n"
+            "test.txt:3: bad argument 'ten' for 'tap' (a screen coordinate from -100000 to 100000): tap ten 10\n"
             "test.txt:4: 'frames' takes 1 argument(s): frames\n"
             "test.txt:5: unclosed quote: expect log \"unclosed\n"
-            "test.txt:6: bad argument 'Counter' for 'expect active': expect active Counter true\n");
+            "test.txt:6: bad argument 'Counter' for 'expect active' (an object as @Name): expect active Counter "
+            "true\n");
 }
 
 TEST(ScenarioRunner, TokenizerKeepsQuotedWordsAndEscapes) {
@@ -121,7 +122,7 @@ TEST(ScenarioRunner, AdCommandsScriptTheSimulatedServices) {
   EXPECT_EQ(o.code, 0) << o.message;
   EXPECT_EQ(RunScript("scene Demo\nads finish\n").message, "test.txt:2: no ad is showing: ads finish\n");
   EXPECT_EQ(RunScript("ads video maybe\n").message,
-            "test.txt:1: bad argument 'maybe' for 'ads video': ads video maybe\n");
+            "test.txt:1: bad argument 'maybe' for 'ads video' (ready or unready): ads video maybe\n");
 }
 
 }  // namespace

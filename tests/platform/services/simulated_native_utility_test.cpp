@@ -62,6 +62,25 @@ TEST_F(SimulatedNativeUtilityTest, ChecksStartedFromInsideAnAnswerVisitThePackag
   EXPECT_TRUE(checked.empty());
 }
 
+TEST_F(SimulatedNativeUtilityTest, DeferredAnswersWaitForDeliveryAndQuestionsAskedMeanwhileWaitForTheNext) {
+  native.deferAnswers = true;
+  native.SetInstalled("app.b", true);
+  checked.Add([this](const PackageCheckResult& r) {
+    heard.push_back(std::string(r.package) + (r.installed ? " yes" : " no"));
+    if (r.package == "app.a") native.IsInstalled("app.c");
+  });
+  native.IsInstalled("app.a");
+  native.IsInstalled("app.b");
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(native.pendingAnswers(), 2);
+  EXPECT_EQ(native.DeliverPending(), 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"app.a no", "app.b yes"}));
+  EXPECT_EQ(native.pendingAnswers(), 1);
+  EXPECT_EQ(native.DeliverPending(), 1);
+  EXPECT_EQ(heard.back(), "app.c no");
+  EXPECT_EQ(native.DeliverPending(), 0);
+}
+
 TEST_F(SimulatedNativeUtilityTest, AppStartsAndSharesAreRecordedAndASharePopsUpAToast) {
   native.SetInstalled("app.here", true);
   native.StartApp("app.here");
@@ -73,9 +92,10 @@ TEST_F(SimulatedNativeUtilityTest, AppStartsAndSharesAreRecordedAndASharePopsUpA
   native.Share("Share to Friends", "Look at my pet", "/tmp/shot.png");
   ASSERT_EQ(native.shares().size(), 1u);
   EXPECT_EQ(native.shares()[0].imagePath, "/tmp/shot.png");
-  ASSERT_EQ(services.toasts().items().size(), 1u);
+  ASSERT_EQ(services.toasts().items().size(), 2u);
   EXPECT_EQ(services.toasts().items()[0].kind, ToastKind::Share);
-  EXPECT_NE(services.toasts().items()[0].text.find("Look at my pet"), std::string::npos);
+  EXPECT_EQ(services.toasts().items()[0].text, "Share to Friends: Look at my pet");
+  EXPECT_EQ(services.toasts().items()[1].text, "Picture: /tmp/shot.png");
 
   h.engine().time.timeScale = 0;  // toasts go by the unscaled clock
   h.StepSeconds(services.toasts().lifetime + 0.1);

@@ -1,0 +1,34 @@
+// Frame cost of the mini-game hub "Games" once it has settled (install-state chain done, banner up, the
+// one-app panel closed); the frame must not allocate.
+#include <benchmark/benchmark.h>
+
+#include "bench/scene_frames.h"
+#include "platform/testing/harness.h"
+#include "scenes/registry.h"
+#include "shell/scene_names.h"
+#include "shell/ui_games.h"
+#include "shell/ui_more_games.h"
+
+namespace {
+
+void BM_HubFrame(benchmark::State& state) {
+  platform::Log::SetEcho(false);
+  scenes::RegisterGameScenes(platform::SceneRegistry::Global());
+  platform::testing::Harness h;
+  if (!h.LoadScene(SceneNames::kGames)) {
+    state.SkipWithError("Games is not registered");
+    return;
+  }
+  h.StepSeconds(1.0);
+  if (auto* more = h.FindObjectOfType<UIMoreGames>()) more->CloseMore();
+  h.StepSeconds(1.0);
+  auto* hub = h.FindObjectOfType<UIGames>();
+  if (!hub || hub->CurrentIndex != static_cast<int>(hub->SetState.size())) {
+    state.SkipWithError("the hub did not settle");
+    return;
+  }
+  bench::StepSceneFrames(state, h);
+}
+BENCHMARK(BM_HubFrame);
+
+}  // namespace

@@ -1,0 +1,271 @@
+// "Games", the mini-game hub: a button per mini-game, the strip of promoted apps with their install-state
+// markers, the way home, the loading panel, the one-app promotion panel and the full-screen pager.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/animation.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_widget.h"
+#include "scenes/hub_scenes.h"
+#include "scenes/hub_widgets.h"
+#include "scenes/mini_game_titles.h"
+#include "scenes/shell_ui.h"
+#include "shell/set_down_load_state.h"
+#include "shell/ui_full_screen_more.h"
+#include "shell/ui_games.h"
+#include "shell/ui_more_games.h"
+
+namespace scenes {
+namespace {
+
+using namespace hub_widgets;
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+struct PromotedApp {
+  const char* package;
+  const char* title;
+  const char* sprite;
+  // A symbol on the app's picture (the promotion panels only).
+  const char* icon = "";
+};
+
+// The hub's link buttons, by index. The buttons of the inactive ones are hidden in the scene.
+constexpr PromotedApp kLinkApps[15] = {
+    {"com.pompomfriends.bubblefarm", "Bubble Farm", "app_bubblefarm"},
+    {"com.pompomfriends.pixelgarden", "Pixel Garden", "app_pixelgarden"},
+    {"com.pompomfriends.tinychef", "Tiny Chef", "app_tinychef"},
+    {"com.pompomfriends.kiterace", "Kite Race", "app_kiterace"},
+    {"com.pompomfriends.wordnest", "Word Nest", "app_wordnest"},
+    {"com.pompomfriends.snowfort", "Snow Fort", "app_snowfort"},
+    {"com.pompomfriends.puzzlebay", "Puzzle Bay", "app_puzzlebay"},
+    {"com.pompomfriends.oceanpals", "Ocean Pals", "app_oceanpals"},
+    {"com.pompomfriends.fruittap", "Fruit Tap", "app_fruittap"},
+    {"com.pompomfriends.robobuild", "Robo Build", "app_robobuild"},
+    {"com.pompomfriends.paintpond", "Paint Pond", "app_paintpond"},
+    {"com.pompomfriends.zookeeper", "Zoo Keeper", "app_zookeeper"},
+    {"com.pompomfriends.rocketpup", "Rocket Pup", "app_rocketpup"},
+    {"com.pompomfriends.candylab", "Candy Lab", "app_candylab"},
+    {"com.pompomfriends.dinodig", "Dino Dig", "app_dinodig"},
+};
+// Links whose buttons this build does not show (their markers stay in the checking order).
+constexpr int kHiddenLinks[] = {4, 9, 13};
+
+constexpr PromotedApp kOneAppPanelApps[3] = {
+    {"com.pompomfriends.mossmaze", "Moss Maze", "promo_mossmaze", "\u2766"},
+    {"com.pompomfriends.pebblepets", "Pebble Pets", "promo_pebblepets", "\u2740"},
+    {"com.pompomfriends.maplemice", "Maple Mice", "promo_maplemice", "\u273F"},
+};
+
+constexpr PromotedApp kPagerApps[3] = {
+    {"com.pompomfriends.teacuptown", "Teacup Town", "pager_teacuptown", "\u2615"},
+    {"com.pompomfriends.paperplanes", "Paper Planes", "pager_paperplanes", "\u2708"},
+    {"com.pompomfriends.berryhills", "Berry Hills", "pager_berryhills", "\u2618"},
+};
+
+const Color kWhite = Color::White();
+const Color kDim{0, 0, 0, 0.6f};
+const Color kCard{1, 0.97f, 0.9f, 1};
+
+bool IsHidden(int link) {
+  for (int hidden : kHiddenLinks) {
+    if (hidden == link) return true;
+  }
+  return false;
+}
+
+// A full-screen layer above the hub; `depth` orders the layers.
+GameObject& Layer(platform::Scene& scene, GameObject& root, const char* name, int depth) {
+  GameObject& go = scene.CreateGameObject(name, &root.transform());
+  auto* panel = go.AddComponent<platform::UIPanel>();
+  panel->rect.SetStretch();
+  panel->depth = depth;
+  return go;
+}
+
+// A dark veil over the whole screen that keeps taps from reaching what is under it.
+void Veil(platform::Scene& scene, GameObject& parent, const char* name) {
+  platform::UISprite& veil = Tile(scene, parent, name, "", {0, 0}, {1280, 720}, kDim, 0);
+  veil.raycastTarget = true;
+}
+
+// The hub object: UIGames, with a short opening clip whose event makes the first install-state check.
+UIGames& BuildHub(platform::Scene& scene) {
+  GameObject& go = scene.CreateGameObject("UIGames");
+  auto* hub = go.AddComponent<UIGames>();
+  for (const PromotedApp& app : kLinkApps) hub->GamesList.emplace_back(app.package);
+  auto opening = std::make_shared<platform::AnimationClip>();
+  opening->name = "HubOpening";
+  opening->length = 0.25f;
+  opening->events.push_back(platform::AnimationEvent{0.1f, "SetDownloadState", {}, false});
+  go.AddComponent<platform::Animation>()->clip = opening;
+  return *hub;
+}
+
+void BuildHeader(platform::Scene& scene, GameObject& root, UIGames& hub, GameObject& pager) {
+  Tile(scene, root, "Header", "", {0, 310}, {1280, 100}, Color(0.2f, 0.45f, 0.55f, 1), -5);
+  Caption(scene, root, "Title", "Mini-games", {0, 310}, {600, 80}, 48, kWhite, -4);
+  Button(scene, root, "ExitButton", "tile_leave", "\u25C0 House", "", {-520, 310}, {200, 72}, kWhite, 0,
+         Call(hub.gameObject(), "ExitGames"));
+  platform::UIButton& more = Button(scene, root, "MoreAppsButton", "tile_promo", "More apps", "", {520, 310},
+                                    {200, 72}, kWhite, 0, {});
+  more.onClick.push_back([open = platform::Ref<GameObject>(pager)] {
+    if (GameObject* p = open.get()) p->SetActive(true);
+  });
+}
+
+void BuildGameButtons(platform::Scene& scene, GameObject& root, UIGames& hub) {
+  // Four on the top row, three below.
+  for (std::size_t i = 0; i < kMiniGames.size(); ++i) {
+    const MiniGameTitle& game = kMiniGames[i];
+    const bool top = i < 4;
+    const float column = top ? static_cast<float>(i) - 1.5f : static_cast<float>(i - 4) - 1.0f;
+    Button(scene, root, game.scene, game.sprite, game.title, game.icon, {column * 290, top ? 170.0f : -5.0f},
+           {260, 160}, kWhite, 0, Call(hub.gameObject(), "SelectGames", game.scene));
+  }
+}
+
+void BuildLinkButtons(platform::Scene& scene, GameObject& root, UIGames& hub) {
+  Caption(scene, root, "LinksTitle", "More games from our friends", {0, -115}, {800, 40}, 26,
+          Color(0.15f, 0.25f, 0.3f, 1), 0);
+  int slot = 0;
+  for (int i = 0; i < 15; ++i) {
+    const PromotedApp& app = kLinkApps[i];
+    const bool hidden = IsHidden(i);
+    // The shown buttons fill two rows of six.
+    const int place = hidden ? 0 : slot++;
+    const Vec2 center{(static_cast<float>(place % 6) - 2.5f) * 195, place < 6 ? -170.0f : -245.0f};
+    const std::string name = "Link" + std::to_string(i);
+    platform::UIButton& button = Button(scene, root, name, app.sprite, "", "", center, {180, 62}, kWhite, 0,
+                                        Call(hub.gameObject(), "OpenGameLink", std::to_string(i)));
+    GameObject& go = button.gameObject();
+    Caption(scene, go, name + " Label", app.title, {0, 10}, {180, 30}, 21, kInk, 1);
+    GameObject& download =
+        Tile(scene, go, name + " Get", "", {0, -16}, {84, 22}, Color(0.2f, 0.45f, 0.85f, 1), 1).gameObject();
+    Caption(scene, download, name + " GetLabel", "\u2193 Get", {0, 0}, {84, 22}, 16, kWhite, 2);
+    GameObject& open =
+        Tile(scene, go, name + " Open", "", {0, -16}, {84, 22}, Color(0.2f, 0.65f, 0.3f, 1), 1).gameObject();
+    Caption(scene, open, name + " OpenLabel", "\u25B6 Open", {0, 0}, {84, 22}, 16, kWhite, 2);
+    open.SetActive(false);
+
+    auto* marker = go.AddComponent<SetDownLoadState>();
+    marker->PackageName = app.package;
+    marker->DownLoadSprite = &download;
+    marker->OpenSprite = &open;
+    marker->GamesSet = &hub;
+    hub.SetState.emplace_back(marker);
+    if (hidden) go.SetActive(false);
+  }
+}
+
+void BuildLoadingPanel(platform::Scene& scene, GameObject& root, UIGames& hub) {
+  GameObject& panel = Layer(scene, root, "LoadingPanel", 30);
+  Veil(scene, panel, "LoadingVeil");
+  Caption(scene, panel, "LoadingLabel", "Loading...", {0, 0}, {600, 80}, 48, kWhite, 1);
+  panel.SetActive(false);
+  hub.LoadingPanel = &panel;
+}
+
+void BuildOneAppPanel(platform::Scene& scene, GameObject& root) {
+  GameObject& layer = Layer(scene, root, "MoreGames", 20);
+  auto* more = layer.AddComponent<UIMoreGames>();
+  for (std::size_t i = 0; i < 3; ++i) {
+    const PromotedApp& app = kOneAppPanelApps[i];
+    more->GameLink.emplace_back(app.package);
+    const std::string name = "MorePanel" + std::to_string(i);
+    GameObject& panel = scene.CreateGameObject(name, &layer.transform());
+    panel.AddComponent<platform::UIWidget>()->rect.SetStretch();
+    Veil(scene, panel, (name + " Veil").c_str());
+    Tile(scene, panel, name + " Card", "", {0, 0}, {640, 420}, kCard, 1);
+    Tile(scene, panel, name + " Picture", app.sprite, {0, 70}, {300, 170}, kWhite, 2);
+    Caption(scene, panel, name + " Icon", app.icon, {0, 70}, {300, 170}, 110, kInk, 3);
+    Caption(scene, panel, name + " Title", app.title, {0, -50}, {600, 50}, 40, kInk, 2);
+    Caption(scene, panel, name + " Text", "A new game from our friends. Free to try!", {0, -95}, {600, 30},
+            22, kInk, 2);
+    panel.SetActive(false);
+    more->MorePanel.emplace_back(panel);
+  }
+  platform::UIButton& download = Button(scene, layer, "MoreDownload", "tile_getit", "Download", "", {0, -160},
+                                        {240, 64}, kWhite, 3, Call(layer, "ClickDownLoad"));
+  platform::UIButton& close = Button(scene, layer, "MoreClose", "btn_close", "", "", {285, 175}, {64, 64},
+                                     kWhite, 3, Call(layer, "CloseMore"));
+  download.gameObject().SetActive(false);
+  close.gameObject().SetActive(false);
+  more->ClickButton = &download.gameObject();
+  more->CloseButton = &close.gameObject();
+}
+
+GameObject& BuildPager(platform::Scene& scene, GameObject& root) {
+  GameObject& layer = Layer(scene, root, "FullScreenMore", 25);
+  auto* pager = layer.AddComponent<UIFullScreenMore>();
+  Veil(scene, layer, "PagerVeil");
+  Tile(scene, layer, "PagerCard", "", {0, 10}, {660, 480}, kCard, 1);
+  Caption(scene, layer, "PagerTitle", "More apps", {0, 210}, {400, 50}, 36, kInk, 2);
+
+  GameObject& view = scene.CreateGameObject("ScrollView", &layer.transform());
+  auto* panel = view.AddComponent<platform::UIPanel>();
+  panel->rect.SetAnchored({0.5f, 0.5f}, {UIFullScreenMore::kPageWidth, 300}, {0, 20});
+  panel->clipping = true;
+  panel->movement = platform::ScrollMovement::Horizontal;
+  panel->depth = 26;
+  pager->scrollViewPanel = panel;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const PromotedApp& app = kPagerApps[i];
+    pager->PageLinks[i] = app.package;
+    const float x = UIFullScreenMore::kPageWidth * static_cast<float>(i);
+    const std::string name = "Page" + std::to_string(i);
+    platform::UISprite& picture = Tile(scene, view, name, app.sprite, {x, 35}, {320, 190}, kWhite, 0);
+    // The pages follow a drag of their pictures.
+    picture.gameObject().AddComponent<platform::UIDragScrollView>();
+    Caption(scene, view, name + " Icon", app.icon, {x, 35}, {320, 190}, 120, kInk, 1);
+    Caption(scene, view, name + " Title", app.title, {x, -95}, {440, 44}, 34, kInk, 1);
+    Caption(scene, view, name + " Text", "Page " + std::to_string(i + 1) + " of 3", {x, -130}, {440, 30}, 20,
+            kInk, 1);
+  }
+
+  Button(scene, layer, "PagerPrevious", "btn_prev", "", "", {-290, 20}, {76, 76}, kWhite, 2,
+         Call(layer, "Previous"));
+  Button(scene, layer, "PagerNext", "btn_next", "", "", {290, 20}, {76, 76}, kWhite, 2, Call(layer, "Next"));
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Vec2 at{(static_cast<float>(i) - 1) * 40, -150};
+    Tile(scene, layer, "Dot" + std::to_string(i), "", at, {18, 18}, Color(0.75f, 0.72f, 0.65f, 1), 2);
+    GameObject& lit =
+        Tile(scene, layer, "DotLit" + std::to_string(i), "", at, {18, 18}, kInk, 3).gameObject();
+    lit.SetActive(false);
+    pager->ScrollBarTag[i] = &lit;
+  }
+  Button(scene, layer, "PagerDownload", "tile_getit", "Get it", "", {0, -192}, {220, 56}, kWhite, 2,
+         Call(layer, "DownLoad"));
+  platform::UIButton& close =
+      Button(scene, layer, "PagerClose", "btn_close", "", "", {300, 220}, {60, 60}, kWhite, 2, {});
+  close.onClick.push_back([self = platform::Ref<GameObject>(layer)] {
+    if (GameObject* p = self.get()) p->SetActive(false);
+  });
+  layer.SetActive(false);
+  return layer;
+}
+
+}  // namespace
+
+GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
+  return BuildPager(scene, root);
+}
+
+void BuildHubScene(platform::Scene& scene) {
+  shell_ui::AddMainCamera(scene, Color(0.55f, 0.8f, 0.85f, 1));
+  GameObject& root = shell_ui::AddToolkitRoot(scene);
+  // The hub's handlers ask the engine UI whether the pointer is over one of its elements.
+  shell_ui::AddCanvas(scene);
+  UIGames& hub = BuildHub(scene);
+  GameObject& pager = BuildPager(scene, root);
+  BuildHeader(scene, root, hub, pager);
+  BuildGameButtons(scene, root, hub);
+  BuildLinkButtons(scene, root, hub);
+  BuildLoadingPanel(scene, root, hub);
+  BuildOneAppPanel(scene, root);
+}
+
+}  // namespace scenes

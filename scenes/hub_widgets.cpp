@@ -1,0 +1,61 @@
+// The hub's tiles, captions and buttons.
+#include "scenes/hub_widgets.h"
+
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_widget.h"
+
+namespace scenes::hub_widgets {
+
+platform::UISprite& Tile(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                         std::string spriteName, platform::Vec2 center, platform::Vec2 size,
+                         platform::Color color, int depth) {
+  platform::GameObject& go = scene.CreateGameObject(std::move(name), &parent.transform());
+  auto* sprite = go.AddComponent<platform::UISprite>();
+  sprite->rect.SetAnchored({0.5f, 0.5f}, size, center);
+  sprite->spriteName = std::move(spriteName);
+  sprite->color = color;
+  sprite->depth = depth;
+  return *sprite;
+}
+
+platform::UILabel& Caption(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                           std::string text, platform::Vec2 center, platform::Vec2 size, int fontSize,
+                           platform::Color color, int depth) {
+  platform::GameObject& go = scene.CreateGameObject(std::move(name), &parent.transform());
+  auto* label = go.AddComponent<platform::UILabel>();
+  label->rect.SetAnchored({0.5f, 0.5f}, size, center);
+  label->text = std::move(text);
+  label->fontSize = fontSize;
+  label->color = color;
+  label->depth = depth;
+  return *label;
+}
+
+platform::UIButton& Button(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                           std::string spriteName, std::string caption, std::string icon,
+                           platform::Vec2 center, platform::Vec2 size, platform::Color color, int depth,
+                           platform::UiBinding binding) {
+  platform::UISprite& tile = Tile(scene, parent, name, std::move(spriteName), center, size, color, depth);
+  platform::GameObject& go = tile.gameObject();
+  auto* button = go.AddComponent<platform::UIButton>();
+  button->binding = std::move(binding);
+  const std::string base = go.name;
+  if (caption.empty()) return *button;
+  if (icon.empty()) {
+    Caption(scene, go, base + " Label", std::move(caption), {0, 0}, size, static_cast<int>(size.y * 0.42f),
+            kInk, depth + 1);
+  } else {
+    Caption(scene, go, base + " Icon", std::move(icon), {0, size.y * 0.14f}, {size.x, size.y * 0.6f},
+            static_cast<int>(size.y * 0.42f), kInk, depth + 1);
+    Caption(scene, go, base + " Label", std::move(caption), {0, -size.y * 0.3f}, {size.x, size.y * 0.3f},
+            static_cast<int>(size.y * 0.17f), kInk, depth + 1);
+  }
+  return *button;
+}
+
+platform::UiBinding Call(platform::GameObject& target, std::string operation, std::string parameter) {
+  return platform::UiBinding{std::move(operation), platform::Ref<platform::GameObject>(target),
+                             std::move(parameter)};
+}
+
+}  // namespace scenes::hub_widgets
