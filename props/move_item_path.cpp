@@ -4,6 +4,7 @@
 #include "pet/player_ani_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/tween/tween_path.h"
 #include "platform/tween/tween_system.h"
 

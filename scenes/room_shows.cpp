@@ -49,6 +49,21 @@ std::shared_ptr<const platform::AnimatorController> JackController() {
   return controller;
 }
 
+// Small specks streaming from an object along its local z in a narrow cone.
+struct Specks {
+  Color color;
+  float perSecond, speed, lifetime, size;
+};
+void Rising(GameObject& from, const Specks& specks) {
+  auto* particles = from.AddComponent<platform::ParticleSystem>();
+  particles->startColor = specks.color;
+  particles->emissionRate = specks.perSecond;
+  particles->startSpeed = specks.speed;
+  particles->startLifetime = specks.lifetime;
+  particles->startSize = specks.size;
+  particles->shapeAngle = 22;
+}
+
 }  // namespace
 
 void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet) {
@@ -86,14 +101,8 @@ void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet) {
 ItemShow& BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet) {
   GameObject& showObject = scene.CreateGameObject("SpotlightShow");
   GameObject& light = models::Spotlight(scene, showObject.transform());
-  auto* sparkles = light.AddComponent<platform::ParticleSystem>();
-  sparkles->startLifetime = 1.0f;
-  sparkles->startSpeed = 1.4f;
-  sparkles->startSize = 0.08f;
-  sparkles->emissionRate = 30;
-  sparkles->shapeAngle = 25;
-  sparkles->startColor = Color(1.0f, 0.95f, 0.5f);
-  light.transform().SetLocalEulerAngles({0, 0, 0});
+  Rising(light,
+         {.color = Color(1.0f, 0.95f, 0.5f), .perSecond = 30, .speed = 1.4f, .lifetime = 1, .size = 0.08f});
   light.SetActive(false);
   auto* show = showObject.AddComponent<MoveItems3>();
   show->playerControl = &pet;
@@ -169,13 +178,9 @@ void BuildRadio(platform::Scene& scene, PlayerAniController& pet) {
   GameObject& notes = scene.CreateGameObject("Notes", &item->transform());
   notes.transform().SetLocalPosition({-0.12f, 0.1f, -0.2f});
   notes.transform().SetLocalEulerAngles({-90, 0, 0});
-  auto* rising = notes.AddComponent<platform::ParticleSystem>();
-  rising->startLifetime = 1.2f;
-  rising->startSpeed = 0.5f;
-  rising->startSize = 0.06f;
-  rising->emissionRate = 4;
-  rising->shapeAngle = 20;
-  rising->startColor = Color(0.25f, 0.35f, 0.9f);
+  Rising(
+      notes,
+      {.color = Color(0.25f, 0.35f, 0.9f), .perSecond = 4, .speed = 0.5f, .lifetime = 1.2f, .size = 0.06f});
   notes.transform().SetParent(&on.transform());
   on.SetActive(false);
 

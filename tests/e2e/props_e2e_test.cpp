@@ -19,10 +19,10 @@ using platform::Vec2;
 
 // The same steps, one a line, for the window and for the headless run; "shot NAME" marks a screenshot.
 constexpr const char* kSteps[] = {"scene GameScene", "seconds 4",    "shot room",       "tap @ActionFrisbee",
-                                  "seconds 2.3",     "shot mouth",   "seconds 6",       "tap @ActionBall",
+                                  "seconds 2.3",     "shot mouth",   "seconds 10",      "tap @ActionBall",
                                   "seconds 3.8",     "shot waiting", "tap @ThrowBall",  "seconds 0.7",
                                   "shot flight",     "seconds 1.4",  "tap @ThrowBall",  "seconds 0.5",
-                                  "shot rethrow",    "seconds 9",    "tap @ActionSpin", "seconds 1.5",
+                                  "shot rethrow",    "seconds 10",   "tap @ActionSpin", "seconds 1.5",
                                   "shot show",       "tap @Radio",   "seconds 1",       "shot radio"};
 
 // Where the headless run sees the props at each screenshot.
@@ -78,6 +78,7 @@ TEST(PropsInTheWindow, BallFrisbeeShowAndRadio) {
     script +=
         step.rfind("shot ", 0) == 0 ? "screenshot " + (folder / (step.substr(5) + ".png")).string() : step;
     script += "\n";
+    if (step == "shot waiting") script += "expect active @ThrowBall true\n";
     if (step == "shot flight") script += "expect active @ThrowBall true\n";
     if (step == "shot rethrow") script += "expect active @ActionWave false\n";
     if (step == "tap @ActionSpin") script += "expect log \"----------MoveToIdlePos-----------\"\n";

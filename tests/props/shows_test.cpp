@@ -30,6 +30,7 @@ class RoomShow : public ::testing::Test {
     ASSERT_NE(pet, nullptr);
   }
   platform::Transform& camera() { return platform::Camera::main(h.engine())->transform(); }
+  void Press(int action) { pet->ClickAniButton(std::to_string(action)); }
 };
 
 class GiftShow : public RoomShow {
@@ -41,7 +42,6 @@ class GiftShow : public RoomShow {
     ASSERT_NE(show, nullptr);
   }
   bool PropShown() const { return show->ChildItem->activeSelf(); }
-  void Press(int action) { pet->ClickAniButton(std::to_string(action)); }
 };
 
 // The bedroom's spotlight show flies the camera to a close-up of the pet.
@@ -56,7 +56,6 @@ class CloseUpShow : public RoomShow {
     show->DelayStart = 0;
   }
   bool PropShown() const { return show->ChildItem->activeSelf(); }
-  void Press(int action) { pet->ClickAniButton(std::to_string(action)); }
 };
 
 TEST_F(CloseUpShow, APropHiddenBeforeTheCameraFlightEndsStillSeesTheFlightBack) {
