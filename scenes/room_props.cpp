@@ -9,11 +9,11 @@ namespace scenes {
 using platform::Vec3;
 
 void BuildLivingRoomProps(platform::Scene& scene, PlayerAniController& pet) {
-  // The pet waits in front of the shelf's free middle, right of the sofa; the frisbee flies from the
-  // player's right, clear of the pet.
+  // The pet waits in front of the shelf's free middle, right of the sofa; the ball is thrown from above the
+  // house menu's bottom row, and the frisbee flies from the player's right, clear of the pet.
   BuildPlayProps(scene, pet,
                  {.waitSpot = {0.6f, 0, 1.9f},
-                  .throwPoint = {0.5f, 0.35f, -1.5f},
+                  .throwPoint = {0.2f, 0.6f, -1.5f},
                   .landing = {0.6f, 0.75f, 1.6f},
                   .frisbeeLaunch = {1.6f, 0.7f, -1.2f},
                   .frisbeeForce = 0.55f,
