@@ -110,7 +110,8 @@ bool MoveItemBall::TappedBall() const {
 
 void MoveItemBall::FixedUpdate() {
   platform::Transform* ball = Ball.get();
-  if (!ball) return;
+  // Both are reported once when the play starts.
+  if (!ball || !BallPos) return;
   if (IsFirst && TappedBall()) {
     IsFirst = false;
     IsBackIdle = false;
@@ -121,7 +122,7 @@ void MoveItemBall::FixedUpdate() {
     if (platform::UISpin* spin = BallRotate.get()) spin->SetEnabled(true);
   }
   if (!IsMove || IsBackIdle) return;
-  const float z0 = BallPos ? BallPos->position().z : pointA.z;
+  const float z0 = BallPos->position().z;
   if (IsBack && ball->position().z >= z0 && TappedBall()) {
     IsMove = false;
     IsBack = false;
@@ -144,7 +145,7 @@ void MoveItemBall::FixedUpdate() {
       MoveToIdlePos();
       return;
     }
-    Tint(at, h);
+    Tint(at.z, z0, h);
   } else {
     if (at.z >= pointB.z - 0.5f && !IsJump) {
       IsJump = true;
@@ -159,10 +160,9 @@ void MoveItemBall::FixedUpdate() {
   }
 }
 
-void MoveItemBall::Tint(platform::Vec3 ball, float step) {
-  const float z0 = BallPos ? BallPos->position().z : pointB.z;
+void MoveItemBall::Tint(float z, float z0, float step) {
   platform::Color target;
-  switch (ball_rules::MarkerTint(ball.z, z0)) {
+  switch (ball_rules::MarkerTint(z, z0)) {
     case 1:
       target = Color1;
       break;

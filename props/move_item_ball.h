@@ -82,7 +82,8 @@ class MoveItemBall : public platform::Behaviour {
   void Forward();
   void MoveToIdlePos();
   void ActionEnd();
-  void Tint(platform::Vec3 ball, float step);
+  // Blends the marker towards the colour for a returning ball at depth `z` (`z0` the throw point's).
+  void Tint(float z, float z0, float step);
   bool TappedBall() const;
   void ShowBall(bool shown);
   void HideCircle();

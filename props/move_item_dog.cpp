@@ -22,6 +22,7 @@ void MoveItemDog::OnEnable() {
 }
 
 void MoveItemDog::Start() {
+  // Again here for a room whose panel is built after this object.
   if (!DragSet) DragSet = engine().FindObjectOfType<CanDragPlayer>();
   if (!playerControl) playerControl = engine().FindObjectOfType<PlayerAniController>();
   if (PlayerAniController* pet = playerControl.get()) {

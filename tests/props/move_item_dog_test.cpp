@@ -3,7 +3,6 @@
 #include "props/move_item_dog.h"
 
 #include "platform/core/engine.h"
-#include "tests/case_name.h"
 #include "tests/props/play_fixture.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // The prop shows, the path walk and the entrance, on the rooms that carry them.
+#include <gtest/gtest.h>
+
 #include "pet/player_ani_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -11,8 +13,6 @@
 #include "props/move_items3.h"
 #include "props/move_prologue.h"
 #include "scenes/room_shows.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
