@@ -17,7 +17,7 @@ using platform::Vec3;
 using room_kit::Group;
 using room_kit::Shape;
 
-constexpr float kBackWall = 4;
+constexpr float kBackWall = room_kit::kIndoorBackWall;
 const Color kWood{0.58f, 0.4f, 0.28f};
 const Color kLinen{0.97f, 0.96f, 0.93f};
 
@@ -98,10 +98,7 @@ void BuildWalls(platform::Scene& scene) {
 }  // namespace
 
 void BuildBedRoom(platform::Scene& scene) {
-  room_kit::Camera(scene, {{0, 1.8f, -4.5f}, {12, 0, 0}}, {{0, 3.0f, -8.5f}, {18, 0, 0}},
-                   Color(0.2f, 0.2f, 0.3f));
-  room_kit::Ui(scene);
-  room_kit::Floor(scene, {-9, 9, -5, kBackWall}, Color(0.7f, 0.52f, 0.36f));
+  room_kit::IndoorRoom(scene, Color(0.2f, 0.2f, 0.3f), Color(0.7f, 0.52f, 0.36f));
   BuildWalls(scene);
   BuildBed(scene);
   BuildNightstand(scene);

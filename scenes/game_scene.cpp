@@ -168,8 +168,8 @@ void BuildGameScene(platform::Scene& scene) {
   if (platform::Animator* animator = pet.GetComponent<platform::Animator>()) {
     shell::FirstRunHint::Add(scene, uiRoot, *animator);
   }
-  BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
   BuildHouseMenu(scene, uiRoot, pet);
+  BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
   BuildLivingRoomProps(scene, pet);
 }
 

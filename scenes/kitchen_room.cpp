@@ -17,7 +17,7 @@ using platform::Vec3;
 using room_kit::Group;
 using room_kit::Shape;
 
-constexpr float kBackWall = 4;
+constexpr float kBackWall = room_kit::kIndoorBackWall;
 const Color kWhite{0.95f, 0.95f, 0.93f};
 const Color kSteel{0.72f, 0.74f, 0.77f};
 const Color kDark{0.18f, 0.18f, 0.2f};
@@ -128,10 +128,7 @@ void BuildWalls(platform::Scene& scene) {
 }  // namespace
 
 void BuildKitchenRoom(platform::Scene& scene) {
-  room_kit::Camera(scene, {{0, 1.8f, -4.5f}, {12, 0, 0}}, {{0, 3.0f, -8.5f}, {18, 0, 0}},
-                   Color(0.9f, 0.87f, 0.8f));
-  room_kit::Ui(scene);
-  room_kit::Floor(scene, {-9, 9, -5, kBackWall}, Color(0.82f, 0.8f, 0.74f));
+  room_kit::IndoorRoom(scene, Color(0.9f, 0.87f, 0.8f), Color(0.82f, 0.8f, 0.74f));
   BuildWalls(scene);
   BuildFridge(scene);
   BuildStove(scene);

@@ -22,7 +22,7 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-// Reference pixels from the bottom-left corner of the canvas.
+// A button pinned to `anchor` of the canvas, its centre `position` reference pixels from that point.
 platform::UIButton& CornerButton(platform::Scene& scene, GameObject& root, std::string name,
                                  std::string label, Vec2 anchor, Vec2 position, Vec2 size,
                                  platform::UiBinding binding) {
@@ -148,10 +148,17 @@ void BuildRoomControls(platform::Scene& scene, const room_kit::Box& dragBox, std
   GameObject& panelObject = scene.CreateGameObject("ButtonPanel", &root->transform());
   auto* panel = panelObject.AddComponent<CanDragPlayer>();
   BuildDragButton(scene, *root, *panel);
-  BuildActionButtons(scene, *root, pet->gameObject(), *panel);
+  // In the living room the house menu's panel holds the pet's action buttons (in two groups that it swaps
+  // itself): the plays hide and show that panel as a whole.
+  if (GameObject* menu = scene.Find("MainPanel")) {
+    panel->ActionButtons.emplace_back(menu);
+  } else {
+    BuildActionButtons(scene, *root, pet->gameObject(), *panel);
+  }
   BuildProgress(scene, *root, *panel);
-  platform::UIButton& reward = CornerButton(scene, *root, "RewardBall", "Free ball", {0, 1}, {80, -60},
-                                            {130, 62}, platform::UiBinding{"ClickButton", &panelObject, ""});
+  // Above the doors, below the menu's top row.
+  platform::UIButton& reward = CornerButton(scene, *root, "RewardBall", "Free ball", {0, 0}, {80, 530},
+                                            {130, 56}, platform::UiBinding{"ClickButton", &panelObject, ""});
   reward.GetComponent<platform::UISprite>()->color = Color(1.0f, 0.8f, 0.35f, 1);
   panel->ButtonPoint = &reward.gameObject();
 

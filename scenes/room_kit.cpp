@@ -69,6 +69,12 @@ GameObject& Floor(platform::Scene& scene, const Box& box, platform::Color color)
   return floor;
 }
 
+void IndoorRoom(platform::Scene& scene, platform::Color background, platform::Color floor) {
+  Camera(scene, {{0, 1.8f, -4.5f}, {12, 0, 0}}, {{0, 3.0f, -8.5f}, {18, 0, 0}}, background);
+  Ui(scene);
+  Floor(scene, {-9, 9, -5, kIndoorBackWall}, floor);
+}
+
 PlayerAniController& Pet(platform::Scene& scene, PlayerAniController::SceneType room, platform::Vec3 spot) {
   GameObject& place = scene.CreateGameObject("PlayerPos");
   place.transform().SetPosition(spot);

@@ -34,6 +34,13 @@ struct Box {
 // The floor over `box` on the "MoveLand" layer.
 platform::GameObject& Floor(platform::Scene& scene, const Box& box, platform::Color color);
 
+// The back wall of the kitchen and the bedroom stands at this depth.
+inline constexpr float kIndoorBackWall = 4;
+
+// The camera (with its swing in), the UI roots and the floor of a room of the house other than the living
+// room: the floor reaches from behind the camera to the back wall.
+void IndoorRoom(platform::Scene& scene, platform::Color background, platform::Color floor);
+
 // The pet of a room of type `room` standing at `spot`, its idle spot.
 PlayerAniController& Pet(platform::Scene& scene, PlayerAniController::SceneType room, platform::Vec3 spot);
 

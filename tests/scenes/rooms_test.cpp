@@ -72,9 +72,21 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
                 panel->UICamera);
     EXPECT_FALSE(panel->TouchGuide->activeSelf());
     EXPECT_FALSE(panel->Progress->gameObject().activeSelf());
-    ASSERT_GE(panel->ActionButtons.size(), 7u);
-    EXPECT_FALSE(panel->ActionButtons[2]) << "an empty entry";
-    for (int i : {4, 6}) EXPECT_TRUE(panel->ActionButtons[static_cast<std::size_t>(i)]);
+    if (room.type == Room::LivingRoom) {
+      // The menu's panel holds the living room's action buttons: a play hides it and gives it back.
+      ASSERT_EQ(panel->ActionButtons.size(), 1u);
+      platform::GameObject* menu = panel->ActionButtons[0].get();
+      ASSERT_TRUE(menu);
+      EXPECT_EQ(menu->name, "MainPanel");
+      panel->HideButton("Item1");
+      EXPECT_FALSE(menu->activeSelf());
+      panel->ShowButton("Item1");
+      EXPECT_TRUE(menu->activeSelf());
+    } else {
+      ASSERT_GE(panel->ActionButtons.size(), 7u);
+      EXPECT_FALSE(panel->ActionButtons[2]) << "an empty entry";
+      for (int i : {4, 6}) EXPECT_TRUE(panel->ActionButtons[static_cast<std::size_t>(i)]);
+    }
 
     DragPlayerAni* drag = panel->DragPlayerSet.get();
     ASSERT_TRUE(drag);

@@ -1,0 +1,161 @@
+// The platform jumper's game.
+#include "minigames/jumper/game_jump_manager.h"
+
+#include <vector>
+
+#include "minigames/jumper/jump_services.h"
+#include "minigames/jumper/plane_controller.h"
+#include "minigames/jumper/player_controller.h"
+#include "minigames/jumper/spawner_controller.h"
+#include "minigames/jumper/ui_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/reset_registry.h"
+
+namespace GameJump {
+
+platform::CallbackList<GameEvent> GameJumpManager::NewGameEvent;
+std::vector<platform::Ref<platform::GameObject>> GameJumpManager::freePlanes;
+std::vector<platform::Ref<platform::GameObject>> GameJumpManager::freeSpawners;
+int GameJumpManager::maxFreeSpawners = GameJumpManager::kMaxFreeSpawners;
+int GameJumpManager::maxFreePlanes = GameJumpManager::kMaxFreePlanes;
+
+namespace {
+const platform::ResetHook resetJumper([] {
+  GameJumpManager::NewGameEvent.Clear();
+  GameJumpManager::freePlanes.clear();
+  GameJumpManager::freeSpawners.clear();
+  GameJumpManager::maxFreeSpawners = GameJumpManager::kMaxFreeSpawners;
+  GameJumpManager::maxFreePlanes = GameJumpManager::kMaxFreePlanes;
+});
+}  // namespace
+
+void GameJumpManager::Start() {
+  gameOver = false;
+  if (ScoreManager* scores = ScoreManager::Instance.get()) scores->Reset();
+  // A scene that pools after one that did not gets its pools back.
+  maxFreePlanes = reuseObjects ? kMaxFreePlanes : 0;
+  maxFreeSpawners = reuseObjects ? kMaxFreeSpawners : 0;
+  freePlanes.clear();
+  freeSpawners.clear();
+  freePlanes.reserve(kMaxFreePlanes);
+  freeSpawners.reserve(kMaxFreeSpawners);
+  StartCoroutine(CRStartGame(initialRows));
+}
+
+void GameJumpManager::Update() {
+  if (!gameOver && playerHasFallen) {
+    gameOver = true;
+    StartCoroutine(CRGameOver());
+  }
+  PlayerController* player = playerController.get();
+  if (!player || gameOver) return;
+  if (player->isTouched && !check) {
+    check = true;
+    const bool even = player->count % 2 == 0;
+    CreateSpawner(even ? kRight : kLeft);
+    if (player->count > 2) {
+      if (even) {
+        RetireRow(rightSpawnerList, rightCount);
+      } else {
+        RetireRow(leftSpawnerList, leftCount);
+      }
+    }
+  } else if (!player->isTouched) {
+    check = false;
+  }
+}
+
+// A row already gone is skipped, and the index stays where it is.
+void GameJumpManager::RetireRow(std::vector<platform::Ref<platform::GameObject>>& list, int& count) {
+  if (count < 0 || count >= static_cast<int>(list.size())) return;
+  platform::GameObject* row = list[static_cast<std::size_t>(count)].get();
+  if (!row) return;
+  if (auto* spawnerController = row->GetComponent<SpawnerController>()) spawnerController->stopRandom = true;
+  for (const platform::Transform* child : row->transform().children()) {
+    if (!child->gameObject().CompareTag("Plane")) continue;
+    if (auto* plane = child->gameObject().GetComponent<PlaneController>()) plane->stopMoving = true;
+  }
+  StartCoroutine(MoveRowBack(platform::Ref<platform::GameObject>(row)));
+  count += 1;
+}
+
+void GameJumpManager::CreateSpawner(platform::Vec3 pos) {
+  platform::GameObject* row = nullptr;
+  bool pooled = false;
+  while (!freeSpawners.empty() && !row) {
+    row = freeSpawners.back().get();
+    freeSpawners.pop_back();
+    pooled = row != nullptr;
+  }
+  if (!row) row = &engine().Instantiate(spawner, {0, 0, 0}, platform::Quat(1, 0, 0, 0));
+  auto* controller = row->GetComponent<SpawnerController>();
+  const bool left = pos.x < 0;
+  platform::Vec3& next = left ? randomLeftPosition : randomRightPosition;
+  row->transform().SetPosition(next);
+  (left ? leftSpawnerList : rightSpawnerList).emplace_back(row);
+  if (controller) controller->planeMoveDirection = left ? kLeft : kRight;
+  next += platform::Vec3(0, 0, 2 * jumpDistance);
+  if (pooled && controller) controller->GetStarted();
+}
+
+float GameJumpManager::DisappearLine() const {
+  const PlayerController* player = playerController.get();
+  return (player ? player->transform().position().z : 0) + static_cast<float>(disappearZ);
+}
+
+void GameJumpManager::SetGameOver() {
+  gameOver = true;
+  StartCoroutine(CRGameOver());
+}
+
+platform::Coroutine GameJumpManager::CRStartGame(int initialSpawners) {
+  if (UIManager* ui = uiManager.get()) ui->ShowLoading();
+  const float startY = firstPlane ? firstPlane->transform().position().y : 0;
+  randomLeftPosition = {leftSpawnerX, startY, jumpDistance};
+  for (int i = 0; i < initialSpawners; ++i) {
+    CreateSpawner(kLeft);
+    co_await platform::NextFrame{};
+  }
+  randomRightPosition = {rightSpawnerX, startY, 2 * jumpDistance};
+  for (int i = 0; i < initialSpawners; ++i) {
+    CreateSpawner(kRight);
+    co_await platform::NextFrame{};
+  }
+  co_await platform::WaitForSeconds{1};
+  if (UIManager* ui = uiManager.get()) ui->FinishLoading();
+  NewGameEvent.Invoke(GameEvent::Start);
+}
+
+platform::Coroutine GameJumpManager::CRGameOver() {
+  if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlaySound(sounds->gameOver);
+  NewGameEvent.Invoke(GameEvent::GameOver);
+  if (!playerHasFallen) co_return;
+  freezeAllMovement = true;
+  co_await platform::WaitForSeconds{2};
+  freezeAllMovement = false;
+}
+
+platform::Coroutine GameJumpManager::MoveRowBack(platform::Ref<platform::GameObject> rowSpawner) {
+  while (platform::GameObject* row = rowSpawner.get()) {
+    platform::Transform& t = row->transform();
+    t.SetPosition(t.position() + platform::Vec3(0, 0, -20) * engine().time.deltaTime);
+    if (t.position().z <= DisappearLine()) {
+      // Its platforms stay where they are and leave by themselves.
+      std::vector<platform::Transform*> platforms(t.children().begin(), t.children().end());
+      for (platform::Transform* plane : platforms) {
+        if (plane->gameObject().CompareTag("Plane")) plane->SetParent(nullptr);
+      }
+      bool inPool = false;
+      for (const auto& free : freeSpawners) inPool = inPool || free.get() == row;
+      if (!inPool && static_cast<int>(freeSpawners.size()) < maxFreeSpawners) {
+        freeSpawners.emplace_back(row);
+      } else if (!inPool) {
+        engine().Destroy(*row);
+      }
+      co_return;
+    }
+    co_await platform::NextFrame{};
+  }
+}
+
+}  // namespace GameJump

@@ -1,0 +1,32 @@
+// A gold piece of the platform jumper.
+#include "minigames/jumper/gold_controller.h"
+
+#include "minigames/jumper/jump_services.h"
+#include "minigames/jumper/player_controller.h"
+#include "platform/core/engine.h"
+#include "platform/math/rotation.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
+
+namespace GameJump {
+
+void GoldController::OnTriggerEnter(platform::Collider& other) {
+  if (gameObject().IsDestroyRequested() || !other.gameObject().CompareTag("Player")) return;
+  if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlaySound(sounds->hitItem);
+  if (CoinManager* coins = CoinManager::Instance.get()) coins->AddCoins(1);
+  if (auto* player = other.gameObject().GetComponentInParent<PlayerController>();
+      player && player->particle) {
+    platform::GameObject& effect =
+        engine().Instantiate(player->particle, transform().position(), platform::QuatFromEuler(-90, 0, 0));
+    effect.transform().SetParent(&player->transform());
+    if (auto* particles = effect.GetComponent<platform::ParticleSystem>()) particles->Play();
+    engine().Destroy(effect, 1);
+  }
+  engine().Destroy(gameObject());
+}
+
+void GoldController::OnBecameInvisible() {
+  engine().Destroy(gameObject());
+}
+
+}  // namespace GameJump

@@ -1,0 +1,103 @@
+// A moving platform of the platform jumper.
+#include "minigames/jumper/plane_controller.h"
+
+#include "minigames/jumper/game_jump_manager.h"
+#include "minigames/jumper/gold_controller.h"
+#include "minigames/jumper/player_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/physics/physics.h"
+
+namespace GameJump {
+
+void PlaneController::Start() {
+  if (auto* body = GetComponent<platform::Rigidbody>()) body->isKinematic = true;
+  if (platform::GameObject* manager = engine().FindWithTag("GameManager")) {
+    gameManager = manager->GetComponent<GameJumpManager>();
+  }
+  player = engine().FindWithTag("Player");
+  GetStarted();
+}
+
+void PlaneController::GetStarted() {
+  stopMoving = false;
+  const GameJumpManager* manager = gameManager.get();
+  if (!manager) return;
+  for (const platform::Transform* child : transform().children()) {
+    if (child->gameObject().GetComponent<GoldController>()) return;
+  }
+  if (platform::Random::value() <= manager->goldFrequency && manager->gold) {
+    platform::GameObject& piece = engine().Instantiate(
+        manager->gold, transform().position() + platform::Vec3(0, 1.9f, 0), platform::Quat(1, 0, 0, 0));
+    piece.transform().SetParent(&transform());
+  }
+}
+
+void PlaneController::Update() {
+  const GameJumpManager* manager = gameManager.get();
+  if (!manager) return;
+  if (!stopMoving && !manager->freezeAllMovement) {
+    transform().Translate(dir * speed * engine().time.deltaTime, platform::Space::Self);
+  }
+  const platform::Vec3 p = transform().position();
+  if (p.x > manager->leftSpawnerX + 1 || p.x < manager->rightSpawnerX - 1 ||
+      p.z <= manager->DisappearLine() + 2) {
+    BecomeFreePlane();
+  }
+}
+
+void PlaneController::OnBecameInvisible() {
+  const GameJumpManager* manager = gameManager.get();
+  if (!manager || !gameObject().activeInHierarchy()) return;
+  const platform::Vec3 p = transform().position();
+  if (dir.x * p.x > 0 || p.z <= manager->DisappearLine() + 2) BecomeFreePlane();
+}
+
+// A platform already in the pool stays there: leaving the camera's view as it is put away must not also
+// destroy it.
+void PlaneController::BecomeFreePlane() {
+  auto& pool = GameJumpManager::freePlanes;
+  for (const auto& free : pool) {
+    if (free.get() == &gameObject()) return;
+  }
+  gameObject().SetActive(false);
+  if (static_cast<int>(pool.size()) < GameJumpManager::maxFreePlanes) {
+    pool.emplace_back(&gameObject());
+  } else {
+    engine().Destroy(gameObject(), 0.2f);
+  }
+}
+
+void PlaneController::OnCollisionEnter(const platform::Collision& collision) {
+  if (!isBounce && collision.gameObject().CompareTag("Player")) StartCoroutine(PlaneBounce());
+}
+
+void PlaneController::Bounce() {
+  StartCoroutine(PlaneBounce());
+}
+
+platform::Coroutine PlaneController::PlaneBounce() {
+  if (isBounce) co_return;
+  isBounce = true;
+  const float top = transform().position().y;
+  for (float t = 0; t < bounceTime;) {
+    t += engine().time.deltaTime;
+    platform::Vec3 p = transform().position();
+    p.y = top - bounceLength * std::min(t / bounceTime, 1.0f);
+    transform().SetPosition(p);
+    co_await platform::NextFrame{};
+  }
+  for (float t = 0; t < bounceTime;) {
+    t += engine().time.deltaTime;
+    platform::Vec3 p = transform().position();
+    p.y = top - bounceLength * (1 - std::min(t / bounceTime, 1.0f));
+    transform().SetPosition(p);
+    co_await platform::NextFrame{};
+  }
+  isBounce = false;
+  if (platform::GameObject* p = player.get()) {
+    if (auto* controller = p->GetComponent<PlayerController>()) controller->isTouched = false;
+  }
+}
+
+}  // namespace GameJump

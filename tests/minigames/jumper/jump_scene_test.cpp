@@ -1,0 +1,309 @@
+// "GameJump" through the harness: rows laid out and retired as the player jumps, the spawners' timing, gold,
+// the freeze after a fall, landings and their score, the run's coins on restart and exit, the mute choice,
+// the game-over panel, the pools over a long run and a damaged stored best.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "minigames/jumper/game_jump_manager.h"
+#include "minigames/jumper/gold_controller.h"
+#include "minigames/jumper/jump_services.h"
+#include "minigames/jumper/plane_controller.h"
+#include "minigames/jumper/player_controller.h"
+#include "minigames/jumper/spawner_controller.h"
+#include "minigames/jumper/ui_manager.h"
+#include "pet/player_prefs_key.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/physics.h"
+#include "platform/testing/harness.h"
+#include "shell/scene_names.h"
+
+namespace {
+
+using namespace GameJump;
+using platform::testing::Harness;
+
+class Jumper : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.ads().interstitial.SetInterstitialReady(false);
+    h.ads().video.SetReady("video", false);
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
+    manager = h.FindObjectOfType<GameJumpManager>();
+    player = h.FindObjectOfType<PlayerController>();
+    ui = h.FindObjectOfType<UIManager>();
+    ASSERT_TRUE(manager && player && ui);
+    // The first rows stand and the start panel is up.
+    h.StepSeconds(1.2);
+  }
+
+  // A jump as the game sees it: the jump count and the jump flag, then the landing's bounce clears it.
+  void Jump() {
+    player->count += 1;
+    player->isTouched = true;
+    h.Step();
+    player->isTouched = false;
+    h.Step();
+  }
+
+  std::vector<PlaneController*> Planes(bool includeInactive = false) {
+    std::vector<PlaneController*> planes;
+    h.engine().FindObjectsOfType(planes, includeInactive);
+    return planes;
+  }
+
+  Harness h;
+  GameJumpManager* manager = nullptr;
+  PlayerController* player = nullptr;
+  UIManager* ui = nullptr;
+};
+
+TEST_F(Jumper, TheFirstRowsStandOnBothSidesAndEachJumpAddsOneAheadAndRetiresAnOldOne) {
+  ASSERT_EQ(manager->leftSpawnerList.size(), 3u);
+  ASSERT_EQ(manager->rightSpawnerList.size(), 3u);
+  const float left[] = {3, 9, 15}, right[] = {6, 12, 18};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(manager->leftSpawnerList[i]->transform().position().z, left[i]);
+    EXPECT_FLOAT_EQ(manager->leftSpawnerList[i]->transform().position().x, 20);
+    EXPECT_FLOAT_EQ(manager->rightSpawnerList[i]->transform().position().z, right[i]);
+    EXPECT_FLOAT_EQ(manager->rightSpawnerList[i]->transform().position().x, -30);
+  }
+  Jump();
+  ASSERT_EQ(manager->leftSpawnerList.size(), 4u);
+  EXPECT_FLOAT_EQ(manager->leftSpawnerList[3]->transform().position().z, 21);
+  Jump();
+  ASSERT_EQ(manager->rightSpawnerList.size(), 4u);
+  EXPECT_FLOAT_EQ(manager->rightSpawnerList[3]->transform().position().z, 24);
+  EXPECT_EQ(manager->leftCount, 0);
+
+  platform::GameObject& oldest = *manager->leftSpawnerList[0];
+  Jump();
+  EXPECT_EQ(manager->leftCount, 1);
+  EXPECT_FLOAT_EQ(manager->leftSpawnerList[4]->transform().position().z, 27);
+  EXPECT_TRUE(oldest.GetComponent<SpawnerController>()->stopRandom);
+  // 20 units a second back, and pooled at z −20 with its platforms left behind.
+  const float z = oldest.transform().position().z;
+  h.StepSeconds(0.5);
+  EXPECT_NEAR(oldest.transform().position().z, z - 10, 0.1f);
+  h.StepSeconds(0.8);
+  EXPECT_LE(oldest.transform().position().z, -20);
+  EXPECT_EQ(oldest.transform().childCount(), 0);
+  ASSERT_FALSE(GameJumpManager::freeSpawners.empty());
+  EXPECT_EQ(GameJumpManager::freeSpawners.back().get(), &oldest);
+}
+
+TEST_F(Jumper, ARowWaitsByItsSpeedAndItsFirstPlatformsStandOneIntervalApart) {
+  for (const auto& row : manager->leftSpawnerList) {
+    const auto* spawner = row->GetComponent<SpawnerController>();
+    EXPECT_GE(spawner->planeSpeed, 4);
+    EXPECT_LE(spawner->planeSpeed, 6);
+    EXPECT_NEAR(spawner->waitTime, 1.3f + (0.95f - 1.3f) * (spawner->planeSpeed - 4) / 2, 1e-4f);
+  }
+  // A fresh row at speed 4: 1.3 s apart, its seven platforms 5.2 units apart ahead of it.
+  platform::GameObject& row = *manager->rightSpawnerList[0];
+  auto* spawner = row.GetComponent<SpawnerController>();
+  for (platform::Transform* child : std::vector<platform::Transform*>(row.transform().children())) {
+    h.engine().Destroy(child->gameObject());
+  }
+  spawner->stopRandom = true;
+  h.Step(2);
+  GameJumpManager* m = manager;
+  m->minSpeedOfPlane = m->maxSpeedOfPlane = 4;
+  spawner->GetStarted();
+  EXPECT_FLOAT_EQ(spawner->waitTime, 1.3f);
+  const float x0 = row.transform().position().x;
+  ASSERT_EQ(row.transform().childCount(), 8);
+  for (int k = 1; k <= 7; ++k) {
+    EXPECT_NEAR(row.transform().GetChild(k - 1)->position().x - x0, 5.2f * k, 1e-3f);
+  }
+  // The next one comes 1.3 s after the one at the spawner.
+  h.StepSeconds(1.2);
+  EXPECT_EQ(row.transform().childCount(), 8);
+  h.StepSeconds(0.2);
+  EXPECT_EQ(row.transform().childCount(), 9);
+}
+
+TEST_F(Jumper, GoldFrequencyZeroGivesNoGoldAndOneGivesEveryPlatformAPiece) {
+  for (float frequency : {0.0f, 1.0f}) {
+    std::vector<GoldController*> golds;
+    h.engine().FindObjectsOfType(golds);
+    for (GoldController* g : golds) h.engine().Destroy(g->gameObject());
+    h.Step();
+    manager->goldFrequency = frequency;
+    const std::vector<PlaneController*> planes = Planes();
+    for (PlaneController* p : planes) p->GetStarted();
+    int carrying = 0;
+    for (PlaneController* p : planes)
+      carrying += p->gameObject().GetComponentInChildren<GoldController>() ? 1 : 0;
+    EXPECT_EQ(carrying, frequency == 0 ? 0 : static_cast<int>(planes.size())) << frequency;
+  }
+}
+
+TEST_F(Jumper, AFallFreezesEveryPlatformAndRowForExactlyTwoSeconds) {
+  manager->playerHasFallen = true;
+  h.Step();
+  EXPECT_TRUE(manager->gameOver);
+  EXPECT_TRUE(manager->freezeAllMovement);
+  PlaneController* plane = Planes().front();
+  const platform::Vec3 at = plane->transform().position();
+  const std::size_t children = manager->leftSpawnerList[0]->transform().childCount();
+  h.StepSeconds(1.9);
+  EXPECT_TRUE(manager->freezeAllMovement);
+  EXPECT_EQ(plane->transform().position(), at);
+  EXPECT_EQ(manager->leftSpawnerList[0]->transform().childCount(), children);
+  h.StepSeconds(0.15);
+  EXPECT_FALSE(manager->freezeAllMovement);
+  h.Step();
+  EXPECT_NE(plane->transform().position(), at);
+}
+
+TEST_F(Jumper, LandingsOnOneThreeAndTwoScoreSixAndStoreTheBestDuringPlay) {
+  const PlaneType order[] = {PlaneType::One, PlaneType::Three, PlaneType::Two};
+  const int totals[] = {1, 4, 6};
+  for (int i = 0; i < 3; ++i) {
+    PlaneController* target = nullptr;
+    for (PlaneController* p : Planes()) {
+      if (p->type == order[i] && std::fabs(p->transform().position().x) < 15) target = p;
+    }
+    ASSERT_NE(target, nullptr);
+    player->transform().SetParent(nullptr);
+    player->transform().SetPosition(target->transform().position());
+    player->isTouched = true;
+    player->OnAnimationEnd();
+    EXPECT_EQ(player->transform().parent(), &target->transform());
+    EXPECT_TRUE(target->isBounce);
+    EXPECT_EQ(ScoreManager::Instance->Score, totals[i]);
+    EXPECT_EQ(h.prefs().GetInt("HIGHSCORE"), totals[i]);
+    // The bounce ends and clears the jump flag.
+    h.StepSeconds(0.2);
+    EXPECT_FALSE(player->isTouched);
+  }
+}
+
+TEST_F(Jumper, ALandingOnNothingIsAFallThatEndsTheGame) {
+  player->transform().SetPosition({0, 0, 200});
+  player->OnAnimationEnd();
+  EXPECT_TRUE(manager->playerHasFallen);
+  EXPECT_FALSE(player->GetComponent<platform::Rigidbody>()->isKinematic);
+  h.Step();
+  EXPECT_TRUE(manager->gameOver);
+}
+
+TEST_F(Jumper, TwoGoldPiecesAndARestartPayTwoCoinsAndTheNextGameStartsAtZero) {
+  CoinManager* coins = CoinManager::Instance.get();
+  ASSERT_NE(coins, nullptr);
+  manager->goldFrequency = 1;
+  std::vector<GoldController*> golds;
+  for (PlaneController* p : Planes()) p->GetStarted();
+  h.engine().FindObjectsOfType(golds);
+  ASSERT_GE(golds.size(), 2u);
+  auto* collider = player->GetComponent<platform::Collider>();
+  golds[0]->OnTriggerEnter(*collider);
+  golds[1]->OnTriggerEnter(*collider);
+  EXPECT_EQ(coins->Coins, 2);
+  h.Step();
+  EXPECT_EQ(h.TextOf("GoldLabel"), "2");
+  ui->GameMainRestart();
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 202);
+  h.StepSeconds(0.3);
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGameJump);
+  EXPECT_NE(h.FindObjectOfType<UIManager>(), ui);
+  // The same service lives on; the copy the reload made is gone.
+  EXPECT_EQ(CoinManager::Instance.get(), coins);
+  std::vector<CoinManager*> services;
+  h.engine().FindObjectsOfType(services);
+  EXPECT_EQ(services.size(), 1u);
+  EXPECT_EQ(coins->Coins, 0);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 202);
+}
+
+TEST_F(Jumper, TheBackKeyPaysShowsAnAdAndOpensTheHubTheExitButtonSkipsTheAd) {
+  CoinManager::Instance->AddCoins(3);
+  h.ads().interstitial.SetInterstitialReady(true);
+  h.ads().interstitial.closeSeconds = -1;
+  h.PressKey("escape");
+  EXPECT_EQ(h.ads().interstitial.interstitialShows(), 1);
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 203);
+  EXPECT_EQ(CoinManager::Instance->Coins, 0);
+  h.ads().interstitial.CloseInterstitial();
+
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
+  CoinManager::Instance->AddCoins(4);
+  h.FindObjectOfType<UIManager>()->ExitLittleGame();
+  h.Step();
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
+  EXPECT_EQ(h.ads().interstitial.interstitialShows(), 1);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 207);
+}
+
+TEST_F(Jumper, ToggleMuteStoresOneThenMinusOneAndAFreshInstallIsNotMuted) {
+  SoundManager* sounds = SoundManager::Instance.get();
+  ASSERT_NE(sounds, nullptr);
+  EXPECT_FALSE(sounds->IsMuted());
+  EXPECT_FALSE(h.prefs().HasKey("MutePreference"));
+  bool told = false;
+  sounds->MuteStatusChanged.Add([&](bool muted) { told = muted; });
+  ASSERT_TRUE(h.TapWidget("SoundButton"));
+  EXPECT_EQ(h.prefs().GetInt("MutePreference"), 1);
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(sounds->GetComponent<platform::AudioSource>()->mute);
+  sounds->ToggleMute();
+  EXPECT_EQ(h.prefs().GetInt("MutePreference"), -1);
+  EXPECT_FALSE(sounds->IsMuted());
+}
+
+TEST_F(Jumper, ASoundBeyondSevenRunningPlaysIsDropped) {
+  SoundManager* sounds = SoundManager::Instance.get();
+  for (int i = 0; i < 9; ++i) sounds->PlaySound(sounds->jump);
+  EXPECT_EQ(sounds->jump.simultaneousPlayCount, 7);
+  h.StepSeconds(0.5);
+  EXPECT_EQ(sounds->jump.simultaneousPlayCount, 0);
+}
+
+TEST_F(Jumper, TheGameOverPanelComesOneSecondAfterTheEnd) {
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  ASSERT_TRUE(h.TapWidget("CloseButton"));
+  EXPECT_TRUE(manager->gameOver);
+  EXPECT_FALSE(manager->freezeAllMovement);
+  h.StepSeconds(0.9);
+  EXPECT_FALSE(h.FindIncludingInactive("GameOverPanel")->activeSelf());
+  h.StepSeconds(0.2);
+  EXPECT_TRUE(h.Find("GameOverPanel")->activeSelf());
+  EXPECT_EQ(h.TextOf("YouScoreLabel"), "0");
+}
+
+TEST_F(Jumper, PooledPlatformsAndRowsAreReusedSoALongRunDoesNotGrow) {
+  std::size_t most = 0;
+  for (int jump = 0; jump < 200; ++jump) {
+    // The player goes forward a row with each jump.
+    player->transform().SetPosition(player->transform().position() + platform::Vec3(0, 0, 3));
+    Jump();
+    h.StepSeconds(0.4);
+    most = std::max(most, Planes(true).size());
+  }
+  std::vector<SpawnerController*> rows;
+  h.engine().FindObjectsOfType(rows, true);
+  EXPECT_LE(rows.size(), 6u + 1u + static_cast<std::size_t>(GameJumpManager::kMaxFreeSpawners));
+  EXPECT_LE(GameJumpManager::freePlanes.size(), static_cast<std::size_t>(GameJumpManager::kMaxFreePlanes));
+  EXPECT_LT(most, 160u);
+  EXPECT_LE(Planes(true).size(), most);
+}
+
+TEST(JumperBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarning) {
+  for (int bad = 0; bad < 2; ++bad) {
+    Harness h;
+    if (bad == 0) {
+      h.prefs().SetFloat("HIGHSCORE", 12.5f);
+    } else {
+      h.prefs().SetInt("HIGHSCORE", -3);
+    }
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
+    ASSERT_NE(ScoreManager::Instance.get(), nullptr);
+    EXPECT_EQ(ScoreManager::Instance->HighScore, 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1u);
+  }
+}
+
+}  // namespace
