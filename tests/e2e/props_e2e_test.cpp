@@ -18,12 +18,15 @@ namespace {
 using platform::Vec2;
 
 // The same steps, one a line, for the window and for the headless run; "shot NAME" marks a screenshot. The
-// panel's Frisbee, Ball and Spin buttons are pressed on their left part, clear of the house menu's column.
+// house menu's second group holds the surprise button, whose first press is the ball play (11) and whose
+// second the frisbee play (12), and the Spin button (6) of the gift box show.
 constexpr const char* kSteps[] = {
-    "scene GameScene", "seconds 4",    "shot room",      "tap 1150 312", "seconds 2.3",    "shot mouth",
-    "seconds 10",      "tap 1150 384", "seconds 3.8",    "shot waiting", "tap @ThrowBall", "seconds 0.7",
-    "shot flight",     "seconds 1.4",  "tap @ThrowBall", "seconds 0.5",  "shot rethrow",   "seconds 10",
-    "tap 1150 456",    "seconds 1.5",  "shot show",      "tap @Radio",   "seconds 1",      "shot radio"};
+    "scene GameScene",   "seconds 6.5",       "shot room",      "tap @ChangeButton", "seconds 4.5",
+    "tap @RandomAction", "seconds 3.8",       "shot waiting",   "tap @ThrowBall",    "seconds 0.7",
+    "shot flight",       "seconds 1.4",       "tap @ThrowBall", "seconds 0.5",       "shot rethrow",
+    "seconds 10",        "tap @RandomAction", "seconds 2.3",    "shot mouth",        "seconds 10",
+    "tap @Action6",      "seconds 1.5",       "shot show",      "tap @Radio",        "seconds 1",
+    "shot radio"};
 
 // Where the headless run sees the props at each screenshot.
 struct Expected {
@@ -39,12 +42,8 @@ Expected Headless() {
   for (const std::string step : kSteps) {
     if (step.rfind("scene ", 0) == 0) h.LoadScene(step.substr(6));
     if (step.rfind("seconds ", 0) == 0) h.StepSeconds(std::stod(step.substr(8)));
-    if (step.rfind("tap @", 0) == 0) {
-      h.TapObject(step.substr(5));
-    } else if (step.rfind("tap ", 0) == 0) {
-      const std::size_t space = step.find(' ', 4);
-      h.Tap({std::stof(step.substr(4, space - 4)), std::stof(step.substr(space + 1))});
-    }
+    // A widget where the UI lays it out, another object where the camera sees it, as the runner does.
+    if (step.rfind("tap @", 0) == 0 && !h.TapWidget(step.substr(5))) h.TapObject(step.substr(5));
     if (step == "shot flight") e.ballInFlight = h.ScreenPointOf("ThrowBall");
     if (step == "shot mouth") e.mouth = h.ScreenPointOf("MouthFrisBee");
     if (step == "shot show") e.jack = h.ScreenPointOf("Jack");
@@ -81,8 +80,8 @@ TEST(PropsInTheWindow, BallFrisbeeShowAndRadio) {
     script += "\n";
     if (step == "shot waiting") script += "expect active @ThrowBall true\n";
     if (step == "shot flight") script += "expect active @ThrowBall true\n";
-    if (step == "shot rethrow") script += "expect active @ActionWave false\n";
-    if (step == "tap 1150 456") script += "expect log \"----------MoveToIdlePos-----------\"\n";
+    if (step == "shot rethrow") script += "expect active @MainPanel false\n";
+    if (step == "tap @Action6") script += "expect log \"----------MoveToIdlePos-----------\"\n";
     if (step == "shot mouth") script += "expect active @MouthFrisBee true\n";
     if (step == "shot show") script += "expect active @Jack true\n";
     if (step == "shot radio") script += "expect active @RadioOn true\n";

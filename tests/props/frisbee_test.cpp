@@ -50,7 +50,7 @@ TEST_F(LivingRoomPlay, ThePetChasesTheFlyingFrisbeeAndStopsOnlyWhenItIsLowAndNea
   EXPECT_FALSE(disc.gameObject().activeSelf());
   EXPECT_FALSE(pet->isMove);
   EXPECT_EQ(voice(), AnimalsStates::Idle);
-  EXPECT_TRUE(Shown("ActionWave"));
+  EXPECT_TRUE(Shown("MainPanel"));
 }
 
 TEST_F(LivingRoomPlay, StoppingTheFrisbeePlayCancelsItsStepsAndHidesBothFrisbees) {

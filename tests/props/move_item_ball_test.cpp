@@ -125,7 +125,7 @@ TEST_F(LivingRoomPlay, AnUntappedReturnEndsThePlayOnceAndTheMarkerTintsOnTheWay)
   EXPECT_EQ(CountLogged(h, "----------MoveToIdlePos-----------"), 1);
   EXPECT_FALSE(pet->isMove);
   EXPECT_EQ(voice(), AnimalsStates::Idle);
-  EXPECT_TRUE(Shown("ActionWave"));
+  EXPECT_TRUE(Shown("MainPanel"));
   EXPECT_FALSE(ProgressShown());
   EXPECT_NEAR(glm::distance(pet->transform().position(), pet->PlayerPos->position()), 0, 1e-3f);
 }

@@ -44,10 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LivingRoomPlay, TheEndOfAPlayRestoresThePetByTheTypeLastStarted) {
   pet->MoveComplete.Invoke(*pet, 12);
-  ASSERT_FALSE(Shown("ActionWave"));
+  ASSERT_FALSE(Shown("MainPanel"));
   dispatcher->MoveItemEnd();
   EXPECT_FALSE(pet->isMove);
-  EXPECT_TRUE(Shown("ActionWave"));
+  EXPECT_TRUE(Shown("MainPanel"));
   EXPECT_EQ(voice(), AnimalsStates::Idle);
 
   // The floor walk only gives the input back; the buttons stay as they are.
@@ -55,16 +55,16 @@ TEST_F(LivingRoomPlay, TheEndOfAPlayRestoresThePetByTheTypeLastStarted) {
   dispatcher->HideSpecialButton("Item1");
   dispatcher->MoveItemEnd();
   EXPECT_FALSE(pet->isMove);
-  EXPECT_FALSE(Shown("ActionWave"));
+  EXPECT_FALSE(Shown("MainPanel"));
 }
 
 TEST_F(LivingRoomPlay, DisablingDuringABallPlayStopsItCleanly) {
   StartBallPlay();
   ASSERT_TRUE(Ball().gameObject().activeSelf());
-  ASSERT_FALSE(Shown("ActionWave"));
+  ASSERT_FALSE(Shown("MainPanel"));
   dispatcher->SetEnabled(false);
   EXPECT_FALSE(Ball().gameObject().activeSelf());
-  EXPECT_TRUE(Shown("ActionWave"));
+  EXPECT_TRUE(Shown("MainPanel"));
   EXPECT_FALSE(ProgressShown());
   EXPECT_EQ(voice(), AnimalsStates::Idle);
   EXPECT_FALSE(pet->isMove);
@@ -78,7 +78,7 @@ TEST_F(LivingRoomPlay, DisablingAfterAPlayEndedRunsThatPlaysStopAgain) {
   dispatcher->HideSpecialButton("Item1");
   dispatcher->SetEnabled(false);
   EXPECT_EQ(dispatcher->moveType(), MoveItemDog::kBallType);
-  EXPECT_TRUE(Shown("ActionWave"));
+  EXPECT_TRUE(Shown("MainPanel"));
   EXPECT_EQ(voice(), AnimalsStates::Idle);
 }
 

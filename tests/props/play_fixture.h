@@ -23,7 +23,8 @@ class LivingRoomPlay : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(h.LoadScene("GameScene"));
-    h.StepSeconds(3.5);
+    // Past the entrance, after which the house menu shows its panel again.
+    h.StepSeconds(6);
     pet = h.FindObjectOfType<PlayerAniController>();
     dispatcher = h.FindObjectOfType<MoveItemDog>();
     ball = h.FindObjectOfType<MoveItemBall>();
