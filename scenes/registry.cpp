@@ -5,6 +5,7 @@
 #include "scenes/bed_room.h"
 #include "scenes/breakout_scene.h"
 #include "scenes/demo_scene.h"
+#include "scenes/drawline/drawline_scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
 #include "scenes/hub_scenes.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   LinkHouseMenu();
   RegisterShellScenes(registry);
   registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
+  drawline::RegisterScenes(registry);
   registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
   registry.Register(SceneNames::kGameJump, BuildJumpScene);
   registry.Register(SceneNames::kGameMath, BuildQuizScene);
