@@ -4,6 +4,7 @@
 
 #include "scenes/room_controls.h"
 #include "scenes/room_kit.h"
+#include "scenes/room_props.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -102,8 +103,9 @@ void BuildBedRoom(platform::Scene& scene) {
   BuildBed(scene);
   BuildNightstand(scene);
   BuildWardrobe(scene);
-  room_kit::Pet(scene, PlayerAniController::SceneType::BedRoom, {-0.2f, 0, 0.9f});
+  PlayerAniController& pet = room_kit::Pet(scene, PlayerAniController::SceneType::BedRoom, {-0.2f, 0, 0.9f});
   BuildRoomControls(scene, {-2.4f, 1.4f, -0.8f, 2.6f}, SceneNames::kBedRoom);
+  BuildBedRoomProps(scene, pet);
 }
 
 }  // namespace scenes

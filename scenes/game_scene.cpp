@@ -24,6 +24,7 @@
 #include "scenes/living_room_look.h"
 #include "scenes/pet_animator.h"
 #include "scenes/room_controls.h"
+#include "scenes/room_props.h"
 #include "shell/first_run_hint.h"
 #include "shell/settings_panel.h"
 
@@ -169,6 +170,7 @@ void BuildGameScene(platform::Scene& scene) {
   }
   BuildHouseMenu(scene, uiRoot, pet);
   BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
+  BuildLivingRoomProps(scene, pet);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include "scenes/room_controls.h"
 #include "scenes/room_kit.h"
+#include "scenes/room_props.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -133,8 +134,10 @@ void BuildKitchenRoom(platform::Scene& scene) {
   BuildStove(scene);
   BuildCounter(scene);
   BuildTable(scene);
-  room_kit::Pet(scene, PlayerAniController::SceneType::KitchenRoom, {0.4f, 0, 0.8f});
+  PlayerAniController& pet =
+      room_kit::Pet(scene, PlayerAniController::SceneType::KitchenRoom, {0.4f, 0, 0.8f});
   BuildRoomControls(scene, {-1.8f, 2.8f, -0.8f, 2.6f}, SceneNames::kKitchenRoom);
+  BuildKitchenProps(scene, pet);
 }
 
 }  // namespace scenes

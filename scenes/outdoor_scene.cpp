@@ -8,9 +8,9 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/render/particle_system.h"
-#include "scenes/floor_walk_dispatch.h"
 #include "scenes/room_controls.h"
 #include "scenes/room_kit.h"
+#include "scenes/room_props.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -125,8 +125,8 @@ void BuildClickCircle(platform::Scene& scene) {
   marker.transform().SetEulerAngles({-90, 0, 0});
 }
 
-// The pet with its walk, and the object that starts and ends the walks.
-void BuildWalkingPet(platform::Scene& scene) {
+// The pet with its walk; the yard's play dispatcher starts and ends the walks.
+PlayerAniController& BuildWalkingPet(platform::Scene& scene) {
   PlayerAniController& pet = room_kit::Pet(scene, PlayerAniController::SceneType::OutDoor, {0, 0, -1});
   platform::NavMeshAgent* agent = pet.GetComponent<platform::NavMeshAgent>();
   agent->acceleration = 20;
@@ -136,11 +136,7 @@ void BuildWalkingPet(platform::Scene& scene) {
   walk->PlayerAni = pet.GetComponent<platform::Animator>();
   walk->PlayerAgent = agent;
   pet.playerMove = walk;
-
-  auto* dispatch = scene.CreateGameObject("PlayControl").AddComponent<FloorWalkDispatch>();
-  dispatch->playerControl = &pet;
-  dispatch->playerMoveControl = walk;
-  walk->MoveControl = dispatch;
+  return pet;
 }
 
 }  // namespace
@@ -159,8 +155,9 @@ void BuildOutDoorScene(platform::Scene& scene) {
   nav.SetAreas({platform::NavArea{kWalkable.minX, kWalkable.maxX, kWalkable.minZ, kWalkable.maxZ, 0}});
   nav.SetObstacles(std::move(obstacles));
   BuildClickCircle(scene);
-  BuildWalkingPet(scene);
+  PlayerAniController& pet = BuildWalkingPet(scene);
   BuildRoomControls(scene, {-4, 4, -2.5f, 6}, SceneNames::kOutDoor);
+  BuildYardProps(scene, pet);
 }
 
 }  // namespace scenes

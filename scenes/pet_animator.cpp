@@ -87,7 +87,12 @@ AnimatorControllerDesc PetDesc() {
                   {"Speak", AnimatorParameterType::Bool},
                   {"Listen", AnimatorParameterType::Bool},
                   {"Drag", AnimatorParameterType::Bool},
-                  {"Run", AnimatorParameterType::Bool}};
+                  {"Run", AnimatorParameterType::Bool},
+                  {"Move", AnimatorParameterType::Bool},
+                  {"Walk", AnimatorParameterType::Bool},
+                  {"Jump", AnimatorParameterType::Trigger},
+                  {"Happy", AnimatorParameterType::Trigger},
+                  {"Bows", AnimatorParameterType::Trigger}};
   d.defaultState = "idle";
   d.states.push_back({.name = "idle", .tag = "Idle", .length = 4.0f, .loop = true});
   // The listening pose counts as idle: the voice machine keeps recording while the pet holds it.
@@ -114,6 +119,11 @@ AnimatorControllerDesc PetDesc() {
   // Held up in the air while dragged, and running to a tapped point in the yard.
   d.states.push_back({.name = "drag", .tag = "Drag", .length = 1.0f, .loop = true});
   d.states.push_back({.name = "run", .tag = "Run", .length = 0.6f, .loop = true});
+  // The plays with the props: walking out or along a path, the jump for the ball, the cheer, the bow.
+  d.states.push_back({.name = "walk", .tag = "Walk", .length = 0.8f, .loop = true});
+  d.states.push_back({.name = "catch", .tag = "Play", .length = 0.7f});
+  d.states.push_back({.name = "happy", .tag = "Play", .length = 1.2f});
+  d.states.push_back({.name = "bows", .tag = "Play", .length = 0.8f});
   // Takes an action number without a state of its own, so its trigger is not left waiting.
   d.states.push_back({.name = "actionOther", .tag = "BigAction", .length = 2.0f});
   OpenEyesOnEntry(d);
@@ -147,7 +157,22 @@ AnimatorControllerDesc PetDesc() {
                            .to = "idle",
                            .conditions = {{"Drag", AnimatorConditionMode::IfNot}},
                            .duration = 0.1f});
-  for (const char* rest : {"idle", "listen", "talk"})
+  struct Play {
+    const char* trigger;
+    const char* state;
+  };
+  for (const Play& play : {Play{"Jump", "catch"}, Play{"Happy", "happy"}, Play{"Bows", "bows"}}) {
+    d.transitions.push_back(
+        {.to = play.state, .conditions = {{play.trigger}}, .duration = 0.1f, .canTransitionToSelf = true});
+  }
+  for (const char* walk : {"Move", "Walk"})
+    d.transitions.push_back({.to = "walk", .conditions = {{walk}}, .duration = 0.1f});
+  d.transitions.push_back(
+      {.from = "walk",
+       .to = "idle",
+       .conditions = {{"Move", AnimatorConditionMode::IfNot}, {"Walk", AnimatorConditionMode::IfNot}},
+       .duration = 0.1f});
+  for (const char* rest : {"idle", "listen", "talk", "walk", "catch", "action11", "action12"})
     d.transitions.push_back({.from = rest, .to = "run", .conditions = {{"Run"}}, .duration = 0.1f});
   d.transitions.push_back(
       {.from = "run", .to = "idle", .conditions = {{"Run", AnimatorConditionMode::IfNot}}, .duration = 0.1f});
@@ -172,6 +197,7 @@ AnimatorControllerDesc PetDesc() {
   BackToIdle(d, "multTouchBelly");
   for (int n : kActionNumbers) BackToIdle(d, "action" + std::to_string(n));
   BackToIdle(d, "actionOther");
+  for (const char* play : {"catch", "happy", "bows"}) BackToIdle(d, play);
   return d;
 }
 

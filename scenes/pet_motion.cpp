@@ -205,6 +205,27 @@ PetMotion EvaluatePetMotion(int stateHash, float normalizedTime, float seconds) 
     case HashName("actionOther"):
       Sway(m, once, 16, 2);
       break;
+    case HashName("walk"):  // a waddle, one step per half cycle
+      Hops(m, t - std::floor(t), 2, 0.05f);
+      m.euler.z = 5 * Wave(1, t);
+      break;
+    case HashName("run"):
+      Hops(m, t - std::floor(t), 1, 0.12f);
+      m.euler.x = -8;
+      break;
+    case HashName("catch"):  // jumps for the ball
+      Hops(m, once, 1, 0.6f);
+      m.ears = 25 * Hump(once);
+      break;
+    case HashName("happy"):
+      Hops(m, once, 3, 0.25f);
+      m.ears = 20 * Wave(3, once);
+      m.mouth = 0.4f * Hump(once);
+      break;
+    case HashName("bows"):  // down to the frisbee and up again
+      m.euler.x = -35 * Hump(once);
+      m.head.x = -15 * Hump(once);
+      break;
     case HashName("action15"):
       m.head.y = 40 * Wave(2, once) * Hump(once);
       break;

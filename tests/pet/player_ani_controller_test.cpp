@@ -28,6 +28,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_element.h"
 #include "platform/ui/ui_widget.h"
+#include "props/item_anim.h"
+#include "props/item_diantai.h"
+#include "props/item_radio.h"
 #include "scenes/house_config.h"
 
 namespace {
@@ -242,12 +245,16 @@ TEST_F(PetInHouse, FloorTapsOnlyCountOutdoorsAndHideWhatStandsOnTheFloor) {
 }
 
 TEST_F(PetInHouse, EachItemDoesWhatItsNameSays) {
-  auto* box = h.Find("Box002")->AddComponent<ToyProp>();
-  // The radio's prop sits on a parent of the tapped object.
-  platform::GameObject& radioSet = h.engine().CreateGameObject("RadioSet");
-  h.Find("Radio")->transform().SetParent(&radioSet.transform());
-  auto* radio = radioSet.AddComponent<ToyProp>();
-  auto* socket = h.Find("Socket")->AddComponent<ToyProp>();
+  // A prop is found on the tapped collider or its parents: the gift box's on a parent here.
+  platform::GameObject& boxSet = h.engine().CreateGameObject("BoxSet");
+  platform::GameObject* boxItem = h.Find("Box002");
+  boxItem->transform().SetParent(&boxSet.transform());
+  h.engine().Destroy(*boxItem->GetComponent<ItemAnim>());
+  h.Step();
+  auto* box = boxSet.AddComponent<ToyProp>();
+  auto* radio = h.Find("Radio")->GetComponent<ItemRadio>();
+  auto* socket = h.Find("Socket")->GetComponent<ItemDiantai>();
+  ASSERT_TRUE(radio && socket);
 
   h.TapObject("ItemCar");
   EXPECT_TRUE(h.Logged("--------------ItemCar-------------"));
@@ -259,10 +266,10 @@ TEST_F(PetInHouse, EachItemDoesWhatItsNameSays) {
   EXPECT_EQ(box->anim, 1);
 
   h.TapObject("Radio");
-  EXPECT_EQ(radio->radio, 1);
+  EXPECT_TRUE(radio->isOn());
   h.TapObject("Socket");
-  EXPECT_EQ(socket->socket, 1);
-  EXPECT_EQ(box->socket + radio->socket + box->radio + socket->radio, 0);
+  EXPECT_TRUE(socket->isOn);
+  EXPECT_EQ(box->socket + box->radio, 0);
 
   h.TapObject("Ball");
   EXPECT_TRUE(
@@ -384,12 +391,12 @@ TEST_F(PetInHouse, AfterElevenAdsActionsShowNoMore) {
 }
 
 TEST_F(PetInHouse, ActionFourOnlySwitchesTheSocket) {
-  auto* socket = h.Find("Socket")->AddComponent<ToyProp>();
+  auto* socket = h.Find("Socket")->GetComponent<ItemDiantai>();
   Record();
   ASSERT_FALSE(sounds().isPlaying());
   pet->ClickAniButton("4");
   h.Step();
-  EXPECT_EQ(socket->socket, 1);
+  EXPECT_TRUE(socket->isOn);
   EXPECT_TRUE(InState("idle"));
   EXPECT_FALSE(sounds().isPlaying());
   EXPECT_TRUE(events.empty());
