@@ -17,7 +17,7 @@ struct MiniGameTitle {
 
 inline constexpr std::array<MiniGameTitle, 7> kMiniGames{{
     {SceneNames::kGameMemory, "Memory Cards", "\u2660\u2665", "tile_memory"},
-    {SceneNames::kGameDrawLine, "Draw Line", "\u270E", "tile_drawline"},
+    {SceneNames::kGameDrawLineMenu, "Draw Line", "\u270E", "tile_drawline"},
     {SceneNames::kGameHop, "Lane Hop", "\u21C8", "tile_hop"},
     {SceneNames::kGameVeer, "Turning Path", "\u21B1", "tile_veer"},
     {SceneNames::kGameBreakOut, "Brick Breaker", "\u25A6", "tile_bricks"},

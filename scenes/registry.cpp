@@ -5,11 +5,13 @@
 #include "scenes/bed_room.h"
 #include "scenes/breakout_scene.h"
 #include "scenes/demo_scene.h"
+#include "scenes/drawline/drawline_scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/house_menu.h"
 #include "scenes/hub_scenes.h"
 #include "scenes/jump_scene.h"
 #include "scenes/kitchen_room.h"
+#include "scenes/mini_game_scenes.h"
 #include "scenes/outdoor_scene.h"
 #include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
@@ -31,8 +33,11 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   LinkHouseMenu();
   RegisterShellScenes(registry);
+  registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
+  drawline::RegisterScenes(registry);
   registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
   registry.Register(SceneNames::kGameJump, BuildJumpScene);
+  registry.Register(SceneNames::kGameMath, BuildQuizScene);
   // Last: the mini-games registered above keep their own scenes.
   RegisterHubScenes(registry);
 }

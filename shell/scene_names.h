@@ -21,6 +21,8 @@ inline constexpr const char* kBedRoom = "BedRoom";
 // The mini-games, as the hub's buttons name them.
 inline constexpr const char* kGameMemory = "GameMemory";
 inline constexpr const char* kGameDrawLine = "GameDrawLine";
+// The draw-line puzzle's mission list and level table, in front of its play scene.
+inline constexpr const char* kGameDrawLineMenu = "GameDrawLineMenu";
 inline constexpr const char* kGameHop = "GameHop";
 inline constexpr const char* kGameVeer = "GameVeer";
 inline constexpr const char* kGameBreakOut = "GameBreakOut";

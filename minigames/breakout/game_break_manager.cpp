@@ -1,9 +1,11 @@
 // The brick breaker's referee.
 #include "minigames/breakout/game_break_manager.h"
 
+#include <limits>
+
 #include "minigames/breakout/ball.h"
 #include "minigames/breakout/block.h"
-#include "minigames/stored_score.h"
+#include "minigames/stored_int.h"
 #include "pet/little_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_source.h"
@@ -51,7 +53,8 @@ void GameBreakManager::Start() {
   if (auto* main = _objmain.get()) main->SetActive(true);
   coin = 0;
   score = 0;
-  best_score = minigames::ReadStoredScore(platform::Prefs::Of(engine()), kBestScoreKey);
+  best_score = minigames::ReadStoredInt(platform::Prefs::Of(engine()), kBestScoreKey, 0, 0,
+                                        std::numeric_limits<std::int32_t>::max());
   SetText(label_score, score);
   SetText(label_best_score, best_score);
   SetText(label_coin, coin);

@@ -1,7 +1,9 @@
 // The platform jumper's score, coin and sound services.
 #include "minigames/jumper/jump_services.h"
 
-#include "minigames/stored_score.h"
+#include <limits>
+
+#include "minigames/stored_int.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/reset_registry.h"
@@ -53,7 +55,8 @@ void ScoreManager::OnDestroy() {
 
 void ScoreManager::Reset() {
   Score = 0;
-  HighScore = minigames::ReadStoredScore(platform::Prefs::Of(engine()), kHighScoreKey);
+  HighScore = minigames::ReadStoredInt(platform::Prefs::Of(engine()), kHighScoreKey, 0, 0,
+                                       std::numeric_limits<std::int32_t>::max());
   HasNewHighScore = false;
 }
 
