@@ -150,3 +150,52 @@ void BM_PhysicsStep200Bodies(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep200Bodies)->Args({6, 0})->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Pooled objects going out and back in: a row of platforms (static boxes, kinematic bodies, trigger pieces on
+// top) with balls resting on them, each deactivated, moved and reactivated every frame in turn.
+void BM_PhysicsReactivate(benchmark::State& state) {
+  platform::Log::SetEcho(false);
+  CountBulletAllocations();
+  Engine engine;
+  Spawn(engine, {0, -0.5f, 0}, 0, [](GameObject& go) {
+    go.AddComponent<platform::BoxCollider>()->size = {80, 1, 8};
+  });
+  std::vector<GameObject*> pooled;
+  for (int i = 0; i < 24; ++i) {
+    const Vec3 at(static_cast<float>(i * 3 - 36), 0.5f, 0);
+    pooled.push_back(&Spawn(engine, at, 0, [&](GameObject& go) {
+      go.AddComponent<platform::BoxCollider>()->size = {2, 1, 2};
+      if (i % 2 == 1) go.AddComponent<platform::Rigidbody>()->isKinematic = true;
+      if (i % 3 == 0) {
+        Engine::ConstructionScope scope(engine);
+        GameObject& piece = engine.CreateGameObject("piece");
+        piece.AddComponent<platform::SphereCollider>()->isTrigger = true;
+        piece.transform().SetParent(&go.transform());
+        piece.transform().SetLocalPosition({0, 1.5f, 0});
+      }
+    }));
+    Spawn(engine, at + Vec3(0, 1.5f, 0), 0, [](GameObject& go) {
+      go.AddComponent<platform::SphereCollider>()->radius = 0.4f;
+      go.AddComponent<platform::Rigidbody>();
+    });
+  }
+  const double step = engine.time.fixedDeltaTime;
+  std::size_t next = 0;
+  float lift = 0;
+  auto cycle = [&] {
+    GameObject& go = *pooled[next];
+    next = (next + 1) % pooled.size();
+    go.SetActive(false);
+    engine.RunFrame(step);
+    lift = lift > 0 ? 0.0f : 0.01f;
+    go.transform().SetPosition(go.transform().position() + Vec3(0, lift, 0));
+    go.SetActive(true);
+    engine.RunFrame(step);
+  };
+  for (int i = 0; i < 200; ++i) cycle();
+  const std::uint64_t before = Allocations();
+  for (auto _ : state) cycle();
+  state.counters["allocs_per_cycle"] =
+      static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PhysicsReactivate)->Unit(benchmark::kMicrosecond);

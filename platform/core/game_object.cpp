@@ -54,8 +54,9 @@ void GameObject::OnParentChanged() {
   engine_->lifecycle_.OnActiveInHierarchyChanged(*this, now);
   if (transform_->children().empty()) return;
   // OnEnable and OnDisable may re-parent children: walk the children this object had when it changed.
-  std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
-  for (const Ref<Transform>& child : children) {
+  Lifecycle::ChildList children(engine_->lifecycle_);
+  children.items.assign(transform_->children().begin(), transform_->children().end());
+  for (const Ref<Transform>& child : children.items) {
     if (Transform* t = child.get()) t->gameObject().OnParentChanged();
   }
 }

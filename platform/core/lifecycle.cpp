@@ -160,6 +160,21 @@ void Lifecycle::ProcessDestroys() {
   destroyQueue_.clear();
 }
 
+Lifecycle::ChildList::ChildList(Lifecycle& lifecycle)
+    : items([&lifecycle]() -> std::vector<Ref<Transform>>& {
+        auto& lists = lifecycle.childLists_;
+        if (lifecycle.childListsInUse_ == lists.size()) {
+          lists.push_back(std::make_unique<std::vector<Ref<Transform>>>());
+        }
+        return *lists[lifecycle.childListsInUse_++];
+      }()),
+      lifecycle_(lifecycle) {}
+
+Lifecycle::ChildList::~ChildList() {
+  items.clear();
+  --lifecycle_.childListsInUse_;
+}
+
 void Lifecycle::DestroyNow(GameObject& root) {
   std::vector<GameObject*> subtree{&root};
   for (std::size_t i = 0; i < subtree.size(); ++i) {

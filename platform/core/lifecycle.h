@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/core/frame_clock.h"
@@ -19,6 +20,7 @@ class Behaviour;
 class Component;
 class GameObject;
 class Scheduler;
+class Transform;
 
 class Lifecycle {
  public:
@@ -49,6 +51,20 @@ class Lifecycle {
   // Drops the null slots that destroyed behaviours left in the hook lists.
   void CompactLists();
 
+  // A list for one level of a walk down a hierarchy (a nested walk gets its own), kept for reuse so that
+  // activating a subtree allocates nothing once warm.
+  class ChildList {
+   public:
+    explicit ChildList(Lifecycle& lifecycle);
+    ~ChildList();
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+    std::vector<Ref<Transform>>& items;
+
+   private:
+    Lifecycle& lifecycle_;
+  };
+
  private:
   struct DelayedDestroy {
     Ref<Object> target;
@@ -70,6 +86,8 @@ class Lifecycle {
   int constructionDepth_ = 0;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<std::unique_ptr<std::vector<Ref<Transform>>>> childLists_;
+  std::size_t childListsInUse_ = 0;
 };
 
 }  // namespace platform

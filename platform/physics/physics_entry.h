@@ -22,12 +22,19 @@ struct PhysicsEntry {
   // The rigidbody driving the object; nullptr for a static collider.
   Rigidbody* body = nullptr;
   std::unique_ptr<btCollisionShape> shape;
+  // The shape it had before, kept for an object that switches back (a body losing and regaining its
+  // collider).
+  std::unique_ptr<btCollisionShape> spareShape;
+  ColliderShape spareDesc;
   std::unique_ptr<btCollisionObject> object;
   // `object` as a rigid body, when `body` is set.
   btRigidBody* rigid = nullptr;
   ColliderShape shapeDesc;
   // Slot in the world's entry list.
   std::size_t index = 0;
+  // `object` holds a broadphase proxy in the Bullet world.
+  bool added = false;
+  // The object takes part: its proxy has its layer's group and mask (a parked one has none).
   bool inWorld = false;
 
   // The object's pose, layer and trigger flag as last pushed.

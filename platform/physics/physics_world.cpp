@@ -25,6 +25,8 @@ constexpr float kTeleportDistance = 1.0f;
 constexpr float kPlaceholderRadius = 0.5f;
 // Solver passes per step: stacks still stand with six, at well under the cost of Bullet's default ten.
 constexpr int kSolverIterations = 6;
+// Parked Bullet objects kept for reuse; beyond these, deleted entries leave the world.
+constexpr std::size_t kMaxSpares = 64;
 
 const PhysicMaterial& MaterialOf(const btCollisionObject* object) {
   static const PhysicMaterial kDefault;
@@ -111,6 +113,18 @@ class GrowingSolver final : public btSequentialImpulseConstraintSolver {
   }
 };
 
+// A rigid body that can be set up afresh, so that a parked one is reused without leaving the world.
+class ReusableRigidBody final : public btRigidBody {
+ public:
+  using btRigidBody::btRigidBody;
+  void Reset(const btRigidBodyConstructionInfo& info) {
+    // As a new body: the mass set up below clears the static flag.
+    setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    setupRigidBody(info);
+    clearForces();
+  }
+};
+
 // Zero on frozen axes, one elsewhere.
 btVector3 AxisFactors(int constraints, int xBit, int yBit, int zBit) {
   return btVector3((constraints & xBit) ? 0.0f : 1.0f, (constraints & yBit) ? 0.0f : 1.0f,
@@ -155,12 +169,14 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
   entries.reserve(256);
+  spares.reserve(kMaxSpares);
   events.reserve(64);
 }
 
 PhysicsWorld::Impl::~Impl() {
+  for (auto& e : spares) Discard(*e);
   for (auto& e : entries) {
-    Remove(*e);
+    Discard(*e);
     if (e->collider) {
       e->collider->entry_ = nullptr;
       e->collider->serial_ = 0;
@@ -176,14 +192,43 @@ PhysicsWorld::Impl::Stamp PhysicsWorld::Impl::Now() const {
 
 // ---- Entries ----
 
-PhysicsEntry& PhysicsWorld::Impl::NewEntry(GameObject& owner) {
-  auto e = std::make_unique<PhysicsEntry>();
+PhysicsEntry& PhysicsWorld::Impl::NewEntry(GameObject& owner, bool rigid, const ColliderShape& shape) {
+  // A spare of the kind asked for, one that already has the shape if there is one.
+  std::size_t pick = spares.size();
+  for (std::size_t i = 0; i < spares.size(); ++i) {
+    const PhysicsEntry& s = *spares[i];
+    if ((s.rigid != nullptr) != rigid) continue;
+    pick = i;
+    if ((s.shape && s.shapeDesc == shape) || (s.spareShape && s.spareDesc == shape)) break;
+  }
+  std::unique_ptr<PhysicsEntry> e;
+  if (pick < spares.size()) {
+    e = std::move(spares[pick]);
+    spares[pick] = std::move(spares.back());
+    spares.pop_back();
+    PhysicsEntry fresh;
+    fresh.shape = std::move(e->shape);
+    fresh.shapeDesc = e->shapeDesc;
+    fresh.spareShape = std::move(e->spareShape);
+    fresh.spareDesc = e->spareDesc;
+    fresh.object = std::move(e->object);
+    fresh.rigid = e->rigid;
+    fresh.added = true;
+    *e = std::move(fresh);
+    e->object->forceActivationState(ACTIVE_TAG);
+    e->object->setDeactivationTime(0);
+  } else {
+    e = std::make_unique<PhysicsEntry>();
+  }
   e->owner = &owner;
   e->index = entries.size();
   entries.push_back(std::move(e));
   return *entries.back();
 }
 
+// A deleted entry's Bullet object stays in the world, parked, for the next collider or body of its kind:
+// pooled objects go in and out every few seconds, and a new broadphase proxy, shape and body each time would
+// cost heap allocations in steady frames.
 void PhysicsWorld::Impl::DeleteEntry(PhysicsEntry& e) {
   Remove(e);
   const std::size_t index = e.index;
@@ -191,42 +236,82 @@ void PhysicsWorld::Impl::DeleteEntry(PhysicsEntry& e) {
     std::swap(entries[index], entries.back());
     entries[index]->index = index;
   }
+  std::unique_ptr<PhysicsEntry> owned = std::move(entries.back());
   entries.pop_back();
+  if (!owned->added || spares.size() >= kMaxSpares) {
+    Discard(*owned);
+    return;
+  }
+  owned->owner = nullptr;
+  owned->collider = nullptr;
+  owned->body = nullptr;
+  if (owned->rigid) {
+    owned->rigid->setLinearVelocity(btVector3(0, 0, 0));
+    owned->rigid->setAngularVelocity(btVector3(0, 0, 0));
+    owned->rigid->setGravity(btVector3(0, 0, 0));
+    owned->rigid->clearForces();
+  }
+  // Not simulated, and its bounds are not updated.
+  owned->object->forceActivationState(DISABLE_SIMULATION);
+  spares.push_back(std::move(owned));
 }
 
+void PhysicsWorld::Impl::Discard(PhysicsEntry& e) {
+  if (!e.added) return;
+  if (e.rigid) {
+    world->removeRigidBody(e.rigid);
+  } else {
+    world->removeCollisionObject(e.object.get());
+  }
+  e.added = false;
+  e.inWorld = false;
+}
+
+// Leaving and entering the world park and unpark the Bullet object: a parked proxy has no filter group or
+// mask, so it forms no pairs and no ray test sees it.
 void PhysicsWorld::Impl::Insert(PhysicsEntry& e) {
   if (e.inWorld) return;
   e.layer = e.owner->layer;
   const int layer = LayerIndex(e.layer);
   const int group = e.collider ? static_cast<int>(1u << layer) : 0;
   const int mask = e.collider ? layerMasks[static_cast<std::size_t>(layer)] : 0;
-  if (e.rigid) {
-    world->addRigidBody(e.rigid, group, mask);
-    e.rigid->setGravity(e.gravity ? world->getGravity() : btVector3(0, 0, 0));
+  if (!e.added) {
+    if (e.rigid) {
+      world->addRigidBody(e.rigid, group, mask);
+    } else {
+      world->addCollisionObject(e.object.get(), group, mask);
+    }
+    e.added = true;
   } else {
-    world->addCollisionObject(e.object.get(), group, mask);
+    btBroadphaseProxy* proxy = e.object->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = group;
+    proxy->m_collisionFilterMask = mask;
+    // The broadphase looks for pairs only when bounds change: the forced update finds them where it stands,
+    // as for a new proxy.
+    world->updateSingleAabb(e.object.get());
+    const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+    broadphase->setAabbForceUpdate(proxy, lo, hi, dispatcher.get());
   }
+  if (e.rigid) e.rigid->setGravity(e.gravity ? world->getGravity() : btVector3(0, 0, 0));
   e.inWorld = true;
 }
 
 void PhysicsWorld::Impl::Remove(PhysicsEntry& e) {
   if (!e.inWorld) return;
-  if (e.rigid) {
-    world->removeRigidBody(e.rigid);
-  } else {
-    world->removeCollisionObject(e.object.get());
-  }
+  btBroadphaseProxy* proxy = e.object->getBroadphaseHandle();
+  proxy->m_collisionFilterGroup = 0;
+  proxy->m_collisionFilterMask = 0;
+  broadphase->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher.get());
   e.inWorld = false;
 }
 
 PhysicsEntry& PhysicsWorld::Impl::MakeStatic(Collider& collider) {
-  PhysicsEntry& e = NewEntry(collider.gameObject());
-  e.collider = &collider;
   Transform& t = collider.transform();
-  e.shapeDesc = collider.Shape(t.lossyScale());
-  e.shape = BuildShape(e.shapeDesc);
-  e.object = std::make_unique<btCollisionObject>();
-  e.object->setCollisionShape(e.shape.get());
+  const ColliderShape desc = collider.Shape(t.lossyScale());
+  PhysicsEntry& e = NewEntry(collider.gameObject(), false, desc);
+  e.collider = &collider;
+  if (!e.object) e.object = std::make_unique<btCollisionObject>();
+  AssignShape(e, desc);
   e.object->setUserPointer(&e);
   e.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   SetTrigger(e, collider.isTrigger);
@@ -256,10 +341,7 @@ void PhysicsWorld::Impl::SetBodyShape(PhysicsEntry& e, Collider* collider) {
   Remove(e);
   e.collider = collider;
   Transform& t = e.owner->transform();
-  const ColliderShape desc = collider ? collider->Shape(t.lossyScale()) : PlaceholderShape();
-  e.shapeDesc = desc;
-  e.shape = BuildShape(desc);
-  e.rigid->setCollisionShape(e.shape.get());
+  AssignShape(e, collider ? collider->Shape(t.lossyScale()) : PlaceholderShape());
   SetTrigger(e, collider && collider->isTrigger);
   e.mass = -1;
   ApplyBodySettings(e, false);
@@ -271,11 +353,23 @@ void PhysicsWorld::Impl::SetBodyShape(PhysicsEntry& e, Collider* collider) {
   if (collider) collider->entry_ = &e;
 }
 
+void PhysicsWorld::Impl::AssignShape(PhysicsEntry& e, const ColliderShape& desc) {
+  if (!e.shape || !(desc == e.shapeDesc)) {
+    if (e.spareShape && desc == e.spareDesc) {
+      std::swap(e.shape, e.spareShape);
+      std::swap(e.shapeDesc, e.spareDesc);
+    } else {
+      e.spareShape = std::move(e.shape);
+      e.spareDesc = e.shapeDesc;
+      e.shape = BuildShape(desc);
+      e.shapeDesc = desc;
+    }
+  }
+  if (e.object) e.object->setCollisionShape(e.shape.get());
+}
+
 void PhysicsWorld::Impl::ReplaceShape(PhysicsEntry& e, const ColliderShape& desc) {
-  e.shapeDesc = desc;
-  auto shape = BuildShape(desc);
-  e.object->setCollisionShape(shape.get());
-  e.shape = std::move(shape);
+  AssignShape(e, desc);
   if (e.rigid) {
     e.mass = -1;  // the inertia follows the shape
     ApplyCcd(e);
@@ -453,25 +547,29 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   if (rb.entry_) return;
   Impl& w = *impl_;
-  PhysicsEntry& e = w.NewEntry(rb.gameObject());
-  e.body = &rb;
-  e.shapeDesc = PlaceholderShape();
-  e.shape = BuildShape(e.shapeDesc);
-  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, e.shape.get());
-  auto rigid = std::make_unique<btRigidBody>(info);
-  e.rigid = rigid.get();
-  e.object = std::move(rigid);
-  e.object->setUserPointer(&e);
-  e.rigid->setFlags(e.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  w.ApplyBodySettings(e, true);
-  rb.entry_ = &e;
-
   Collider* shapeFrom = nullptr;
   for (const auto& c : rb.gameObject().components()) {
     auto* collider = dynamic_cast<Collider*>(c.get());
     if (!collider || !collider->entry_) continue;
     if (!shapeFrom || (shapeFrom->isTrigger && !collider->isTrigger)) shapeFrom = collider;
   }
+  PhysicsEntry& e = w.NewEntry(
+      rb.gameObject(), true, shapeFrom ? shapeFrom->Shape(rb.transform().lossyScale()) : PlaceholderShape());
+  e.body = &rb;
+  w.AssignShape(e, PlaceholderShape());
+  const btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, e.shape.get());
+  if (e.rigid) {
+    static_cast<ReusableRigidBody*>(e.rigid)->Reset(info);
+  } else {
+    auto rigid = std::make_unique<ReusableRigidBody>(info);
+    e.rigid = rigid.get();
+    e.object = std::move(rigid);
+  }
+  e.object->setUserPointer(&e);
+  e.rigid->setFlags(e.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  w.ApplyBodySettings(e, true);
+  rb.entry_ = &e;
+
   if (shapeFrom) w.DeleteEntry(*shapeFrom->entry_);
   w.SetBodyShape(e, shapeFrom);
   if (e.kinematic) {

@@ -41,13 +41,18 @@ struct PhysicsWorld::Impl {
   ~Impl();
 
   // Entries.
-  detail::PhysicsEntry& NewEntry(GameObject& owner);
+  // A new entry, on a parked Bullet object of the kind asked for when one is spare.
+  detail::PhysicsEntry& NewEntry(GameObject& owner, bool rigid, const ColliderShape& shape);
   void DeleteEntry(detail::PhysicsEntry& entry);
+  // Takes the Bullet object out of the world for good.
+  void Discard(detail::PhysicsEntry& entry);
   detail::PhysicsEntry& MakeStatic(Collider& collider);
   void Insert(detail::PhysicsEntry& entry);
   void Remove(detail::PhysicsEntry& entry);
   // Gives a body entry its shape from `collider` (nullptr: the shapeless placeholder).
   void SetBodyShape(detail::PhysicsEntry& entry, Collider* collider);
+  // Gives the entry the shape `desc` describes, reusing its current or spare shape when one fits.
+  void AssignShape(detail::PhysicsEntry& entry, const ColliderShape& desc);
   void ReplaceShape(detail::PhysicsEntry& entry, const ColliderShape& desc);
   void SetTrigger(detail::PhysicsEntry& entry, bool trigger);
   // Applies changed Rigidbody settings; true when the object must re-enter the world.
@@ -85,6 +90,8 @@ struct PhysicsWorld::Impl {
   LayerPairFilter filter;
   std::array<int, Layers::kCount> layerMasks;
   std::vector<std::unique_ptr<detail::PhysicsEntry>> entries;
+  // Entries of deleted colliders and bodies whose Bullet objects stay parked in the world for reuse.
+  std::vector<std::unique_ptr<detail::PhysicsEntry>> spares;
   ContactTracker contacts;
   std::vector<ContactPair> entered, exited;
   std::vector<ContactEvent> events;
