@@ -1,6 +1,8 @@
 // The hub's tiles, captions and buttons.
 #include "scenes/hub_widgets.h"
 
+#include <algorithm>
+
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
 
@@ -31,6 +33,18 @@ platform::UILabel& Caption(platform::Scene& scene, platform::GameObject& parent,
   return *label;
 }
 
+namespace {
+
+// A caption's font size: `wanted`, or smaller where the text would run past the width (a glyph is about 0.6
+// of the font size wide).
+int FittingFontSize(const std::string& text, float width, int wanted) {
+  const auto glyphs = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  if (glyphs == 0) return wanted;
+  return std::min(wanted, static_cast<int>(width * 0.9f / (0.6f * static_cast<float>(glyphs))));
+}
+
+}  // namespace
+
 platform::UIButton& Button(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            std::string spriteName, std::string caption, std::string icon,
                            platform::Vec2 center, platform::Vec2 size, platform::Color color, int depth,
@@ -42,13 +56,14 @@ platform::UIButton& Button(platform::Scene& scene, platform::GameObject& parent,
   const std::string base = go.name;
   if (caption.empty()) return *button;
   if (icon.empty()) {
-    Caption(scene, go, base + " Label", std::move(caption), {0, 0}, size, static_cast<int>(size.y * 0.42f),
-            kInk, depth + 1);
+    const int fontSize = FittingFontSize(caption, size.x, static_cast<int>(size.y * 0.42f));
+    Caption(scene, go, base + " Label", std::move(caption), {0, 0}, size, fontSize, kInk, depth + 1);
   } else {
     Caption(scene, go, base + " Icon", std::move(icon), {0, size.y * 0.14f}, {size.x, size.y * 0.6f},
             static_cast<int>(size.y * 0.42f), kInk, depth + 1);
+    const int fontSize = FittingFontSize(caption, size.x, static_cast<int>(size.y * 0.17f));
     Caption(scene, go, base + " Label", std::move(caption), {0, -size.y * 0.3f}, {size.x, size.y * 0.3f},
-            static_cast<int>(size.y * 0.17f), kInk, depth + 1);
+            fontSize, kInk, depth + 1);
   }
   return *button;
 }
