@@ -23,7 +23,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-
 struct PromotedApp {
   const char* package;
   const char* icon;

@@ -34,7 +34,7 @@ platform::Color LivingRoomClearColor() {
 }
 
 void FurnishLivingRoom(platform::Scene& scene, float backWall, float shelfTop) {
-  RoomShell(scene, RoomShellSpec{
+  RoomShell(scene, RoomShellLayout{
                        .back = backWall, .floor = Paint{kFloor, "wood"}, .walls = Paint{kWall, "wallpaper"}});
   Window(scene, Anchor(scene, "WindowSpot", {-2.7f, 2.55f, backWall}).transform(), {1.7f, 1.25f});
   WallShelf(scene, Anchor(scene, "ShelfSpot", {-0.2f, shelfTop, backWall}).transform(), 7.2f, "Shelf");

@@ -8,7 +8,7 @@ namespace scenes::models {
 using platform::GameObject;
 using platform::PrimitiveType;
 
-GameObject& RoomShell(platform::Scene& scene, const RoomShellSpec& s) {
+GameObject& RoomShell(platform::Scene& scene, const RoomShellLayout& s) {
   const float width = 2 * s.halfWidth, depth = s.back - s.front, middle = (s.back + s.front) / 2;
   ModelBuilder room(scene, nullptr, "Room");
   Paint floor = s.floor;

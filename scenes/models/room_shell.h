@@ -7,7 +7,7 @@
 
 namespace scenes::models {
 
-struct RoomShellSpec {
+struct RoomShellLayout {
   // The floor spans x in [-halfWidth, halfWidth] and z in [front, back]; the walls are `height` high.
   float halfWidth = 8;
   float front = -9;
@@ -22,6 +22,6 @@ struct RoomShellSpec {
 
 // "Room" with "Floorboards", "BackWall", "WallLeft", "WallRight", "Ceiling" and "Skirting". Looks only:
 // the room's own floor collider stays the scene's.
-platform::GameObject& RoomShell(platform::Scene& scene, const RoomShellSpec& spec);
+platform::GameObject& RoomShell(platform::Scene& scene, const RoomShellLayout& layout);
 
 }  // namespace scenes::models

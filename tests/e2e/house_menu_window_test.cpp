@@ -79,7 +79,7 @@ TEST(HouseMenuWindow, FromTheHouseToTheHubAndAGameAndBackThenAPictureSaved) {
                                                    "\n"
                                                    "ads interstitial ready\n"
                                                    // The loading screen showed the first.
-                                       "tap @GamesButton\n"
+                                                   "tap @GamesButton\n"
                                                    "frames 2\n"
                                                    "expect ads 2\n"
                                                    "expect scene GameScene\n"

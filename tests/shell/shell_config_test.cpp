@@ -48,7 +48,8 @@ TEST(ShellConfig, BadLinesAreSkippedWithWarningsThatNameTheLineButNotTheValue) {
                                       "shell.cfg:1: expected 'key = value'; line skipped"));
   EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning,
                                       "shell.cfg:2: analytics.product needs 'name | key'; line skipped"));
-  EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning, "shell.cfg:3: unknown setting; line skipped"));
+  EXPECT_TRUE(
+      platform::Log::Contains(platform::LogLevel::Warning, "shell.cfg:3: unknown setting; line skipped"));
   for (const platform::LogLine& line : h.log())
     EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
 }

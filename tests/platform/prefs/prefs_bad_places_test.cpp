@@ -116,7 +116,8 @@ TEST_F(PrefsBadPlaces, ValuesAreReadChangesKeptForTheRunAndNothingIsTouched) {
          SaveValues(file);
          Chmod(dir, 0555);
        },
-       true, LogLevel::Warning, "cannot be written (the folder is read-only (Permission denied)); the saved values are read"},
+       true, LogLevel::Warning,
+       "cannot be written (the folder is read-only (Permission denied)); the saved values are read"},
       {"read-only folder with the log of a killed run",
        [](const fs::path& dir, const fs::path& file) {
          // A run killed before it closed the store leaves committed values in the write-ahead log only.

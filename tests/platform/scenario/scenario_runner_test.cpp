@@ -59,7 +59,8 @@ TEST(ScenarioRunner, RuntimeFailuresNameTheirLine) {
       {"scene Demo\nexpect pref GameCoins 200\n",
        "test.txt:2: expected setting 'GameCoins' = '200', it is not set: expect pref GameCoins 200\n"},
       {"frames 1\nseed 4\n", "test.txt:2: 'seed' must come before the first scene or step: seed 4\n"},
-      {"scene Demo\nwheel 2 ctrl\n", "test.txt:2: wheel with ctrl pinches only in the window: wheel 2 ctrl\n"},
+      {"scene Demo\nwheel 2 ctrl\n",
+       "test.txt:2: wheel with ctrl pinches only in the window: wheel 2 ctrl\n"},
       {"scene Demo\nwheel 2 shift\n",
        "test.txt:2: wheel takes notches and optionally 'ctrl', not 'shift': wheel 2 shift\n"},
   };
@@ -79,13 +80,14 @@ TEST(ScenarioRunner, MalformedLinesAreAllReportedBeforeAnythingRuns) {
       "expect log \"unclosed\n"
       "expect active Counter true\n");
   EXPECT_EQ(o.code, 1);
-  EXPECT_EQ(o.message,
-            "test.txt:2: unknown command 'fly': fly 1 2\n"
-            "test.txt:3: bad argument 'ten' for 'tap' (a screen coordinate from -100000 to 100000): tap ten 10\n"
-            "test.txt:4: 'frames' takes 1 argument(s): frames\n"
-            "test.txt:5: unclosed quote: expect log \"unclosed\n"
-            "test.txt:6: bad argument 'Counter' for 'expect active' (an object as @Name): expect active Counter "
-            "true\n");
+  EXPECT_EQ(
+      o.message,
+      "test.txt:2: unknown command 'fly': fly 1 2\n"
+      "test.txt:3: bad argument 'ten' for 'tap' (a screen coordinate from -100000 to 100000): tap ten 10\n"
+      "test.txt:4: 'frames' takes 1 argument(s): frames\n"
+      "test.txt:5: unclosed quote: expect log \"unclosed\n"
+      "test.txt:6: bad argument 'Counter' for 'expect active' (an object as @Name): expect active Counter "
+      "true\n");
 }
 
 TEST(ScenarioRunner, TokenizerKeepsQuotedWordsAndEscapes) {
