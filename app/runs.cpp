@@ -28,14 +28,6 @@ int RunScript(platform::SessionOptions options, const AppOptions& app) {
   return result;
 }
 
-// The start scene, or the demo while the game's own start scene is not part of the build.
-std::string StartScene(const AppOptions& options) {
-  if (!options.scene.empty()) return options.scene;
-  if (platform::SceneRegistry::Global().Has(kStartScene)) return kStartScene;
-  platform::Log::Warning(std::string("No '") + kStartScene + "' scene in this build; opening 'Demo'");
-  return "Demo";
-}
-
 double Percentile(std::vector<float> values, double fraction) {
   if (values.empty()) return 0;
   const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);

@@ -95,7 +95,7 @@ void Desktop::UpdateGeometry() {
 }
 
 void Desktop::Attach(Engine& engine) {
-  windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
+  if (options_.rememberWindow) windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
   UpdateGeometry();
   touchableMask_ = 0;
   for (const std::string& layer : options_.touchableLayers) touchableMask_ |= Layers::GetMask({layer});
@@ -113,7 +113,7 @@ void Desktop::Attach(Engine& engine) {
 }
 
 void Desktop::Detach(Engine& engine) {
-  windowState_.Remember(platform::Prefs::Of(engine));
+  if (options_.rememberWindow) windowState_.Remember(platform::Prefs::Of(engine));
   cursor_.Reset();
   shownAd_ = AdKind::None;
 }
@@ -155,7 +155,9 @@ bool Desktop::BeforeFrame(Engine& engine) {
     if (event.type == SDL_QUIT) open = false;
     const bool wasFullscreen = windowState_.fullscreen();
     if (windowState_.Handle(window_.window(), event)) {
-      if (windowState_.fullscreen() != wasFullscreen) windowState_.Remember(platform::Prefs::Of(engine));
+      if (options_.rememberWindow && windowState_.fullscreen() != wasFullscreen) {
+        windowState_.Remember(platform::Prefs::Of(engine));
+      }
       continue;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&
@@ -202,7 +204,7 @@ double Desktop::FrameTime(Engine& engine) {
     lastFrame_ = Clock::now() - interval;
   }
   const Clock::time_point due = lastFrame_ + interval;
-  if (Clock::now() < due) std::this_thread::sleep_until(due);
+  if (options_.waitForFrame && Clock::now() < due) std::this_thread::sleep_until(due);
   const Clock::time_point now = Clock::now();
   const double delta = std::chrono::duration<double>(now - lastFrame_).count();
   // A late frame does not make the next one early.

@@ -34,6 +34,12 @@ struct DesktopOptions {
   // Keep each frame's time for the figures. Each frame then waits until its picture is complete, so the
   // times include the driver's drawing (which otherwise overlaps the next frame).
   bool measureFrames = false;
+  // Each frame waits until its time comes (off where something else paces the frames: a browser calls one
+  // a display refresh).
+  bool waitForFrame = true;
+  // The window's size and fullscreen are restored at each start and kept (off in a browser page, which
+  // takes the size of its tab).
+  bool rememberWindow = true;
   // Physics layers whose objects answer a touch: the mouse shows a hand over them.
   std::vector<std::string> touchableLayers;
 };

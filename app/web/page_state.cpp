@@ -1,0 +1,142 @@
+// What the page's scripts read: a few figures kept each frame, written out as JSON only when asked.
+#include "app/web/page_state.h"
+
+#include <emscripten.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pet/animals_states.h"
+#include "pet/repeat_state_machine.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/microphone.h"
+#include "platform/core/engine.h"
+#include "platform/host/session.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/camera.h"
+#include "platform/sdl/desktop.h"
+
+namespace app {
+namespace {
+
+// About ten seconds of frames at 60 a second.
+constexpr std::size_t kFrameSamples = 600;
+constexpr int kVoiceStates = static_cast<int>(AnimalsStates::Stop) + 1;
+
+struct Watched {
+  const platform::Session* session = nullptr;
+  platform::sdl::Desktop* desktop = nullptr;
+  // performance.now() when the first frame was presented; negative before it.
+  double firstFrameAt = -1;
+  std::array<float, kFrameSamples> workMs{};
+  std::uint64_t frames = 0;
+  // How often the pet's voice entered each state, and the one it is in.
+  std::array<int, kVoiceStates> voiceEntries{};
+  int voiceState = -1;
+  std::string json;
+};
+
+Watched& State() {
+  static Watched watched;
+  return watched;
+}
+
+RepeatStateMachine* Voice(platform::Engine& engine) {
+  return engine.FindObjectOfType<RepeatStateMachine>();
+}
+
+double Percentile(std::vector<float> values, double fraction) {
+  if (values.empty()) return 0;
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+  return values[index];
+}
+
+// The head's point in CSS pixels from the page's top-left, where a click lands on it; none when it is not
+// in view.
+std::string HeadJson(const Watched& w) {
+  platform::Engine& engine = w.session->engine();
+  platform::GameObject* head = engine.Find("Head");
+  platform::Camera* camera = platform::Camera::main(engine);
+  if (!head || !camera) return "null";
+  const platform::Vec3 p = camera->WorldToScreenPoint(head->transform().position());
+  if (p.z <= 0) return "null";
+  const platform::sdl::Viewport viewport = w.desktop->viewport();
+  const platform::Vec2 window = w.desktop->window().windowSize();
+  const platform::Vec2 drawable = w.desktop->window().drawableSize();
+  if (window.x <= 0 || drawable.x <= 0) return "null";
+  const float scale = window.x / drawable.x;
+  const float x = (static_cast<float>(viewport.x) + p.x) * scale;
+  const float y = (drawable.y - (static_cast<float>(viewport.y) + p.y)) * scale;
+  return fmt::format("{{\"x\":{:.1f},\"y\":{:.1f}}}", x, y);
+}
+
+}  // namespace
+
+void WatchPageState(const platform::Session& session, platform::sdl::Desktop& desktop) {
+  State().session = &session;
+  State().desktop = &desktop;
+}
+
+void PageFrameDone(double workMs) {
+  Watched& w = State();
+  if (!w.session) return;
+  if (w.firstFrameAt < 0 && w.desktop->stats().framesDrawn > 0) w.firstFrameAt = emscripten_get_now();
+  w.workMs[w.frames % kFrameSamples] = static_cast<float>(workMs);
+  ++w.frames;
+  const RepeatStateMachine* voice = Voice(w.session->engine());
+  const int state = voice && voice->hasState() ? static_cast<int>(voice->currentState()) : -1;
+  if (state != w.voiceState && state >= 0) ++w.voiceEntries[static_cast<std::size_t>(state)];
+  w.voiceState = state;
+}
+
+}  // namespace app
+
+extern "C" {
+
+// JSON: scene, frames, firstFrameAt (ms of performance.now()), workMs {median, p99} over the last frames,
+// head {x, y} or null, microphones (capture devices the game sees), voice (its state) and voiceEntries.
+EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
+  using app::State;
+  app::Watched& w = State();
+  if (!w.session) return "{}";
+  platform::Engine& engine = w.session->engine();
+  const std::size_t kept = std::min<std::uint64_t>(w.frames, app::kFrameSamples);
+  const std::vector<float> work(w.workMs.begin(), w.workMs.begin() + static_cast<std::ptrdiff_t>(kept));
+  std::string entries;
+  for (int s = 0; s < app::kVoiceStates; ++s) {
+    entries += fmt::format("{}\"{}\":{}", s ? "," : "", AnimalsStateName(static_cast<AnimalsStates>(s)),
+                           w.voiceEntries[static_cast<std::size_t>(s)]);
+  }
+  w.json = fmt::format(
+      "{{\"scene\":\"{}\",\"frames\":{},\"firstFrameAt\":{:.1f},\"workMs\":{{\"median\":{:.2f},\"p99\":{:.2f}"
+      "}},"
+      "\"head\":{},\"microphones\":{},\"voice\":\"{}\",\"voiceEntries\":{{{}}}}}",
+      engine.ActiveSceneName(), w.desktop->stats().framesDrawn, w.firstFrameAt, app::Percentile(work, 0.5),
+      app::Percentile(work, 0.99), app::HeadJson(w), engine.System<platform::Microphone>().devices().size(),
+      w.voiceState >= 0 ? AnimalsStateName(static_cast<AnimalsStates>(w.voiceState)) : "", entries);
+  return w.json.c_str();
+}
+
+// 1 when the named active object's animator is in `state` (its base layer), else 0.
+EMSCRIPTEN_KEEPALIVE int pompom_in_state(const char* object, const char* state) {
+  const app::Watched& w = app::State();
+  if (!w.session || !object || !state) return 0;
+  platform::GameObject* go = w.session->engine().Find(object);
+  const auto* animator = go ? go->GetComponent<platform::Animator>() : nullptr;
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state) ? 1 : 0;
+}
+
+// The stored value of a setting as text; empty when it is not set.
+EMSCRIPTEN_KEEPALIVE const char* pompom_pref(const char* key) {
+  app::Watched& w = app::State();
+  if (!w.session || !key) return "";
+  w.json = platform::Prefs::Of(w.session->engine()).ValueText(key).value_or("");
+  return w.json.c_str();
+}
+
+}  // extern "C"

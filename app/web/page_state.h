@@ -1,0 +1,22 @@
+// What the page tells its scripts (the browser test, a player's console): the scene, the figures of the
+// frames, where the pet's head is on the page, what the pet's voice did, whether the pet's animator is in a
+// state, and a setting's stored value. Read from JavaScript with Module.ccall("pompom_page_state", "string"),
+// ("pompom_in_state", "number", ["string", "string"], [object, state]) and ("pompom_pref", "string",
+// ["string"], [key]).
+#pragma once
+
+namespace platform {
+class Session;
+}
+namespace platform::sdl {
+class Desktop;
+}
+
+namespace app {
+
+// The session and window the page plays in; both live as long as the page.
+void WatchPageState(const platform::Session& session, platform::sdl::Desktop& desktop);
+// After each frame, with the milliseconds the frame's work took.
+void PageFrameDone(double workMs);
+
+}  // namespace app
