@@ -98,8 +98,9 @@ void PageFrameDone(double workMs) {
 
 extern "C" {
 
-// JSON: scene, frames, firstFrameAt (ms of performance.now()), workMs {median, p99} over the last frames,
-// head {x, y} or null, microphones (capture devices the game sees), voice (its state) and voiceEntries.
+// JSON: scene, time and timeScale (the game's clock), frames, firstFrameAt (ms of performance.now()), workMs
+// {median, p99} over the last frames, head {x, y} or null, microphones (capture devices the game sees), voice
+// (its state) and voiceEntries.
 EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
   using app::State;
   app::Watched& w = State();
@@ -113,11 +114,13 @@ EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
                            w.voiceEntries[static_cast<std::size_t>(s)]);
   }
   w.json = fmt::format(
-      "{{\"scene\":\"{}\",\"frames\":{},\"firstFrameAt\":{:.1f},\"workMs\":{{\"median\":{:.2f},\"p99\":{:.2f}"
+      "{{\"scene\":\"{}\",\"time\":{:.2f},\"timeScale\":{:.2f},\"frames\":{},\"firstFrameAt\":{:.1f},"
+      "\"workMs\":{{\"median\":{:.2f},\"p99\":{:.2f}"
       "}},"
       "\"head\":{},\"microphones\":{},\"voice\":\"{}\",\"voiceEntries\":{{{}}}}}",
-      engine.ActiveSceneName(), w.desktop->stats().framesDrawn, w.firstFrameAt, app::Percentile(work, 0.5),
-      app::Percentile(work, 0.99), app::HeadJson(w), engine.System<platform::Microphone>().devices().size(),
+      engine.ActiveSceneName(), engine.time.time, engine.time.timeScale, w.desktop->stats().framesDrawn,
+      w.firstFrameAt, app::Percentile(work, 0.5), app::Percentile(work, 0.99), app::HeadJson(w),
+      engine.System<platform::Microphone>().devices().size(),
       w.voiceState >= 0 ? AnimalsStateName(static_cast<AnimalsStates>(w.voiceState)) : "", entries);
   return w.json.c_str();
 }
