@@ -87,6 +87,16 @@ function pref(page, key) {
   return page.evaluate((k) => Module.ccall('pompom_pref', 'string', ['string'], [k]), key);
 }
 
+function pointOf(page, object) {
+  return page.evaluate((o) => JSON.parse(Module.ccall('pompom_point', 'string', ['string'], [o])), object);
+}
+
+async function clickObject(page, object) {
+  const point = await pointOf(page, object);
+  if (!point) fail(object + ' is not on the page');
+  await page.mouse.click(point.x, point.y);
+}
+
 function inState(page, object, animatorState) {
   return page.evaluate((o, s) => Module.ccall('pompom_in_state', 'number', ['string', 'string'], [o, s]) === 1,
                        object, animatorState);
@@ -136,8 +146,7 @@ async function touchTest(browser, url, log, figures) {
   figures.refreshIntervalMs = { median: percentile(intervals, 0.5), p99: percentile(intervals, 0.99) };
   figures.gameFramesPerSecond = +((settled.frames - before.frames) / (settled.time - before.time)).toFixed(1);
   figures.frameWorkMs = settled.workMs;
-  if (!settled.head) fail('the pet\'s head is not in view');
-  await page.mouse.click(settled.head.x, settled.head.y);
+  await clickObject(page, 'Head');
   await waitFor('the touch reaction', 3000, () => inState(page, 'Pet', 'touchHead'));
   await waitFor('the sound to start on the first touch', 3000,
                 () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
@@ -145,6 +154,16 @@ async function touchTest(browser, url, log, figures) {
   await page.screenshot({ path: path.join(outDir, 'touched.png') });
   await waitFor('TouchHintDone to be stored', 3000, async () => await pref(page, 'TouchHintDone') === '1');
   await waitFor('the save to the browser storage', 5000, () => page.evaluate(() => !Module.pompomSaving()));
+
+  // A store link shows its notice and opens nothing.
+  const tabs = (await browser.pages()).length;
+  await clickObject(page, 'RateButton');
+  await waitFor('the rate panel', 3000, async () => (await pointOf(page, 'RateStore')) !== null);
+  await clickObject(page, 'RateStore');
+  await waitFor('the store notice', 3000,
+                async () => (await state(page)).notices.some((n) => n.startsWith('Opens the store page of')));
+  await page.screenshot({ path: path.join(outDir, 'store-notice.png') });
+  if ((await browser.pages()).length !== tabs) fail('a store link opened a tab');
 
   await page.reload({ waitUntil: 'load' });
   await page.waitForFunction(
@@ -161,6 +180,24 @@ async function touchTest(browser, url, log, figures) {
   const again = await openHouse(browser, url, log);
   if (await pref(again.page, 'TouchHintDone') !== '1') fail('closing the tab lost TouchHintDone');
   await again.page.close();
+}
+
+// A web link opens in a new tab; the game's page stays where it is.
+async function linkTest(browser, url, log) {
+  const page = await browser.newPage();
+  page.on('console', (message) => log.push(message.text()));
+  await page.goto(url + '?scene=GameMath', { waitUntil: 'load' });
+  await page.waitForFunction(
+      () => typeof Module !== 'undefined' && Module.calledRun &&
+            JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === 'GameMath',
+      { timeout: 60000, polling: 100 });
+  await waitFor('the quiz menu', 10000, async () => (await pointOf(page, 'MoreGamesButton')) !== null);
+  const opened = browser.waitForTarget((t) => t.url().startsWith('https://pompomfriends.example/games'),
+                                       { timeout: 5000 });
+  await clickObject(page, 'MoreGamesButton');
+  await opened;
+  if (!page.url().startsWith(url)) fail('the game\'s page left: ' + page.url());
+  await page.close();
 }
 
 async function voiceTest(browser, url, log, figures) {
@@ -203,6 +240,7 @@ async function main() {
   try {
     browser = await launch(path.join(temp, 'profile'), []);
     await touchTest(browser, url, log, figures);
+    await linkTest(browser, url, log);
     await browser.close();
     const wav = speechFile(temp);
     browser = await launch(path.join(temp, 'profile-mic'), [
