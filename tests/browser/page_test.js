@@ -66,8 +66,9 @@ async function launch(profile, extraArgs) {
 }
 
 // Opens the page, keeps its console in `log`, and waits for the house.
-async function openHouse(browser, url, log) {
+async function openHouse(browser, url, log, viewport = {}) {
   const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 720, ...viewport });
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
   const opened = Date.now();
@@ -137,6 +138,7 @@ async function touchTest(browser, url, log, figures) {
   figures.firstFrameMs = first.firstFrameAt;
   figures.loadEventMs = timing;
   if (await pref(page, 'TouchHintDone') !== '') fail('a fresh profile already has TouchHintDone');
+  if (first.voiceEntries.Listen !== 0) fail('the pet listened without a microphone');
   // The entrance walk ends with the pet idle.
   await waitFor('the pet to be idle', 15000, () => inState(page, 'Pet', 'idle'));
   await page.screenshot({ path: path.join(outDir, 'house.png') });
@@ -152,6 +154,8 @@ async function touchTest(browser, url, log, figures) {
                 () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
                                           Module.SDL2.audioContext.state === 'running'));
   await page.screenshot({ path: path.join(outDir, 'touched.png') });
+  // Without a microphone the page gets silence, and the pet never listens.
+  if ((await state(page)).voiceEntries.Listen !== 0) fail('the pet listened without a microphone');
   await waitFor('TouchHintDone to be stored', 3000, async () => await pref(page, 'TouchHintDone') === '1');
   await waitFor('the save to the browser storage', 5000, () => page.evaluate(() => !Module.pompomSaving()));
 
@@ -176,9 +180,13 @@ async function touchTest(browser, url, log, figures) {
   await page.screenshot({ path: path.join(outDir, 'reloaded.png') });
   await page.close();
 
-  // A closed tab keeps it too.
-  const again = await openHouse(browser, url, log);
+  // A closed tab keeps it too. This time a finger touches the pet, on a touch screen.
+  const again = await openHouse(browser, url, log, { hasTouch: true });
   if (await pref(again.page, 'TouchHintDone') !== '1') fail('closing the tab lost TouchHintDone');
+  await waitFor('the pet to be idle in the new tab', 15000, () => inState(again.page, 'Pet', 'idle'));
+  const head = await pointOf(again.page, 'Head');
+  await again.page.touchscreen.tap(head.x, head.y);
+  await waitFor('the touch reaction to a finger', 3000, () => inState(again.page, 'Pet', 'touchHead'));
   await again.page.close();
 }
 
