@@ -65,6 +65,8 @@ int RunPage(const AppOptions& options, std::chrono::steady_clock::time_point sta
   if (!page.session->LoadScene(StartScene(options))) return 1;
   WatchPageState(*page.session, page.desktop);
   platform::web::RunEachAnimationFrame([] {
+    // At the game's frame rate, not the display's: some refreshes pass without a frame.
+    if (!page.desktop.FrameDue(page.session->engine())) return true;
     const double start = emscripten_get_now();
     page.session->Step(1);
     PageFrameDone(emscripten_get_now() - start);

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pet/animals_states.h"
@@ -19,6 +21,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/sdl/desktop.h"
+#include "platform/services/services.h"
+#include "platform/ui/ui_query.h"
 
 namespace app {
 namespace {
@@ -49,6 +53,22 @@ RepeatStateMachine* Voice(platform::Engine& engine) {
   return engine.FindObjectOfType<RepeatStateMachine>();
 }
 
+// Text inside JSON quotes.
+std::string JsonEscaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += fmt::format("\\u{:04x}", static_cast<int>(c));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 double Percentile(std::vector<float> values, double fraction) {
   if (values.empty()) return 0;
   const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
@@ -56,23 +76,27 @@ double Percentile(std::vector<float> values, double fraction) {
   return values[index];
 }
 
-// The head's point in CSS pixels from the page's top-left, where a click lands on it; none when it is not
-// in view.
-std::string HeadJson(const Watched& w) {
+// Where a click lands on the named active object, in CSS pixels from the page's top-left: the centre of its
+// widget, or its position seen by the main camera. None when it is not in view.
+std::optional<platform::Vec2> PagePointOf(const Watched& w, std::string_view name) {
   platform::Engine& engine = w.session->engine();
-  platform::GameObject* head = engine.Find("Head");
-  platform::Camera* camera = platform::Camera::main(engine);
-  if (!head || !camera) return "null";
-  const platform::Vec3 p = camera->WorldToScreenPoint(head->transform().position());
-  if (p.z <= 0) return "null";
+  platform::GameObject* go = engine.Find(name);
+  if (!go) return std::nullopt;
+  std::optional<platform::Vec2> screen = platform::WidgetScreenCenterOf(*go);
+  if (!screen) {
+    platform::Camera* camera = platform::Camera::main(engine);
+    if (!camera) return std::nullopt;
+    const platform::Vec3 p = camera->WorldToScreenPoint(go->transform().position());
+    if (p.z <= 0) return std::nullopt;
+    screen = platform::Vec2(p);
+  }
   const platform::sdl::Viewport viewport = w.desktop->viewport();
   const platform::Vec2 window = w.desktop->window().windowSize();
   const platform::Vec2 drawable = w.desktop->window().drawableSize();
-  if (window.x <= 0 || drawable.x <= 0) return "null";
+  if (window.x <= 0 || drawable.x <= 0) return std::nullopt;
   const float scale = window.x / drawable.x;
-  const float x = (static_cast<float>(viewport.x) + p.x) * scale;
-  const float y = (drawable.y - (static_cast<float>(viewport.y) + p.y)) * scale;
-  return fmt::format("{{\"x\":{:.1f},\"y\":{:.1f}}}", x, y);
+  return platform::Vec2((static_cast<float>(viewport.x) + screen->x) * scale,
+                        (drawable.y - (static_cast<float>(viewport.y) + screen->y)) * scale);
 }
 
 }  // namespace
@@ -98,8 +122,9 @@ void PageFrameDone(double workMs) {
 
 extern "C" {
 
-// JSON: scene, frames, firstFrameAt (ms of performance.now()), workMs {median, p99} over the last frames,
-// head {x, y} or null, microphones (capture devices the game sees), voice (its state) and voiceEntries.
+// JSON: scene, time and timeScale (the game's clock), frames, firstFrameAt (ms of performance.now()), workMs
+// {median, p99} over the last frames, head {x, y} or null, microphones (capture devices the game sees), voice
+// (its state) and voiceEntries.
 EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
   using app::State;
   app::Watched& w = State();
@@ -107,17 +132,23 @@ EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
   platform::Engine& engine = w.session->engine();
   const std::size_t kept = std::min<std::uint64_t>(w.frames, app::kFrameSamples);
   const std::vector<float> work(w.workMs.begin(), w.workMs.begin() + static_cast<std::ptrdiff_t>(kept));
+  std::string notices;
+  for (const platform::Toast& toast : engine.System<platform::Services>().toasts().items()) {
+    notices += fmt::format("{}\"{}\"", notices.empty() ? "" : ",", app::JsonEscaped(toast.text));
+  }
   std::string entries;
   for (int s = 0; s < app::kVoiceStates; ++s) {
     entries += fmt::format("{}\"{}\":{}", s ? "," : "", AnimalsStateName(static_cast<AnimalsStates>(s)),
                            w.voiceEntries[static_cast<std::size_t>(s)]);
   }
   w.json = fmt::format(
-      "{{\"scene\":\"{}\",\"frames\":{},\"firstFrameAt\":{:.1f},\"workMs\":{{\"median\":{:.2f},\"p99\":{:.2f}"
+      "{{\"scene\":\"{}\",\"time\":{:.2f},\"timeScale\":{:.2f},\"frames\":{},\"firstFrameAt\":{:.1f},"
+      "\"workMs\":{{\"median\":{:.2f},\"p99\":{:.2f}"
       "}},"
-      "\"head\":{},\"microphones\":{},\"voice\":\"{}\",\"voiceEntries\":{{{}}}}}",
-      engine.ActiveSceneName(), w.desktop->stats().framesDrawn, w.firstFrameAt, app::Percentile(work, 0.5),
-      app::Percentile(work, 0.99), app::HeadJson(w), engine.System<platform::Microphone>().devices().size(),
+      "\"notices\":[{}],\"microphones\":{},\"voice\":\"{}\",\"voiceEntries\":{{{}}}}}",
+      app::JsonEscaped(engine.ActiveSceneName()), engine.time.time, engine.time.timeScale,
+      w.desktop->stats().framesDrawn, w.firstFrameAt, app::Percentile(work, 0.5), app::Percentile(work, 0.99),
+      notices, engine.System<platform::Microphone>().devices().size(),
       w.voiceState >= 0 ? AnimalsStateName(static_cast<AnimalsStates>(w.voiceState)) : "", entries);
   return w.json.c_str();
 }
@@ -129,6 +160,14 @@ EMSCRIPTEN_KEEPALIVE int pompom_in_state(const char* object, const char* state) 
   platform::GameObject* go = w.session->engine().Find(object);
   const auto* animator = go ? go->GetComponent<platform::Animator>() : nullptr;
   return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state) ? 1 : 0;
+}
+
+// {x, y}: where a click lands on the named object (see PagePointOf), or null.
+EMSCRIPTEN_KEEPALIVE const char* pompom_point(const char* object) {
+  app::Watched& w = app::State();
+  const std::optional<platform::Vec2> p = w.session && object ? app::PagePointOf(w, object) : std::nullopt;
+  w.json = p ? fmt::format("{{\"x\":{:.1f},\"y\":{:.1f}}}", p->x, p->y) : "null";
+  return w.json.c_str();
 }
 
 // The stored value of a setting as text; empty when it is not set.

@@ -1,8 +1,8 @@
 // What the page tells its scripts (the browser test, a player's console): the scene, the figures of the
-// frames, where the pet's head is on the page, what the pet's voice did, whether the pet's animator is in a
-// state, and a setting's stored value. Read from JavaScript with Module.ccall("pompom_page_state", "string"),
-// ("pompom_in_state", "number", ["string", "string"], [object, state]) and ("pompom_pref", "string",
-// ["string"], [key]).
+// frames, the notices shown, what the pet's voice did, where an object is on the page, whether an animator
+// is in a state, and a setting's stored value. Read from JavaScript with Module.ccall("pompom_page_state",
+// "string"), ("pompom_point", "string", ["string"], [object]), ("pompom_in_state", "number", ["string",
+// "string"], [object, state]) and ("pompom_pref", "string", ["string"], [key]).
 #pragma once
 
 namespace platform {

@@ -193,20 +193,33 @@ bool Desktop::BeforeFrame(Engine& engine) {
   return open && !engine.application.quitRequested;
 }
 
-double Desktop::FrameTime(Engine& engine) {
+Desktop::Clock::duration Desktop::FrameInterval(const Engine& engine) const {
   const int target = engine.application.targetFrameRate;
   double rate = target > 0 ? target : kDefaultFrameRate;
   if (!visible_) rate = std::min(rate, kHiddenFrameRate);
-  const auto interval =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+bool Desktop::FrameDue(const Engine& engine) const {
+  // Refresh callbacks run a few milliseconds early or late; a frame that would be early by less than half a
+  // 60 Hz refresh runs now rather than a whole refresh late.
+  constexpr auto kSlack = std::chrono::milliseconds(8);
+  return firstFrame_ || Clock::now() + kSlack >= lastFrame_ + FrameInterval(engine);
+}
+
+double Desktop::FrameTime(Engine& engine) {
+  const Clock::duration interval = FrameInterval(engine);
   if (firstFrame_) {
     firstFrame_ = false;
-    lastFrame_ = Clock::now() - interval;
+    lastFrame_ = previousFrame_ = Clock::now() - interval;
   }
   const Clock::time_point due = lastFrame_ + interval;
   if (options_.waitForFrame && Clock::now() < due) std::this_thread::sleep_until(due);
   const Clock::time_point now = Clock::now();
-  const double delta = std::chrono::duration<double>(now - lastFrame_).count();
+  // The time that really passed: frames that start a little after their due time (a sleep's overshoot, a
+  // browser's refresh) must not add that up into a game clock running ahead of the real one.
+  const double delta = std::chrono::duration<double>(now - previousFrame_).count();
+  previousFrame_ = now;
   // A late frame does not make the next one early.
   lastFrame_ = now - lastFrame_ > 2 * interval ? now : due;
   workStart_ = now;
