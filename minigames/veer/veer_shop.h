@@ -5,6 +5,7 @@
 #include <string>
 
 #include "minigames/shared/shop_panel.h"
+#include "minigames/veer/veer_types.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 
