@@ -148,6 +148,8 @@ void BuildVeerScene(platform::Scene& scene) {
   game->defaultRoadSize = kTileSize;
   game->roadStraight = veer_scene::StraightRoad();
   game->roadTurn = veer_scene::CornerRoad();
+  // A pickup lies on every straight tile: a level-up every twenty or so keeps the speed-up gentle.
+  game->levelUpEveryScore = 2000;
   game->levelUpMessages = {"Faster!", "Great driving!", "Wow!", "Keep going!"};
   game->soundLevelUp = synth::Chirp(synth::Waveform::Triangle, 660, 1320, 0.25f, 0.25f);
   game->soundGameOver = synth::Chirp(synth::Waveform::Saw, 440, 110, 0.6f, 0.2f);

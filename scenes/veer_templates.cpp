@@ -23,11 +23,8 @@ namespace synth = platform::synth;
 
 namespace {
 
-// A trigger on its own child at `at` (tile-local) that runs `rules` when the vehicle enters it.
-Veerway::VeerBlock& Zone(GameObject& parent, const char* name, Vec3 at, Vec3 size,
-                         std::vector<TouchFunction> rules) {
-  GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
-  go.transform().SetLocalPosition(at);
+// Makes `go` a trigger of `size` that runs `rules` when the vehicle enters it.
+Veerway::VeerBlock& BlockOn(GameObject& go, Vec3 size, std::vector<TouchFunction> rules) {
   auto* zone = go.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = size;
@@ -35,6 +32,14 @@ Veerway::VeerBlock& Zone(GameObject& parent, const char* name, Vec3 at, Vec3 siz
   auto* block = go.AddComponent<Veerway::VeerBlock>();
   block->touchFunctions = std::move(rules);
   return *block;
+}
+
+// A trigger on its own child at `at` (tile-local).
+Veerway::VeerBlock& Zone(GameObject& parent, const char* name, Vec3 at, Vec3 size,
+                         std::vector<TouchFunction> rules) {
+  GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
+  go.transform().SetLocalPosition(at);
+  return BlockOn(go, size, std::move(rules));
 }
 
 const TouchFunction kCrash{"Die", "Player", 0};
@@ -55,8 +60,8 @@ std::shared_ptr<platform::AudioClip> Pling(float fromHz, float toHz) {
   return clip;
 }
 
-platform::Prefab Sparkle(Color color) {
-  return platform::Prefab{"Sparkle", [color](GameObject& fx) {
+platform::Prefab Sparkle(const char* name, Color color) {
+  return platform::Prefab{name, [color](GameObject& fx) {
                             fx.AddComponent<Veerway::VeerRemoveAfterTime>()->removeAfter = 0.6f;
                             auto* particles = fx.AddComponent<platform::ParticleSystem>();
                             particles->loop = false;
@@ -79,11 +84,13 @@ platform::Prefab Pickup(const char* name, int points, bool gem) {
                             } else {
                               veer_models::Coin(root.scene(), root.transform());
                             }
-                            Veerway::VeerBlock& block = Zone(
-                                root, "Touch", {0, 0, 0}, {0.9f, 0.8f, 0.9f},
+                            // On the root: the block takes the whole pickup off the road when touched.
+                            Veerway::VeerBlock& block = BlockOn(
+                                root, {0.9f, 0.8f, 0.9f},
                                 {TouchFunction{"ChangeScore", "GameController", static_cast<float>(points)}});
                             block.removeAfterTouches = 1;
-                            block.deathEffect = Sparkle(gem ? Color(0.5f, 0.8f, 1) : Color(1, 0.85f, 0.3f));
+                            block.deathEffect = gem ? Sparkle("GemSparkle", Color(0.5f, 0.8f, 1))
+                                                    : Sparkle("CoinSparkle", Color(1, 0.85f, 0.3f));
                             block.soundHit = gem ? Pling(880, 1760) : Pling(990, 1480);
                           }};
 }

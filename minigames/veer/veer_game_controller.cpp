@@ -67,6 +67,7 @@ void VeerGameController::Start() {
     playerPos = playerPrevPos = vehicle->transform().position();
   if (!cameraObject.get()) cameraObject = engine().FindWithTag("MainCamera");
   createSection(precreateRoads);
+  pool_.get()->AddSpares();
   Pause();
 }
 

@@ -7,9 +7,9 @@ namespace Veerway {
 
 int PiecePool::ShelfOf(const platform::Prefab& prefab) {
   for (std::size_t i = 0; i < shelves_.size(); ++i) {
-    if (shelves_[i].name == prefab.name) return static_cast<int>(i);
+    if (shelves_[i].prefab.name == prefab.name) return static_cast<int>(i);
   }
-  shelves_.push_back(Shelf{prefab.name, {}});
+  shelves_.push_back(Shelf{prefab, {}, 0});
   // Room for the copies a long drive parks at once, so parking never grows the shelf mid-run.
   shelves_.back().parked.reserve(64);
   return static_cast<int>(shelves_.size()) - 1;
@@ -28,11 +28,27 @@ platform::GameObject& PiecePool::Take(const platform::Prefab& prefab, platform::
     copy->SetActive(true);
     return *copy;
   }
-  platform::GameObject& copy = engine().Instantiate(prefab, position, rotation);
+  return Make(shelf, position, rotation);
+}
+
+platform::GameObject& PiecePool::Make(int shelf, platform::Vec3 position, platform::Quat rotation) {
+  Shelf& s = shelves_[static_cast<std::size_t>(shelf)];
+  s.made += 1;
+  platform::GameObject& copy = engine().Instantiate(s.prefab, position, rotation);
   auto* marker = copy.AddComponent<VeerPooled>();
   marker->pool = platform::Ref<PiecePool>(this);
   marker->shelf = shelf;
   return copy;
+}
+
+void PiecePool::AddSpares() {
+  for (std::size_t i = 0; i < shelves_.size(); ++i) {
+    const int spares = shelves_[i].made + 3;
+    for (int k = 0; k < spares; ++k) {
+      // Far below the meadow until it is laid.
+      Put(Make(static_cast<int>(i), {0, -100, 0}, platform::Quat(1, 0, 0, 0)), static_cast<int>(i));
+    }
+  }
 }
 
 void PiecePool::Put(platform::GameObject& copy, int shelf) {

@@ -25,14 +25,19 @@ class PiecePool final : public platform::Behaviour {
                              platform::Quat rotation);
   // Parks `copy` (inactive) for the next Take of its template.
   void Put(platform::GameObject& copy, int shelf);
+  // Parks spare copies of every template taken so far: as many as were made, and three more. Called
+  // once the start of the path is laid, so that the busiest stretches later still find copies parked.
+  void AddSpares();
   // Parked copies of all templates.
   int parked() const;
 
  private:
   struct Shelf {
-    std::string name;
+    platform::Prefab prefab;
     std::vector<platform::Ref<platform::GameObject>> parked;
+    int made = 0;
   };
+  platform::GameObject& Make(int shelf, platform::Vec3 position, platform::Quat rotation);
   int ShelfOf(const platform::Prefab& prefab);
   std::vector<Shelf> shelves_;
 };

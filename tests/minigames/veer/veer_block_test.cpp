@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/veer/veer_piece_pool.h"
+#include "minigames/veer/veer_scene_bits.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
 #include "tests/minigames/veer/veer_fixture.h"
@@ -24,6 +25,10 @@ TEST_F(VeerBlockTest, APickupScoresAHundredLeavesAndComesBackFromThePoolCounting
                          go.AddComponent<Veerway::VeerBlock>()->touchFunctions = {
                              Veerway::Types::TouchFunction{}};
                          go.GetComponent<Veerway::VeerBlock>()->removeAfterTouches = 2;
+                         go.GetComponent<Veerway::VeerBlock>()->deathEffect = platform::Prefab{
+                             "Sparkle", [](platform::GameObject& fx) {
+                               fx.AddComponent<Veerway::VeerRemoveAfterTime>()->removeAfter = 0.5f;
+                             }};
                        }},
       1}};
   game->precreateRoads = 0;
@@ -38,6 +43,10 @@ TEST_F(VeerBlockTest, APickupScoresAHundredLeavesAndComesBackFromThePoolCounting
   EXPECT_EQ(game->score, 200);
   EXPECT_FALSE(item.activeSelf()) << "parked after its second touch";
   EXPECT_EQ(game->Pool()->parked(), 1);
+  EXPECT_EQ(Count("Sparkle"), 1);
+  h.StepSeconds(0.6);
+  EXPECT_EQ(Count("Sparkle"), 0);
+  EXPECT_EQ(game->Pool()->parked(), 2) << "the pickup's sparkle is parked too";
   platform::GameObject& again = game->Pool()->Take(game->itemDrops[0].droppedObject, {2, 0, 0}, {1, 0, 0, 0});
   EXPECT_EQ(&again, &item) << "reused, not made anew";
   EXPECT_EQ(block->removeAfterTouches, 2);

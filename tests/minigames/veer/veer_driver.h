@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "minigames/veer/veer_game_controller.h"
+#include "minigames/veer/veer_player.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
 
@@ -28,7 +29,7 @@ class Driver {
       const platform::Vec3 c = go->transform().position();
       const float ahead = alongZ ? c.z - at.z : c.x - at.x;
       const float side = alongZ ? c.x - at.x : c.z - at.z;
-      if (std::fabs(side) < 1 && ahead > -0.2f && ahead < nearest) {
+      if (std::fabs(side) < 1 && ahead > kTapAhead && ahead < nearest) {
         nearest = ahead;
         best = c;
       }
@@ -39,15 +40,23 @@ class Driver {
   // One frame; a tap on the corner when the vehicle is at its middle. True when it tapped.
   bool Frame() {
     platform::GameObject* vehicle = game_.CurrentVehicle();
-    const std::optional<platform::Vec3> corner = NextCorner();
-    if (vehicle && vehicle->activeInHierarchy() && corner) {
+    // The corner ahead is looked for again only when the heading changed (a turn, a continue) or none was
+    // laid yet.
+    if (!target_ || heading_ != game_.turnDirection) {
+      target_ = NextCorner();
+      heading_ = game_.turnDirection;
+    }
+    if (vehicle && vehicle->activeInHierarchy() && target_) {
       const platform::Vec3 at = vehicle->transform().position();
-      const float ahead = game_.turnDirection < 45 ? corner->z - at.z : corner->x - at.x;
-      if (ahead < 0.35f && !(tapped_ && *tapped_ == *corner)) {
-        tapped_ = corner;
+      const float ahead = heading_ < 45 ? target_->z - at.z : target_->x - at.x;
+      // The turn goes in at the frame that takes the vehicle nearest the corner's middle.
+      const auto* player = vehicle->GetComponent<Veerway::VeerPlayer>();
+      const float travel = player ? player->speed * h_.engine().time.deltaTime : 0;
+      if (ahead < kEaseAhead + travel / 2) {
         platform::Vec2 point{640, 360};
         if (platform::Camera* camera = platform::Camera::main(h_.engine()))
-          point = platform::Vec2(camera->WorldToScreenPoint(*corner));
+          point = platform::Vec2(camera->WorldToScreenPoint(*target_));
+        target_.reset();
         h_.PointerDown(point);
         h_.PointerUp(point);
         ++turns_;
@@ -70,7 +79,12 @@ class Driver {
  private:
   platform::testing::Harness& h_;
   VeerGameController& game_;
-  std::optional<platform::Vec3> tapped_;
+  // Units the vehicle runs on while its turn eases in.
+  static constexpr float kEaseAhead = 0.15f;
+  // Corners closer than this are being turned at already.
+  static constexpr float kTapAhead = 0.35f;
+  std::optional<platform::Vec3> target_;
+  float heading_ = 0;
   int turns_ = 0;
 };
 

@@ -78,7 +78,7 @@ TEST_F(VeerControllerTest, AStraightRunOfLengthZeroMakesTwoCornersInARow) {
   Begin();
   std::vector<std::pair<platform::Vec3, float>> corners;
   for (const auto& go : h.engine().activeScene().objects()) {
-    if (go->name == "Corner(Clone)")
+    if (go->name == "Corner(Clone)" && go->activeSelf())
       corners.emplace_back(go->transform().position(), go->transform().eulerAngles().y);
   }
   ASSERT_EQ(corners.size(), 2u);

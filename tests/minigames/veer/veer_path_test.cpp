@@ -21,6 +21,7 @@ Laid LayPath(std::uint32_t seed, int sections) {
   stage.Begin(false);
   Laid laid;
   for (const auto& go : stage.h.engine().activeScene().objects()) {
+    if (!go->activeSelf()) continue;
     const platform::Vec3 p = go->transform().position();
     if (go->name == "Straight(Clone)" || go->name == "Corner(Clone)") laid.road.push_back(p);
     if (go->name == "Item(Clone)") laid.items.push_back(p);
