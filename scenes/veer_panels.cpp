@@ -71,7 +71,7 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
   float x = 105;
   for (std::size_t i = 0; i < offers.size(); ++i) {
     const Offer& o = offers[i];
-    platform::UIButton& button = Button(scene, area, o.name, "tile_character", o.caption, "", {x, 30},
+    platform::UIButton& button = Button(scene, area, o.name, "", o.caption, "", {x, 30},
                                         {118, 130}, o.tint, 3, Call(shopObject, "Pick", std::to_string(i)));
     Caption(scene, button.gameObject(), "TextPrice", "", {0, -88}, {124, 34}, 24, kInk, 5);
     shop->shopItems.push_back(Veerway::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
@@ -149,7 +149,7 @@ GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameControll
       Caption(scene, panel, "YouCoin", "0", {100, 5}, {200, 50}, 40, Color(0.75f, 0.5f, 0.05f, 1), 2);
   auto* toOffer = panel.AddComponent<VeerVideoOffer>();
   toOffer->offerPanel = offer;
-  toOffer->continueButton = Button(scene, panel, "ContinueButton", "tile_video", "\u25B6 Continue (video)",
+  toOffer->continueButton = Button(scene, panel, "ContinueButton", "tile_offer", "\u25B6 Continue (video)",
                                    "", {0, -75}, {380, 70}, kVideo, 3, Call(panel, "OpenOffer"))
                                 .gameObject();
   Button(scene, panel, "RestartButton", "tile_go", "\u21BB Again", "", {-140, -165}, {240, 76}, kGo, 3,
@@ -179,7 +179,7 @@ GameObject& AddVideoOffer(platform::Scene& scene, GameObject& root, GameObject& 
   Caption(scene, panel, "OfferTitle", "Keep driving?", {0, 90}, {560, 70}, 48, kInk, 2);
   Caption(scene, panel, "OfferText", "Watch a video and drive on from the crash.", {0, 35}, {560, 36}, 24,
           kInk, 2);
-  Button(scene, panel, "WatchButton", "tile_video", "\u25B6 Watch", "", {-130, -70}, {230, 76}, kVideo, 3,
+  Button(scene, panel, "WatchButton", "tile_offer", "\u25B6 Watch", "", {-130, -70}, {230, 76}, kVideo, 3,
          Call(controllerObject, "ShowRewardedAd"));
   Button(scene, panel, "NoThanksButton", "tile_leave", "No thanks", "", {130, -70}, {230, 76}, kLeave, 3,
          Call(controllerObject, "VedioAdsClose"));

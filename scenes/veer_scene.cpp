@@ -127,7 +127,7 @@ std::shared_ptr<platform::AudioClip> Music() {
                                N::Midi(69, 0.18f), N::Midi(72, 0.18f), N::Midi(76, 0.36f), N::Rest(0.18f),
                                N::Midi(67, 0.18f), N::Midi(71, 0.18f), N::Midi(74, 0.18f), N::Midi(79, 0.18f),
                                N::Midi(76, 0.18f), N::Midi(74, 0.18f), N::Midi(71, 0.36f), N::Rest(0.18f)};
-  return synth::Melody(tune, synth::Waveform::Triangle, {}, 0.16f);
+  return synth::Melody(tune, synth::Waveform::Triangle, {}, 0.08f);
 }
 
 }  // namespace
@@ -139,7 +139,8 @@ void BuildVeerScene(platform::Scene& scene) {
   auto* music = controllerObject.AddComponent<platform::AudioSource>();
   music->clip = Music();
   music->loop = true;
-  music->volume = 0.5f;
+  // Full volume: the sound toggle switches between 1 and 0 from the source's volume.
+  music->volume = 1;
   auto* game = controllerObject.AddComponent<VeerGameController>();
   controllerObject.AddComponent<Veerway::VeerLoadLevel>();
   game->cameraObject = rig;
