@@ -71,8 +71,8 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
   float x = 105;
   for (std::size_t i = 0; i < offers.size(); ++i) {
     const Offer& o = offers[i];
-    platform::UIButton& button = Button(scene, area, o.name, "", o.caption, "", {x, 30},
-                                        {118, 130}, o.tint, 3, Call(shopObject, "Pick", std::to_string(i)));
+    platform::UIButton& button = Button(scene, area, o.name, "", o.caption, "", {x, 30}, {118, 130}, o.tint,
+                                        3, Call(shopObject, "Pick", std::to_string(i)));
     Caption(scene, button.gameObject(), "TextPrice", "", {0, -88}, {124, 34}, 24, kInk, 5);
     shop->shopItems.push_back(Veerway::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
     x += 130;
@@ -159,30 +159,27 @@ GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameControll
   return panel;
 }
 
-GameObject& AddExitQuestion(platform::Scene& scene, GameObject& root, GameObject& controllerObject) {
-  GameObject& panel = FullScreenPanel(scene, root, "ExitPanel", 30);
-  Veil(scene, panel);
-  Tile(scene, panel, "ExitCard", "", {0, 0}, {560, 300}, kCard, 1);
-  Caption(scene, panel, "ExitTitle", "Stop driving?", {0, 80}, {520, 70}, 48, kInk, 2);
-  Caption(scene, panel, "ExitText", "The run ends and shows its result.", {0, 25}, {520, 36}, 24, kInk, 2);
-  Button(scene, panel, "YesButton", "tile_leave", "Yes", "", {-120, -70}, {200, 76}, kLeave, 3,
-         Call(controllerObject, "ButtonYes"));
-  Button(scene, panel, "NoButton", "tile_go", "No", "", {120, -70}, {200, 76}, kGo, 3,
-         Call(controllerObject, "ButtonNo"));
-  return panel;
-}
+struct Answer {
+  const char* name;
+  const char* sprite;
+  const char* caption;
+  Color tint;
+  const char* operation;
+};
 
-GameObject& AddVideoOffer(platform::Scene& scene, GameObject& root, GameObject& controllerObject) {
-  GameObject& panel = FullScreenPanel(scene, root, "VideoOfferPanel", 30);
+// A question over a veil: a title, a line of text and two answers sent to the controller.
+GameObject& AddQuestion(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
+                        const char* name, const char* title, const char* text, const Answer& left,
+                        const Answer& right) {
+  GameObject& panel = FullScreenPanel(scene, root, name, 30);
   Veil(scene, panel);
-  Tile(scene, panel, "OfferCard", "", {0, 0}, {600, 320}, kCard, 1);
-  Caption(scene, panel, "OfferTitle", "Keep driving?", {0, 90}, {560, 70}, 48, kInk, 2);
-  Caption(scene, panel, "OfferText", "Watch a video and drive on from the crash.", {0, 35}, {560, 36}, 24,
-          kInk, 2);
-  Button(scene, panel, "WatchButton", "tile_offer", "\u25B6 Watch", "", {-130, -70}, {230, 76}, kVideo, 3,
-         Call(controllerObject, "ShowRewardedAd"));
-  Button(scene, panel, "NoThanksButton", "tile_leave", "No thanks", "", {130, -70}, {230, 76}, kLeave, 3,
-         Call(controllerObject, "VedioAdsClose"));
+  Tile(scene, panel, "Card", "", {0, 0}, {600, 320}, kCard, 1);
+  Caption(scene, panel, "Title", title, {0, 90}, {560, 70}, 48, kInk, 2);
+  Caption(scene, panel, "Text", text, {0, 35}, {560, 36}, 24, kInk, 2);
+  for (const Answer* a : {&left, &right}) {
+    Button(scene, panel, a->name, a->sprite, a->caption, "", {a == &left ? -130.0f : 130.0f, -70}, {230, 76},
+           a->tint, 3, Call(controllerObject, a->operation));
+  }
   return panel;
 }
 
@@ -193,10 +190,16 @@ void AddPanels(platform::Scene& scene, VeerGameController& controller, GameObjec
   controller.canvesgame = AddTapSurface(scene, root, controllerObject);
   controller.gameCanvas = AddHud(scene, root, controller, controllerObject);
   controller.pauseCanvas = AddStartScreen(scene, root, controller, controllerObject);
-  GameObject& offer = AddVideoOffer(scene, root, controllerObject);
+  GameObject& offer = AddQuestion(scene, root, controllerObject, "VideoOfferPanel", "Keep driving?",
+                                  "Watch a video and drive on from the crash.",
+                                  {"WatchButton", "tile_offer", "\u25B6 Watch", kVideo, "ShowRewardedAd"},
+                                  {"NoThanksButton", "tile_leave", "No thanks", kLeave, "VedioAdsClose"});
   controller.adsCanvase = offer;
   controller.gameresultCanvas = AddResult(scene, root, controller, controllerObject, offer);
-  controller.gameisexitCanvas = AddExitQuestion(scene, root, controllerObject);
+  controller.gameisexitCanvas = AddQuestion(scene, root, controllerObject, "ExitPanel", "Stop driving?",
+                                            "The run ends and shows its result.",
+                                            {"YesButton", "tile_leave", "Yes", kLeave, "ButtonYes"},
+                                            {"NoButton", "tile_go", "No", kGo, "ButtonNo"});
   offer.SetActive(false);
   controller.gameisexitCanvas.get()->SetActive(false);
 }

@@ -151,7 +151,7 @@ void BuildVeerScene(platform::Scene& scene) {
   game->roadTurn = veer_scene::CornerRoad();
   // A pickup lies on every straight tile: a level-up every twenty or so keeps the speed-up gentle.
   game->levelUpEveryScore = 2000;
-  game->levelUpMessages = {"Faster!", "Great driving!", "Wow!", "Keep going!"};
+  game->levelUpMessages = {"Let's go!", "Great driving!", "Wow!", "Keep going!", "Zoom!"};
   game->soundLevelUp = synth::Chirp(synth::Waveform::Triangle, 660, 1320, 0.25f, 0.25f);
   game->soundGameOver = synth::Chirp(synth::Waveform::Saw, 440, 110, 0.6f, 0.2f);
   for (const Ride& ride : kRides) game->playerObjects.emplace_back(AddVehicle(scene, ride));

@@ -60,19 +60,33 @@ std::shared_ptr<platform::AudioClip> Pling(float fromHz, float toHz) {
   return clip;
 }
 
+// A one-off burst of particles on `go`.
+struct Burst {
+  float duration, rate, lifetime, speed, size, spread;
+  int most;
+  Color color;
+  float gravity = 0;
+};
+
+void AddBurst(GameObject& go, const Burst& burst) {
+  auto* particles = go.AddComponent<platform::ParticleSystem>();
+  particles->loop = false;
+  particles->duration = burst.duration;
+  particles->emissionRate = burst.rate;
+  particles->startLifetime = burst.lifetime;
+  particles->startSpeed = burst.speed;
+  particles->startSize = burst.size;
+  particles->shapeAngle = burst.spread;
+  particles->maxParticles = burst.most;
+  particles->startColor = burst.color;
+  particles->gravityModifier = burst.gravity;
+}
+
 platform::Prefab Sparkle(const char* name, Color color) {
   return platform::Prefab{name, [color](GameObject& fx) {
-                            fx.AddComponent<Veerway::VeerRemoveAfterTime>()->removeAfter = 0.6f;
-                            auto* particles = fx.AddComponent<platform::ParticleSystem>();
-                            particles->loop = false;
-                            particles->duration = 0.15f;
-                            particles->emissionRate = 160;
-                            particles->startLifetime = 0.45f;
-                            particles->startSpeed = 2.5f;
-                            particles->startSize = 0.18f;
-                            particles->shapeAngle = 70;
-                            particles->maxParticles = 40;
-                            particles->startColor = color;
+                            // Parked once its burst is over, so that a reused copy bursts again.
+                            fx.AddComponent<Veerway::VeerRemoveAfterTime>()->removeAfter = 0.8f;
+                            AddBurst(fx, Burst{0.15f, 160, 0.45f, 2.5f, 0.18f, 70, 40, color});
                           }};
 }
 
@@ -159,33 +173,15 @@ void AddDecorations(VeerGameController& controller) {
 }
 
 platform::Prefab CrashEffect() {
-  return platform::Prefab{"Crash", [](GameObject& fx) {
-                            fx.tag = "PLayerCrash";
-                            auto* smoke = fx.AddComponent<platform::ParticleSystem>();
-                            smoke->loop = false;
-                            smoke->duration = 0.4f;
-                            smoke->emissionRate = 90;
-                            smoke->startLifetime = 1.2f;
-                            smoke->startSpeed = 1.6f;
-                            smoke->startSize = 0.5f;
-                            smoke->shapeAngle = 50;
-                            smoke->maxParticles = 60;
-                            smoke->startColor = Color(0.45f, 0.45f, 0.5f, 0.8f);
-                            GameObject& stars = fx.scene().CreateGameObject("Stars", &fx.transform());
-                            auto* bits = stars.AddComponent<platform::ParticleSystem>();
-                            bits->loop = false;
-                            bits->duration = 0.2f;
-                            bits->emissionRate = 120;
-                            bits->startLifetime = 0.7f;
-                            bits->startSpeed = 3.5f;
-                            bits->startSize = 0.2f;
-                            bits->shapeAngle = 80;
-                            bits->gravityModifier = 0.6f;
-                            bits->maxParticles = 30;
-                            bits->startColor = Color(1, 0.75f, 0.2f);
-                            auto* sound = fx.AddComponent<Veerway::VeerPlaySound>();
-                            sound->audioList = {synth::Noise(0.35f, 7, 0.35f)};
-                          }};
+  return platform::Prefab{
+      "Crash", [](GameObject& fx) {
+        fx.tag = "PLayerCrash";
+        AddBurst(fx, Burst{0.4f, 90, 1.2f, 1.6f, 0.5f, 50, 60, Color(0.45f, 0.45f, 0.5f, 0.8f)});
+        GameObject& stars = fx.scene().CreateGameObject("Stars", &fx.transform());
+        AddBurst(stars, Burst{0.2f, 120, 0.7f, 3.5f, 0.2f, 80, 30, Color(1, 0.75f, 0.2f), 0.6f});
+        auto* sound = fx.AddComponent<Veerway::VeerPlaySound>();
+        sound->audioList = {synth::Noise(0.35f, 7, 0.35f)};
+      }};
 }
 
 }  // namespace scenes::veer_scene

@@ -269,7 +269,8 @@ platform::Coroutine VeerGameController::GameOver(float delay) {
 }
 
 void VeerGameController::ButtonIsExitGame() {
-  if (IsShown(gameresultCanvas)) {
+  // The video offer stands in the result's place: back leaves from it as from the result.
+  if (IsShown(gameresultCanvas) || IsShown(adsCanvase)) {
     ExitLittleGame();
     return;
   }

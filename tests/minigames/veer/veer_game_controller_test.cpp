@@ -147,9 +147,13 @@ TEST_F(VeerControllerTest, TheExitQuestionPausesAndAnswers) {
   h.Step(2);
   EXPECT_TRUE(game->isGameOver);
   EXPECT_TRUE(Shown(game->gameresultCanvas));
+  game->gameresultCanvas.get()->SetActive(false);
+  game->adsCanvase.get()->SetActive(true);
   const int purse = PlayerPrefsKey::GetGameCoins();
   h.PressKey("escape");
-  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), purse + game->coin) << "with the result up, back leaves at once";
+  EXPECT_FALSE(Shown(game->gameisexitCanvas));
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), purse + game->coin)
+      << "with the result (or the video offer in its place) up, back leaves at once";
 }
 
 class VeerContinueTest : public VeerControllerTest, public ::testing::WithParamInterface<ShowResult> {};
