@@ -42,8 +42,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
   registry.Register(SceneNames::kGameJump, BuildJumpScene);
   registry.Register(SceneNames::kGameMath, BuildQuizScene);
-  // Last: the mini-games registered above keep their own scenes.
-  RegisterHubScenes(registry);
+  registry.Register(SceneNames::kGames, BuildHubScene);
 }
 
 }  // namespace scenes
