@@ -103,6 +103,19 @@ function inState(page, object, animatorState) {
                        object, animatorState);
 }
 
+// The entrance is over: the pet has played it and stands idle, and the house's menu has come up and stays
+// where it is.
+async function entranceOver(page) {
+  const now = await state(page);
+  if (now.voiceEntries.PlayAction === 0 || now.voice !== 'Idle' || !(await inState(page, 'Pet', 'idle'))) {
+    return false;
+  }
+  const menu = await pointOf(page, 'RateButton');
+  await new Promise((r) => setTimeout(r, 300));
+  const later = await pointOf(page, 'RateButton');
+  return menu !== null && later !== null && menu.x === later.x && menu.y === later.y;
+}
+
 async function waitFor(what, timeoutMs, check) {
   const end = Date.now() + timeoutMs;
   while (Date.now() < end) {
@@ -139,8 +152,7 @@ async function touchTest(browser, url, log, figures) {
   figures.loadEventMs = timing;
   if (await pref(page, 'TouchHintDone') !== '') fail('a fresh profile already has TouchHintDone');
   if (first.voiceEntries.Listen !== 0) fail('the pet listened without a microphone');
-  // The entrance walk ends with the pet idle.
-  await waitFor('the pet to be idle', 15000, () => inState(page, 'Pet', 'idle'));
+    await waitFor('the pet to be idle', 15000, () => entranceOver(page));
   await page.screenshot({ path: path.join(outDir, 'house.png') });
   const before = await state(page);
   const intervals = await frameIntervals(page, 5000);
@@ -176,17 +188,20 @@ async function touchTest(browser, url, log, figures) {
       { timeout: 60000, polling: 100 });
   if (await pref(page, 'TouchHintDone') !== '1') fail('the reload lost TouchHintDone');
   // The house as a returning player sees it: no hint.
-  await waitFor('the pet to be idle after the reload', 15000, () => inState(page, 'Pet', 'idle'));
+  await waitFor('the pet to be idle after the reload', 15000, () => entranceOver(page));
   await page.screenshot({ path: path.join(outDir, 'reloaded.png') });
   await page.close();
 
-  // A closed tab keeps it too. This time a finger touches the pet, on a touch screen.
-  const again = await openHouse(browser, url, log, { hasTouch: true });
+  // A closed tab keeps it too. This time a finger touches the pet, on a tall touch screen with two device
+  // pixels to a CSS pixel (the picture sits between bars).
+  const again = await openHouse(browser, url, log,
+                                { width: 700, height: 800, deviceScaleFactor: 2, hasTouch: true });
   if (await pref(again.page, 'TouchHintDone') !== '1') fail('closing the tab lost TouchHintDone');
-  await waitFor('the pet to be idle in the new tab', 15000, () => inState(again.page, 'Pet', 'idle'));
+  await waitFor('the pet to be idle in the new tab', 15000, () => entranceOver(again.page));
   const head = await pointOf(again.page, 'Head');
   await again.page.touchscreen.tap(head.x, head.y);
   await waitFor('the touch reaction to a finger', 3000, () => inState(again.page, 'Pet', 'touchHead'));
+  await again.page.screenshot({ path: path.join(outDir, 'touch-screen.png') });
   await again.page.close();
 }
 
