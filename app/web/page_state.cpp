@@ -41,6 +41,10 @@ struct Watched {
   // How often the pet's voice entered each state, and the one it is in.
   std::array<int, kVoiceStates> voiceEntries{};
   int voiceState = -1;
+  // One animator state watched for frame by frame, so a short one is not missed between two queries.
+  std::string watchedObject;
+  std::string watchedState;
+  bool watchedSeen = false;
   std::string json;
 };
 
@@ -51,6 +55,12 @@ Watched& State() {
 
 RepeatStateMachine* Voice(platform::Engine& engine) {
   return engine.FindObjectOfType<RepeatStateMachine>();
+}
+
+bool InState(platform::Engine& engine, std::string_view object, std::string_view state) {
+  platform::GameObject* go = engine.Find(object);
+  const auto* animator = go ? go->GetComponent<platform::Animator>() : nullptr;
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
 // Text inside JSON quotes.
@@ -116,6 +126,9 @@ void PageFrameDone(double workMs) {
   const int state = voice && voice->hasState() ? static_cast<int>(voice->currentState()) : -1;
   if (state != w.voiceState && state >= 0) ++w.voiceEntries[static_cast<std::size_t>(state)];
   w.voiceState = state;
+  if (!w.watchedSeen && !w.watchedObject.empty()) {
+    w.watchedSeen = InState(w.session->engine(), w.watchedObject, w.watchedState);
+  }
 }
 
 }  // namespace app
@@ -156,10 +169,20 @@ EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
 // 1 when the named active object's animator is in `state` (its base layer), else 0.
 EMSCRIPTEN_KEEPALIVE int pompom_in_state(const char* object, const char* state) {
   const app::Watched& w = app::State();
-  if (!w.session || !object || !state) return 0;
-  platform::GameObject* go = w.session->engine().Find(object);
-  const auto* animator = go ? go->GetComponent<platform::Animator>() : nullptr;
-  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state) ? 1 : 0;
+  return w.session && object && state && app::InState(w.session->engine(), object, state) ? 1 : 0;
+}
+
+// From now on, notes whether the named object's animator enters `state` in any frame; see pompom_seen.
+EMSCRIPTEN_KEEPALIVE void pompom_watch(const char* object, const char* state) {
+  app::Watched& w = app::State();
+  w.watchedObject = object ? object : "";
+  w.watchedState = state ? state : "";
+  w.watchedSeen = false;
+}
+
+// 1 once the watched state has been entered since pompom_watch, else 0.
+EMSCRIPTEN_KEEPALIVE int pompom_seen() {
+  return app::State().watchedSeen ? 1 : 0;
 }
 
 // {x, y}: where a click lands on the named object (see PagePointOf), or null.
