@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/percentile.h"
 #include "pet/animals_states.h"
 #include "pet/repeat_state_machine.h"
 #include "platform/anim/animator.h"
@@ -77,13 +78,6 @@ std::string JsonEscaped(std::string_view text) {
     }
   }
   return out;
-}
-
-double Percentile(std::vector<float> values, double fraction) {
-  if (values.empty()) return 0;
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-  return values[index];
 }
 
 // Where a click lands on the named active object, in CSS pixels from the page's top-left: the centre of its
