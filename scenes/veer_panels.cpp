@@ -12,6 +12,7 @@
 #include "platform/ui/ui_widget.h"
 #include "scenes/hub_widgets.h"
 #include "scenes/minigame_pieces.h"
+#include "scenes/models/palette.h"
 #include "scenes/shell_ui.h"
 #include "scenes/veer_scene.h"
 #include "scenes/veer_scene_bits.h"
@@ -44,7 +45,20 @@ struct Offer {
   Color tint;
   int lockState, price;
   const char* key;
+  platform::Vec2 cabin;  // the cabin's size on the card: a van is tall, a racer low
 };
+
+const Color kTyre{0.15f, 0.15f, 0.17f, 1};
+const Color kGlass{0.7f, 0.88f, 1, 1};
+
+// A side view of the vehicle in its own paint, so the card shows what it sells.
+void CarPicture(platform::Scene& scene, GameObject& card, const Offer& o) {
+  Tile(scene, card, "Body", "", {0, 18}, {92, 28}, o.tint, 4);
+  Tile(scene, card, "Cabin", "", {-6, 32 + o.cabin.y / 2}, o.cabin, o.tint, 4);
+  Tile(scene, card, "Window", "", {-6, 34 + o.cabin.y / 2}, o.cabin - platform::Vec2(14, 12), kGlass, 4);
+  Tile(scene, card, "WheelBack", "", {-26, 2}, {22, 22}, kTyre, 4);
+  Tile(scene, card, "WheelFront", "", {26, 2}, {22, 22}, kTyre, 4);
+}
 
 // The garage on the start screen: a button per vehicle with its price until it is bought, paid from the
 // runner's own money.
@@ -64,15 +78,17 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
   garage->game = controller;
   garage->shopArea = area;
   const std::array<Offer, 4> offers{
-      {{"Vehicle0", "Racer", Color(1, 0.55f, 0.5f, 1), 1, 0, "Van0Unlock"},
-       {"Vehicle1", "Van", Color(0.6f, 0.75f, 1, 1), 0, 300, "Van1Unlock"},
-       {"Vehicle2", "Taxi", Color(1, 0.88f, 0.45f, 1), 0, 500, "Van2Unlock"},
-       {"Vehicle3", "Jeep", Color(0.62f, 0.88f, 0.6f, 1), 0, 800, "Van3Unlock"}}};
+      {{"Vehicle0", "Racer", models::palette::kToyRed, 1, 0, "Van0Unlock", {44, 16}},
+       {"Vehicle1", "Van", models::palette::kToyBlue, 0, 300, "Van1Unlock", {80, 34}},
+       {"Vehicle2", "Taxi", models::palette::kToyYellow, 0, 500, "Van2Unlock", {56, 24}},
+       {"Vehicle3", "Jeep", models::palette::kToyGreen, 0, 800, "Van3Unlock", {60, 30}}}};
   float x = 105;
   for (std::size_t i = 0; i < offers.size(); ++i) {
     const Offer& o = offers[i];
-    platform::UIButton& button = Button(scene, area, o.name, "", o.caption, "", {x, 30}, {118, 130}, o.tint,
+    platform::UIButton& button = Button(scene, area, o.name, "", "", "", {x, 30}, {118, 130}, Color::White(),
                                         3, Call(shopObject, "Pick", std::to_string(i)));
+    CarPicture(scene, button.gameObject(), o);
+    Caption(scene, button.gameObject(), "TextName", o.caption, {0, -42}, {110, 30}, 24, kInk, 5);
     Caption(scene, button.gameObject(), "TextPrice", "", {0, -88}, {124, 34}, 24, kInk, 5);
     shop->shopItems.push_back(Veerway::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
     x += 130;
@@ -126,7 +142,7 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, VeerGameController&
   Tile(scene, hud, "CoinTile", "", {-500, 230}, {230, 70}, kHudTile, 0);
   Caption(scene, hud, "CoinCaption", "\u25CF Coins", {-550, 230}, {120, 50}, 24, kGold, 1);
   controller.label_coin = Caption(scene, hud, "CoinLabel", "0", {-455, 230}, {120, 60}, 40, kGold, 1);
-  Button(scene, hud, "PauseButton", "tile_pause", "II", "", {580, 300}, {90, 90}, kCard, 2,
+  Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
          Call(controllerObject, "Pause"));
   Button(scene, hud, "ExitButton", "btn_close", "", "", {580, 200}, {80, 80}, Color::White(), 2,
          Call(controllerObject, "ButtonIsExitGame"));

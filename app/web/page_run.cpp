@@ -8,7 +8,6 @@
 
 #include "app/web/page_state.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/host/session.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdl/desktop.h"

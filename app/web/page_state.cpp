@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/percentile.h"
 #include "pet/animals_states.h"
 #include "pet/repeat_state_machine.h"
 #include "platform/anim/animator.h"
@@ -41,6 +42,10 @@ struct Watched {
   // How often the pet's voice entered each state, and the one it is in.
   std::array<int, kVoiceStates> voiceEntries{};
   int voiceState = -1;
+  // One animator state watched for frame by frame, so a short one is not missed between two queries.
+  std::string watchedObject;
+  std::string watchedState;
+  bool watchedSeen = false;
   std::string json;
 };
 
@@ -51,6 +56,12 @@ Watched& State() {
 
 RepeatStateMachine* Voice(platform::Engine& engine) {
   return engine.FindObjectOfType<RepeatStateMachine>();
+}
+
+bool InState(platform::Engine& engine, std::string_view object, std::string_view state) {
+  platform::GameObject* go = engine.Find(object);
+  const auto* animator = go ? go->GetComponent<platform::Animator>() : nullptr;
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
 // Text inside JSON quotes.
@@ -67,13 +78,6 @@ std::string JsonEscaped(std::string_view text) {
     }
   }
   return out;
-}
-
-double Percentile(std::vector<float> values, double fraction) {
-  if (values.empty()) return 0;
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-  return values[index];
 }
 
 // Where a click lands on the named active object, in CSS pixels from the page's top-left: the centre of its
@@ -116,6 +120,9 @@ void PageFrameDone(double workMs) {
   const int state = voice && voice->hasState() ? static_cast<int>(voice->currentState()) : -1;
   if (state != w.voiceState && state >= 0) ++w.voiceEntries[static_cast<std::size_t>(state)];
   w.voiceState = state;
+  if (!w.watchedSeen && !w.watchedObject.empty()) {
+    w.watchedSeen = InState(w.session->engine(), w.watchedObject, w.watchedState);
+  }
 }
 
 }  // namespace app
@@ -156,10 +163,20 @@ EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
 // 1 when the named active object's animator is in `state` (its base layer), else 0.
 EMSCRIPTEN_KEEPALIVE int pompom_in_state(const char* object, const char* state) {
   const app::Watched& w = app::State();
-  if (!w.session || !object || !state) return 0;
-  platform::GameObject* go = w.session->engine().Find(object);
-  const auto* animator = go ? go->GetComponent<platform::Animator>() : nullptr;
-  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state) ? 1 : 0;
+  return w.session && object && state && app::InState(w.session->engine(), object, state) ? 1 : 0;
+}
+
+// From now on, notes whether the named object's animator enters `state` in any frame; see pompom_seen.
+EMSCRIPTEN_KEEPALIVE void pompom_watch(const char* object, const char* state) {
+  app::Watched& w = app::State();
+  w.watchedObject = object ? object : "";
+  w.watchedState = state ? state : "";
+  w.watchedSeen = false;
+}
+
+// 1 once the watched state has been entered since pompom_watch, else 0.
+EMSCRIPTEN_KEEPALIVE int pompom_seen() {
+  return app::State().watchedSeen ? 1 : 0;
 }
 
 // {x, y}: where a click lands on the named object (see PagePointOf), or null.

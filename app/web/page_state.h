@@ -1,8 +1,8 @@
 // What the page tells its scripts (the browser test, a player's console): the scene, the figures of the
 // frames, the notices shown, what the pet's voice did, where an object is on the page, whether an animator
-// is in a state, and a setting's stored value. Read from JavaScript with Module.ccall("pompom_page_state",
-// "string"), ("pompom_point", "string", ["string"], [object]), ("pompom_in_state", "number", ["string",
-// "string"], [object, state]) and ("pompom_pref", "string", ["string"], [key]).
+// is (or since a watch began, was) in a state, and a setting's stored value. Read from JavaScript with
+// Module.ccall: "pompom_page_state", "pompom_point" (object), "pompom_in_state" (object, state),
+// "pompom_watch" (object, state) then "pompom_seen", and "pompom_pref" (key).
 #pragma once
 
 namespace platform {

@@ -15,9 +15,14 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
   localRotation_ = QuatFromEuler(degrees);
 }
 
+// Translation × rotation × scale, written out: the same products as multiplying the three matrices, without
+// the two full matrix products (this runs for every pose read of every object, every frame).
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

@@ -216,9 +216,11 @@ double Desktop::FrameTime(Engine& engine) {
   const Clock::time_point due = lastFrame_ + interval;
   if (options_.waitForFrame && Clock::now() < due) std::this_thread::sleep_until(due);
   const Clock::time_point now = Clock::now();
-  // The time that really passed: frames that start a little after their due time (a sleep's overshoot, a
-  // browser's refresh) must not add that up into a game clock running ahead of the real one.
-  const double delta = std::chrono::duration<double>(now - previousFrame_).count();
+  // Frames this clock paces wake just after their due time and are measured from the last one's. Frames the
+  // browser calls start anywhere in a refresh, often well after it: measured that way, their lateness would
+  // add up into a game clock running ahead of the real one, so they are measured from the last one's start.
+  const double delta =
+      std::chrono::duration<double>(now - (options_.waitForFrame ? lastFrame_ : previousFrame_)).count();
   previousFrame_ = now;
   // A late frame does not make the next one early.
   lastFrame_ = now - lastFrame_ > 2 * interval ? now : due;
