@@ -87,7 +87,8 @@ TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
 TEST_F(HopScene, LandingOnALogRidesItAndMissingEveryLogSinks) {
   game->Unpause();
   auto* player = bunny->GetComponent<HopPlayer>();
-  GameObject* seat = FirstIn("RiverLane(Clone)", "Log(Clone)/Seat");
+  GameObject* seat = FirstIn("RiverLane(Clone)", "ShortLog(Clone)/Seat");
+  if (!seat) seat = FirstIn("RiverLane(Clone)", "LongLog(Clone)/Seat");
   ASSERT_TRUE(seat);
   bunny->transform().SetPosition(seat->transform().position() + platform::Vec3(-1, 0, 0));
   HopPlayer::targetPosition = bunny->transform().position();
