@@ -1,12 +1,20 @@
 // Replaces the global operator new/delete with counting wrappers around malloc/free.
 #include "bench/alloc_counter.h"
 
+#include <LinearMath/btAlignedAllocator.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> bulletAllocations{0};
+
+void* CountedBulletAlloc(std::size_t size) {
+  bulletAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
 
 void* Allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -25,6 +33,14 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace bench {
 std::uint64_t AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
+}
+
+void CountBulletAllocations() {
+  btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
+}
+
+std::uint64_t AllocationCountWithBullet() {
+  return AllocationCount() + bulletAllocations.load(std::memory_order_relaxed);
 }
 }  // namespace bench
 

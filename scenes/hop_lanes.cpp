@@ -30,6 +30,7 @@ constexpr float kDeep = -1;
 
 // Makes `go` a trigger block sized `size` around `center`, running `rules`.
 HopBlock& BlockOn(GameObject& go, Vec3 size, Vec3 center, std::vector<TouchFunction> rules) {
+  go.layer = kHopBlockLayer;
   auto* zone = go.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = size;

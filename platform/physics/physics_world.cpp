@@ -624,6 +624,13 @@ void PhysicsWorld::Impl::Sync(PhysicsEntry& e, bool stepping) {
   } else if (stepping && e.staticAwake && e.movedForStep < stepIndex) {
     e.object->setActivationState(ISLAND_SLEEPING);
     e.staticAwake = false;
+    // The broadphase moves a proxy that sat still for one step into its tree of fixed ones, and back on its
+    // next move: a tree removal and insertion (with their node allocations) for every object that moves
+    // once a frame while frames hold two steps. Touching it keeps it with the moving ones for one step more.
+    if (e.inWorld && e.movedForStep + 1 == stepIndex) {
+      btBroadphaseProxy* proxy = e.object->getBroadphaseHandle();
+      broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+    }
   }
 }
 
