@@ -1,5 +1,6 @@
 // The lane hopper under load: a frame of the shipped scene once 300 lanes have been laid (top-up and removal
-// behind the camera, traffic, touch rules as named messages), and one named message to a busy object.
+// behind the camera, traffic, touch rules as named messages), and one named message to a busy object, taken
+// and not taken.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -104,5 +105,27 @@ void BM_SendMessage(benchmark::State& state) {
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(calls);
 }
 BENCHMARK(BM_SendMessage);
+
+// A message none of the four behaviours takes, sent every frame as a misconfigured rule would: warned about
+// once, and no text built for the repeats.
+void BM_SendMessageNoReceiver(benchmark::State& state) {
+  platform::Log::SetEcho(false);
+  platform::testing::Harness h;
+  GameObject& target = h.engine().CreateGameObject("GameController");
+  target.AddComponent<Receiver>();
+  target.AddComponent<Bystander>();
+  target.AddComponent<Receiver>();
+  target.AddComponent<Bystander>();
+  target.SendMessage("NoSuchOperation", 1.0f);
+  const std::uint64_t before = bench::AllocationCount();
+  std::int64_t calls = 0;
+  for (auto _ : state) {
+    target.SendMessage("NoSuchOperation", 1.0f);
+    ++calls;
+  }
+  state.counters["allocs_per_call"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(calls);
+}
+BENCHMARK(BM_SendMessageNoReceiver);
 
 }  // namespace
