@@ -493,7 +493,14 @@ void PhysicsWorld::Impl::Place(PhysicsEntry& e) {
       WakePartners(*e.collider);
     }
   }
-  if (e.inWorld) world->updateSingleAabb(e.object.get());
+  if (e.inWorld) {
+    // A static object that scripts move a little every step (traffic, platforms) gets a tree volume that
+    // reaches half its size ahead along its motion, so the broadphase re-places it every few steps instead of
+    // every one. Static objects join no islands, so the looser volume changes no body's sleep.
+    if (!e.rigid) broadphase->m_prediction = 1;
+    world->updateSingleAabb(e.object.get());
+    broadphase->m_prediction = 0;
+  }
 }
 
 void PhysicsWorld::Impl::WakePartners(const Collider& collider) {
