@@ -87,7 +87,7 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& control
   Caption(scene, hud, "LivesLabel", "\u2665", {-600, 220}, {60, 50}, 40, Color(0.9f, 0.25f, 0.35f, 1), 1);
   controller.livesText =
       Caption(scene, hud, "TextLives", "", {-550, 220}, {60, 50}, 36, kInk, 1).gameObject();
-  Button(scene, hud, "PauseButton", "tile_pause", "II", "", {580, 300}, {90, 90}, kCard, 2,
+  Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
          Call(controllerObject, "Pause"));
   // The power-up: double score while its ring drains.
   platform::UISprite& icon =

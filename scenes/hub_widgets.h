@@ -1,4 +1,4 @@
-// Toolkit pieces the hub and the mini-game stand-ins are drawn with: tiles, captions and buttons that look
+// Toolkit pieces the hub and the mini-games are drawn with: tiles, captions and buttons that look
 // like buttons (a rounded tile, an icon, a readable caption).
 #pragma once
 

@@ -16,6 +16,7 @@
 #include "scenes/outdoor_scene.h"
 #include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
+#include "scenes/veer_scene.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -34,6 +35,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   registry.Register(SceneNames::kGameHop, [](platform::Scene& scene) { BuildHopScene(scene); });
+  registry.Register(SceneNames::kGameVeer, BuildVeerScene);
   LinkHouseMenu();
   RegisterShellScenes(registry);
   registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
@@ -41,8 +43,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
   registry.Register(SceneNames::kGameJump, BuildJumpScene);
   registry.Register(SceneNames::kGameMath, BuildQuizScene);
-  // Last: the mini-games registered above keep their own scenes.
-  RegisterHubScenes(registry);
+  registry.Register(SceneNames::kGames, BuildHubScene);
 }
 
 }  // namespace scenes

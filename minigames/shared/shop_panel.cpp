@@ -11,8 +11,12 @@ namespace minigames_shared {
 void ShopPanel::Start() {
   coinsLeft = ReadPurse();
   if (platform::GameObject* text = coinsText.get()) ShowText(*text, CoinsLabel(coinsLeft));
-  currentItem = platform::Prefs::Of(engine()).GetInt(playerPrefsName, currentItem);
+  currentItem = ReadChoice();
   UpdateItems();
+}
+
+int ShopPanel::ReadChoice() {
+  return platform::Prefs::Of(engine()).GetInt(playerPrefsName, currentItem);
 }
 
 void ShopPanel::UpdateItems() {

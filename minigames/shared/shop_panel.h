@@ -39,6 +39,8 @@ class ShopPanel : public platform::Behaviour {
   // Takes `price` from the purse; called inside the purchase's store batch.
   virtual void ChargePurse(int price) = 0;
   virtual std::string CoinsLabel(int coins) const { return std::to_string(coins); }
+  // The stored choice, read when the panel starts.
+  virtual int ReadChoice();
 
  private:
   bool ValidItem(int itemNumber) const;

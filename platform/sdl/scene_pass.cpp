@@ -43,12 +43,10 @@ void DrawSprite(QuadBatch& quads, GlyphAtlas& atlas, const SpriteRenderer& s, co
   const Color base = SpriteBaseColor(s.sprite.name) * s.color;
   quads.Add(model, min, max, atlas.whiteUv(), atlas.whiteUv(), base, atlas.texture(), TextureMode::Coverage,
             side * 0.18f);
-  if (const char32_t glyph = SpriteGlyph(s.sprite.name)) {
-    char utf8[5];
-    EncodeUtf8(glyph, utf8);
+  if (const SpriteMark mark = SpriteGlyph(s.sprite.name); !mark.empty()) {
     Color ink = ContrastColor(base);
     ink.a = base.a;
-    DrawText(quads, atlas, model, utf8,
+    DrawText(quads, atlas, model, mark.utf8,
              TextBlock{{min, max}, side * 0.6f, 0, HAlign::Center, VAlign::Middle, false}, ink);
   }
 }

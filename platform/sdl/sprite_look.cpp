@@ -12,23 +12,23 @@ namespace {
 
 struct Symbol {
   std::string_view word;
-  char32_t glyph;
+  std::string_view glyph;  // UTF-8
 };
 
 // The first word found in the name wins, so longer, more telling words come first.
 constexpr Symbol kSymbols[] = {
-    {"close", U'\u2715'},   {"exit", U'\u2715'},   {"cancel", U'\u2715'}, {"pause", U'\u275A'},
-    {"play", U'\u25B6'},    {"start", U'\u25B6'},  {"video", U'\u25B6'},  {"next", U'\u25B6'},
-    {"right", U'\u25B6'},   {"back", U'\u25C0'},   {"return", U'\u25C0'}, {"prev", U'\u25C0'},
-    {"left", U'\u25C0'},    {"up", U'\u25B2'},     {"down", U'\u25BC'},   {"heart", U'\u2665'},
-    {"love", U'\u2665'},    {"star", U'\u2605'},   {"coin", U'\u25CF'},   {"gold", U'\u25CF'},
-    {"music", U'\u266A'},   {"sound", U'\u266A'},  {"audio", U'\u266A'},  {"radio", U'\u266A'},
-    {"setting", U'\u2699'}, {"option", U'\u2699'}, {"home", U'\u2302'},   {"house", U'\u2302'},
-    {"share", U'\u21AA'},   {"ok", U'\u2713'},     {"yes", U'\u2713'},    {"check", U'\u2713'},
-    {"sun", U'\u2600'},     {"moon", U'\u263E'},   {"sleep", U'\u263E'},  {"cloud", U'\u2601'},
-    {"help", U'?'},         {"question", U'?'},    {"ball", U'\u25CF'},   {"more", U'\u2026'},
-    {"flag", U'\u2691'},    {"time", U'\u231A'},   {"clock", U'\u231A'},  {"change", U'\u21C4'},
-    {"swap", U'\u21C4'},    {"camera", U'\u25C9'}, {"photo", U'\u25C9'},  {"dice", U'\u2684'},
+    {"close", "\u2715"},   {"exit", "\u2715"},   {"cancel", "\u2715"}, {"pause", "\u275A\u275A"},
+    {"play", "\u25B6"},    {"start", "\u25B6"},  {"video", "\u25B6"},  {"next", "\u25B6"},
+    {"right", "\u25B6"},   {"back", "\u25C0"},   {"return", "\u25C0"}, {"prev", "\u25C0"},
+    {"left", "\u25C0"},    {"up", "\u25B2"},     {"down", "\u25BC"},   {"heart", "\u2665"},
+    {"love", "\u2665"},    {"star", "\u2605"},   {"coin", "\u25CF"},   {"gold", "\u25CF"},
+    {"music", "\u266A"},   {"sound", "\u266A"},  {"audio", "\u266A"},  {"radio", "\u266A"},
+    {"setting", "\u2699"}, {"option", "\u2699"}, {"home", "\u2302"},   {"house", "\u2302"},
+    {"share", "\u21AA"},   {"ok", "\u2713"},     {"yes", "\u2713"},    {"check", "\u2713"},
+    {"sun", "\u2600"},     {"moon", "\u263E"},   {"sleep", "\u263E"},  {"cloud", "\u2601"},
+    {"help", "?"},         {"question", "?"},    {"ball", "\u25CF"},   {"more", "\u2026"},
+    {"flag", "\u2691"},    {"time", "\u231A"},   {"clock", "\u231A"},  {"change", "\u21C4"},
+    {"swap", "\u21C4"},    {"camera", "\u25C9"}, {"photo", "\u25C9"},  {"dice", "\u2684"},
 };
 
 bool ContainsWord(std::string_view name, std::string_view word) {
@@ -43,7 +43,7 @@ bool ContainsWord(std::string_view name, std::string_view word) {
   return false;
 }
 
-char32_t SymbolOf(std::string_view name) {
+std::string_view SymbolOf(std::string_view name) {
   for (const Symbol& s : kSymbols) {
     // Two-letter words only count as the whole name or a separated part ("btn_up", not "cup").
     if (s.word.size() <= 2) {
@@ -57,7 +57,7 @@ char32_t SymbolOf(std::string_view name) {
     }
     if (ContainsWord(name, s.word)) return s.glyph;
   }
-  return 0;
+  return {};
 }
 
 }  // namespace
@@ -93,18 +93,24 @@ Color SpriteBaseColor(std::string_view name) {
   return Color(kLight + (1 - kLight) * r, kLight + (1 - kLight) * g, kLight + (1 - kLight) * b, 1);
 }
 
-char32_t SpriteGlyph(std::string_view name) {
-  if (char32_t symbol = SymbolOf(name)) return symbol;
+SpriteMark SpriteGlyph(std::string_view name) {
+  SpriteMark mark;
+  const std::string_view symbol = SymbolOf(name);
+  if (!symbol.empty()) {
+    symbol.copy(mark.utf8, sizeof(mark.utf8) - 1);
+    return mark;
+  }
   for (char c : name) {
     if (std::isalnum(static_cast<unsigned char>(c))) {
-      return static_cast<char32_t>(std::toupper(static_cast<unsigned char>(c)));
+      mark.utf8[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      break;
     }
   }
-  return 0;
+  return mark;
 }
 
 bool SpriteHasSymbol(std::string_view name) {
-  return SymbolOf(name) != 0;
+  return !SymbolOf(name).empty();
 }
 
 Color ContrastColor(const Color& background) {

@@ -10,8 +10,13 @@ namespace platform::sdl {
 
 // A soft colour of its own for each name; white for an empty name.
 Color SpriteBaseColor(std::string_view name);
-// The symbol for the name, or its first letter or digit in upper case; 0 when it has neither.
-char32_t SpriteGlyph(std::string_view name);
+// What is drawn on a picture, as UTF-8 text: the symbol for the name (a pause is two bars), or its first
+// letter or digit in upper case; empty when it has neither.
+struct SpriteMark {
+  char utf8[8] = {};
+  bool empty() const { return utf8[0] == 0; }
+};
+SpriteMark SpriteGlyph(std::string_view name);
 // True when SpriteGlyph found a symbol for the name rather than falling back to its initial.
 bool SpriteHasSymbol(std::string_view name);
 // Black or white, whichever reads better on `background`.

@@ -94,11 +94,10 @@ void UiPass::DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_
   const bool symbol = SpriteHasSymbol(name);
   const float largest = std::max(size.x, size.y);
   if ((symbol && largest <= 300 * scale) || (!symbol && largest <= 160 * scale)) {
-    char utf8[5];
-    EncodeUtf8(SpriteGlyph(name), utf8);
+    const SpriteMark mark = SpriteGlyph(name);
     Color ink = ContrastColor(base);
     ink.a = base.a;
-    DrawText(quads_, atlas_, model, utf8,
+    DrawText(quads_, atlas_, model, mark.utf8,
              TextBlock{item.rect, side * 0.6f, 0, HAlign::Center, VAlign::Middle, false}, ink);
   }
 }

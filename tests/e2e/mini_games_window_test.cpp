@@ -16,6 +16,7 @@
 #include "shell/scene_names.h"
 #include "shell/ui_more_games.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/shared_window.h"
 #include "tests/minigames/memory/memory_table.h"
 
 namespace e2e {
@@ -23,22 +24,10 @@ namespace {
 
 using platform::testing::Harness;
 
-// One window per process, never closed (closing unloads the GL driver).
-platform::sdl::Desktop* OpenDesktop() {
-  static platform::sdl::Desktop* desktop = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto* d = new platform::sdl::Desktop();
-    platform::sdl::DesktopOptions options;
-    options.sound = false;
-    return d->Open(options) ? d : nullptr;
-  }();
-  return desktop;
-}
-
 class MiniGamesWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    desktop_ = OpenDesktop();
+    desktop_ = SharedDesktop();
     if (!desktop_) GTEST_SKIP() << "no offscreen OpenGL 3.3 window";
     scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   }

@@ -1,4 +1,4 @@
-// "Games" as the player meets it: a labelled button per mini-game that leads to that game's scene and back,
+// "Games" as the player meets it: a labelled button per mini-game that leads to that game's scene,
 // the promoted-app buttons with their markers, and scripted runs that restart the game on the same saves.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 using platform::testing::Harness;
 
-TEST(HubScene, EachGameButtonCarriesItsSceneNameAndLeadsThereAndTheGameLeadsBack) {
+TEST(HubScene, EachGameButtonCarriesItsSceneNameAndLeadsThere) {
   for (const scenes::MiniGameTitle& game : scenes::kMiniGames) {
     SCOPED_TRACE(game.scene);
     Harness h;
@@ -36,28 +36,7 @@ TEST(HubScene, EachGameButtonCarriesItsSceneNameAndLeadsThereAndTheGameLeadsBack
     ASSERT_TRUE(h.TapWidget(game.scene));
     h.Step(5);
     ASSERT_EQ(h.ActiveSceneName(), game.scene);
-    // Until the game itself is built, its stand-in names it and says it is coming.
-    if (h.Find("MiniGame")) {
-      EXPECT_EQ(h.TextOf("GameTitle"), game.title);
-      EXPECT_EQ(h.TextOf("ComingSoon"), "Coming soon!");
-      h.ads().interstitial.SetInterstitialReady(true);
-      h.ads().interstitial.closeSeconds = 0.5f;
-      ASSERT_TRUE(h.TapWidget("BackButton"));
-      EXPECT_EQ(h.ads().interstitial.interstitialShows(), 1);
-      h.StepSeconds(0.6);
-      EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
-    }
   }
-}
-
-TEST(HubScene, AStandInsBackKeyLeavesForTheHubToo) {
-  Harness h;
-  ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
-  if (!h.Find("MiniGame")) GTEST_SKIP() << "the platform jumper is built";
-  h.ads().interstitial.SetInterstitialReady(false);
-  h.ads().video.SetReady("video", false);
-  h.PressKey("escape");
-  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
 }
 
 TEST(HubScene, FifteenPromotedAppButtonsEachWithItsMarkerSomeHidden) {

@@ -10,20 +10,21 @@ namespace {
 TEST(SpriteLook, NamesGiveSymbolsOrInitials) {
   struct Case {
     const char* name;
-    char32_t glyph;
+    const char* glyph;
     bool symbol;
   } cases[] = {
-      {"btn_close", U'\u2715', true},
-      {"PlayButton", U'\u25B6', true},
-      {"heart_full", U'\u2665', true},
-      {"arrow_up", U'\u25B2', true},
-      {"cup", U'C', false},  // "up" inside a word is no arrow
-      {"_7seas", U'7', false},
-      {"", 0, false},
-      {"__", 0, false},
+      {"btn_close", "\u2715", true},
+      {"PlayButton", "\u25B6", true},
+      {"heart_full", "\u2665", true},
+      {"arrow_up", "\u25B2", true},
+      {"cup", "C", false},  // "up" inside a word is no arrow
+      {"_7seas", "7", false},
+      {"", "", false},
+      {"__", "", false},
+      {"tile_pause", "\u275A\u275A", true},  // two bars, as players know it
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SpriteGlyph(c.name), c.glyph) << c.name;
+    EXPECT_STREQ(SpriteGlyph(c.name).utf8, c.glyph) << c.name;
     EXPECT_EQ(SpriteHasSymbol(c.name), c.symbol) << c.name;
   }
 }
