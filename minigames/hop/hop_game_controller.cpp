@@ -51,6 +51,8 @@ void HopGameController::Start() {
     for (int i = 0; i < precreateLanes; ++i) {
       if (LaneRuleAllows()) CreateLane();
     }
+    // Spare lanes and items now, so that a long run seldom builds one mid-game.
+    Pool().AddSpares();
   }
   for (Types::Powerup& p : powerups) {
     p.durationMax = p.duration;

@@ -7,9 +7,9 @@ namespace minigames_shared {
 
 int CopyPool::ShelfOf(const platform::Prefab& prefab) {
   for (std::size_t i = 0; i < shelves_.size(); ++i) {
-    if (shelves_[i].name == prefab.name) return static_cast<int>(i);
+    if (shelves_[i].prefab.name == prefab.name) return static_cast<int>(i);
   }
-  shelves_.push_back(Shelf{prefab.name, {}});
+  shelves_.push_back(Shelf{prefab, {}, 0});
   // Room for what a long run parks at once, so parking does not grow the shelf mid-run.
   shelves_.back().parked.reserve(64);
   return static_cast<int>(shelves_.size()) - 1;
@@ -27,7 +27,8 @@ platform::GameObject* CopyPool::Unpark(int shelf) {
   return nullptr;
 }
 
-platform::GameObject& CopyPool::Mark(platform::GameObject& copy, int shelf) {
+platform::GameObject& CopyPool::Make(int shelf, platform::GameObject& copy) {
+  shelves_[static_cast<std::size_t>(shelf)].made += 1;
   auto* marker = copy.AddComponent<PooledCopy>();
   marker->pool = platform::Ref<CopyPool>(this);
   marker->shelf = shelf;
@@ -38,7 +39,7 @@ platform::GameObject& CopyPool::Take(const platform::Prefab& prefab, platform::V
                                      platform::Quat rotation, platform::Transform* parent) {
   const int shelf = ShelfOf(prefab);
   platform::GameObject* copy = Unpark(shelf);
-  if (!copy) return Mark(engine().Instantiate(prefab, position, rotation, parent), shelf);
+  if (!copy) return Make(shelf, engine().Instantiate(prefab, position, rotation, parent));
   platform::Transform& t = copy->transform();
   if (t.parent() != parent) t.SetParent(parent, true);
   // Placed before it wakes, so that its OnEnable lays it out where it now stands.
@@ -51,7 +52,7 @@ platform::GameObject& CopyPool::Take(const platform::Prefab& prefab, platform::V
 platform::GameObject& CopyPool::Take(const platform::Prefab& prefab, platform::Vec3 position) {
   const int shelf = ShelfOf(prefab);
   platform::GameObject* copy = Unpark(shelf);
-  if (!copy) copy = &Mark(engine().Instantiate(prefab), shelf);
+  if (!copy) copy = &Make(shelf, engine().Instantiate(prefab));
   copy->transform().SetPosition(position);
   copy->SetActive(true);
   return *copy;
@@ -62,6 +63,19 @@ void CopyPool::Park(PooledCopy& marker) {
   marker.parked = true;
   marker.gameObject().SetActive(false);
   shelves_[static_cast<std::size_t>(marker.shelf)].parked.emplace_back(&marker);
+}
+
+void CopyPool::AddSpares() {
+  for (std::size_t i = 0; i < shelves_.size(); ++i) {
+    const int spares = shelves_[i].made + 3;
+    for (int k = 0; k < spares; ++k) {
+      // Far below the ground until it is laid.
+      platform::GameObject& spare =
+          Make(static_cast<int>(i),
+               engine().Instantiate(shelves_[i].prefab, {0, -100, 0}, platform::Quat(1, 0, 0, 0)));
+      Park(*spare.GetComponent<PooledCopy>());
+    }
+  }
 }
 
 int CopyPool::parked() const {

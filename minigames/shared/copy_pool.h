@@ -7,7 +7,6 @@
 // OnEnable, once they have started.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -32,19 +31,24 @@ class CopyPool final : public platform::Behaviour {
                              platform::Transform* parent = nullptr);
   // The same at `position`, keeping the template's own rotation.
   platform::GameObject& Take(const platform::Prefab& prefab, platform::Vec3 position);
+  // Parks spare copies of every template taken so far: as many as were made, and three more. Called once
+  // the start of a run is laid, so that its busiest stretches later still find copies parked.
+  void AddSpares();
   // Copies parked now, all templates together.
   int parked() const;
 
  private:
   friend void RemoveCopy(platform::Engine& engine, platform::GameObject& copy);
   struct Shelf {
-    std::string name;
+    platform::Prefab prefab;
     std::vector<platform::Ref<PooledCopy>> parked;
+    int made = 0;
   };
   int ShelfOf(const platform::Prefab& prefab);
   // The last copy parked on `shelf`, taken off it (still inactive), or nullptr.
   platform::GameObject* Unpark(int shelf);
-  platform::GameObject& Mark(platform::GameObject& copy, int shelf);
+  // A new copy for `shelf`, marked as this pool's.
+  platform::GameObject& Make(int shelf, platform::GameObject& copy);
   void Park(PooledCopy& marker);
   std::vector<Shelf> shelves_;
 };

@@ -37,7 +37,7 @@ class HopScene : public ::testing::Test {
   // The first object named `name` under a lane copy named `lane`.
   GameObject* FirstIn(const char* lane, const char* name) {
     for (const auto& go : h.engine().activeScene().objects()) {
-      if (go->name != lane) continue;
+      if (go->name != lane || !go->activeInHierarchy()) continue;
       if (platform::Transform* t = go->transform().Find(name)) return &t->gameObject();
     }
     return nullptr;
