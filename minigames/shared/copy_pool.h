@@ -1,5 +1,5 @@
-// CopyPool: copies of templates that leave play (lanes and items behind the camera, picked-up items, spent
-// effects) are parked here, inactive, and laid again from here, so a long run makes no new objects once
+// CopyPool: copies of templates that leave play (lanes, path pieces and items left behind, picked-up items,
+// spent effects) are parked here, inactive, and laid again from here, so a long run makes no new objects once
 // warm. Templates are told apart by name. The pool is a component of the controller's object, so it and what
 // it parked go with the scene; each copy it made carries a PooledCopy marker that knows its pool.
 //
