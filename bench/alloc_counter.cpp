@@ -1,20 +1,14 @@
 // Replaces the global operator new/delete with counting wrappers around malloc/free.
 #include "bench/alloc_counter.h"
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "platform/physics/bullet_heap.h"
+
 namespace {
 std::atomic<std::uint64_t> allocations{0};
-std::atomic<std::uint64_t> bulletAllocations{0};
-
-void* CountedBulletAlloc(std::size_t size) {
-  bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
 
 void* Allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -36,11 +30,11 @@ std::uint64_t AllocationCount() {
 }
 
 void CountBulletAllocations() {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
+  platform::UseBulletHeap();
 }
 
 std::uint64_t AllocationCountWithBullet() {
-  return AllocationCount() + bulletAllocations.load(std::memory_order_relaxed);
+  return AllocationCount() + platform::BulletHeapAllocations();
 }
 }  // namespace bench
 

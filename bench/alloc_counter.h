@@ -9,9 +9,9 @@ namespace bench {
 // Allocations through operator new since the program started.
 std::uint64_t AllocationCount();
 
-// Routes Bullet's allocations through a counter as well, for benchmarks with a physics world.
+// Makes sure Bullet allocates through the engine's heap, which counts what it takes from malloc.
 void CountBulletAllocations();
-// AllocationCount() plus Bullet's allocations since CountBulletAllocations().
+// AllocationCount() plus the blocks Bullet's heap has taken from malloc.
 std::uint64_t AllocationCountWithBullet();
 
 }  // namespace bench

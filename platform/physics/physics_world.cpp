@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/physics/bullet_heap.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world_impl.h"
 
@@ -142,6 +143,8 @@ bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroad
 }
 
 PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
+  // Before the first Bullet object: every block Bullet frees must come from the heap it is given back to.
+  UseBulletHeap();
   btDefaultCollisionConstructionInfo info;
   // Pairs beyond the pools cost a heap allocation each; these hold a few hundred bodies in contact.
   info.m_defaultMaxPersistentManifoldPoolSize = 2048;
