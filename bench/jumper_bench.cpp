@@ -53,6 +53,7 @@ void BM_JumperFrame(benchmark::State& state) {
   state.counters["course_objects"] = static_cast<double>(CourseObjects(h));
   state.counters["course_objects_most"] = static_cast<double>(most);
   state.counters["pooled_planes"] = static_cast<double>(GameJump::GameJumpManager::freePlanes.size());
+  state.counters["pooled_golds"] = static_cast<double>(GameJump::GameJumpManager::freeGolds.size());
 }
 BENCHMARK(BM_JumperFrame);
 

@@ -1,6 +1,7 @@
 // The platform jumper's game.
 #include "minigames/jumper/game_jump_manager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "minigames/jumper/jump_services.h"
@@ -10,22 +11,27 @@
 #include "minigames/jumper/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/reset_registry.h"
+#include "platform/render/renderer.h"
 
 namespace GameJump {
 
 platform::CallbackList<GameEvent> GameJumpManager::NewGameEvent;
 std::vector<platform::Ref<platform::GameObject>> GameJumpManager::freePlanes;
 std::vector<platform::Ref<platform::GameObject>> GameJumpManager::freeSpawners;
+std::vector<platform::Ref<platform::GameObject>> GameJumpManager::freeGolds;
 int GameJumpManager::maxFreeSpawners = GameJumpManager::kMaxFreeSpawners;
 int GameJumpManager::maxFreePlanes = GameJumpManager::kMaxFreePlanes;
+int GameJumpManager::maxFreeGolds = GameJumpManager::kMaxFreeGolds;
 
 namespace {
 const platform::ResetHook resetJumper([] {
   GameJumpManager::NewGameEvent.Clear();
   GameJumpManager::freePlanes.clear();
   GameJumpManager::freeSpawners.clear();
+  GameJumpManager::freeGolds.clear();
   GameJumpManager::maxFreeSpawners = GameJumpManager::kMaxFreeSpawners;
   GameJumpManager::maxFreePlanes = GameJumpManager::kMaxFreePlanes;
+  GameJumpManager::maxFreeGolds = GameJumpManager::kMaxFreeGolds;
 });
 }  // namespace
 
@@ -35,10 +41,13 @@ void GameJumpManager::Start() {
   // A scene that pools after one that did not gets its pools back.
   maxFreePlanes = reuseObjects ? kMaxFreePlanes : 0;
   maxFreeSpawners = reuseObjects ? kMaxFreeSpawners : 0;
+  maxFreeGolds = reuseObjects ? kMaxFreeGolds : 0;
   freePlanes.clear();
   freeSpawners.clear();
+  freeGolds.clear();
   freePlanes.reserve(kMaxFreePlanes);
   freeSpawners.reserve(kMaxFreeSpawners);
+  freeGolds.reserve(kMaxFreeGolds);
   StartCoroutine(CRStartGame(initialRows));
 }
 
@@ -98,6 +107,32 @@ void GameJumpManager::CreateSpawner(platform::Vec3 pos) {
   if (pooled && controller) controller->GetStarted();
 }
 
+void GameJumpManager::PlaceGold(platform::Transform& plane, platform::Vec3 position) {
+  platform::GameObject* piece = TakeFreeGold();
+  if (!piece) {
+    engine().Instantiate(gold, position, platform::Quat(1, 0, 0, 0)).transform().SetParent(&plane);
+    return;
+  }
+  // Placed as a new copy would be, then woken where it rides.
+  piece->transform().SetPosition(position);
+  piece->transform().SetRotation(platform::Quat(1, 0, 0, 0));
+  piece->transform().SetParent(&plane);
+  piece->SetActive(true);
+}
+
+// A piece put away this frame still counts as seen until the visibility step; woken now, it would be told
+// at its new place that it left the view. Such pieces wait; a new copy starts unseen.
+platform::GameObject* GameJumpManager::TakeFreeGold() {
+  for (std::size_t i = freeGolds.size(); i-- > 0;) {
+    platform::GameObject* piece = freeGolds[i].get();
+    const platform::Renderer* look = piece ? piece->GetComponent<platform::Renderer>() : nullptr;
+    if (look && look->isVisible()) continue;
+    freeGolds.erase(freeGolds.begin() + static_cast<std::ptrdiff_t>(i));
+    if (piece) return piece;
+  }
+  return nullptr;
+}
+
 float GameJumpManager::DisappearLine() const {
   const PlayerController* player = playerController.get();
   return (player ? player->transform().position().z : 0) + static_cast<float>(disappearZ);
@@ -140,9 +175,10 @@ platform::Coroutine GameJumpManager::MoveRowBack(platform::Ref<platform::GameObj
     platform::Transform& t = row->transform();
     t.SetPosition(t.position() + platform::Vec3(0, 0, -20) * engine().time.deltaTime);
     if (t.position().z <= DisappearLine()) {
-      // Its platforms stay where they are and leave by themselves.
-      std::vector<platform::Transform*> platforms(t.children().begin(), t.children().end());
-      for (platform::Transform* plane : platforms) {
+      // Its platforms stay where they are and leave by themselves. Walked from the last child: one leaving
+      // the list does not shift those still to come.
+      for (int i = t.childCount() - 1; i >= 0; i = std::min(i - 1, t.childCount() - 1)) {
+        platform::Transform* plane = t.GetChild(i);
         if (plane->gameObject().CompareTag("Plane")) plane->SetParent(nullptr);
       }
       bool inPool = false;

@@ -21,13 +21,17 @@ class GameJumpManager : public platform::Behaviour {
  public:
   // Raised with Start once the first rows stand, and with GameOver when the game ends. Kept across loads.
   static platform::CallbackList<GameEvent> NewGameEvent;
-  // Pooled rows and platforms, kept across loads and emptied when a game starts.
+  // Pooled rows, platforms and gold pieces, kept across loads and emptied when a game starts.
   static std::vector<platform::Ref<platform::GameObject>> freePlanes;
   static std::vector<platform::Ref<platform::GameObject>> freeSpawners;
+  static std::vector<platform::Ref<platform::GameObject>> freeGolds;
   static int maxFreeSpawners;
   static int maxFreePlanes;
+  static int maxFreeGolds;
   static constexpr int kMaxFreeSpawners = 10;
   static constexpr int kMaxFreePlanes = 20;
+  // Gold pieces leave the view in bursts as rows slide away; 30 covers the swings of a long run.
+  static constexpr int kMaxFreeGolds = 30;
 
   platform::Ref<PlayerController> playerController;
   platform::Prefab spawner;
@@ -66,6 +70,8 @@ class GameJumpManager : public platform::Behaviour {
   // has one.
   void CreateSpawner(platform::Vec3 pos);
   void SetGameOver();
+  // A gold piece at `position` riding `plane`: a pooled one when the pool has one ready, else a new copy.
+  void PlaceGold(platform::Transform& plane, platform::Vec3 position);
   // The z behind which retired rows and platforms go: `disappearZ` behind the player (who starts at z 0),
   // so rows left far up the course do not slide back all the way to the start and pile up.
   float DisappearLine() const;
@@ -75,6 +81,7 @@ class GameJumpManager : public platform::Behaviour {
 
  private:
   void RetireRow(std::vector<platform::Ref<platform::GameObject>>& list, int& count);
+  static platform::GameObject* TakeFreeGold();
 };
 
 }  // namespace GameJump

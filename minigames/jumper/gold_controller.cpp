@@ -1,6 +1,7 @@
 // A gold piece of the platform jumper.
 #include "minigames/jumper/gold_controller.h"
 
+#include "minigames/jumper/game_jump_manager.h"
 #include "minigames/jumper/jump_services.h"
 #include "minigames/jumper/player_controller.h"
 #include "platform/core/engine.h"
@@ -11,7 +12,11 @@
 namespace GameJump {
 
 void GoldController::OnTriggerEnter(platform::Collider& other) {
-  if (gameObject().IsDestroyRequested() || !other.gameObject().CompareTag("Player")) return;
+  // A piece already picked up this step may still have a contact of this step to hear.
+  if (!gameObject().activeInHierarchy() || gameObject().IsDestroyRequested() ||
+      !other.gameObject().CompareTag("Player")) {
+    return;
+  }
   if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlaySound(sounds->hitItem);
   if (CoinManager* coins = CoinManager::Instance.get()) coins->AddCoins(1);
   if (auto* player = other.gameObject().GetComponentInParent<PlayerController>();
@@ -22,11 +27,25 @@ void GoldController::OnTriggerEnter(platform::Collider& other) {
     if (auto* particles = effect.GetComponent<platform::ParticleSystem>()) particles->Play();
     engine().Destroy(effect, 1);
   }
-  engine().Destroy(gameObject());
+  PutAway();
 }
 
 void GoldController::OnBecameInvisible() {
-  engine().Destroy(gameObject());
+  PutAway();
+}
+
+// A piece already put away stays put: its renderer reports leaving the view once more as it goes inactive.
+void GoldController::PutAway() {
+  platform::GameObject& piece = gameObject();
+  if (!piece.activeSelf() || piece.IsDestroyRequested()) return;
+  auto& pool = GameJumpManager::freeGolds;
+  if (static_cast<int>(pool.size()) >= GameJumpManager::maxFreeGolds) {
+    engine().Destroy(piece);
+    return;
+  }
+  piece.SetActive(false);
+  piece.transform().SetParent(nullptr);
+  pool.emplace_back(&piece);
 }
 
 }  // namespace GameJump

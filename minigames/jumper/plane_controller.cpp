@@ -21,15 +21,13 @@ void PlaneController::Start() {
 
 void PlaneController::GetStarted() {
   stopMoving = false;
-  const GameJumpManager* manager = gameManager.get();
+  GameJumpManager* manager = gameManager.get();
   if (!manager) return;
   for (const platform::Transform* child : transform().children()) {
     if (child->gameObject().GetComponent<GoldController>()) return;
   }
   if (platform::Random::value() <= manager->goldFrequency && manager->gold) {
-    platform::GameObject& piece = engine().Instantiate(
-        manager->gold, transform().position() + platform::Vec3(0, 1.9f, 0), platform::Quat(1, 0, 0, 0));
-    piece.transform().SetParent(&transform());
+    manager->PlaceGold(transform(), transform().position() + platform::Vec3(0, 1.9f, 0));
   }
 }
 

@@ -13,6 +13,8 @@ namespace platform {
 
 Lifecycle::Lifecycle(const FrameClock& clock, Scheduler& scheduler) : clock_(clock), scheduler_(scheduler) {
   update_.reserve(1024);
+  destroyQueue_.reserve(256);
+  delayedDestroys_.reserve(256);
 }
 
 void Lifecycle::EndConstruction() {
@@ -128,12 +130,13 @@ void Lifecycle::Destroy(Object& target, float delay) {
   target.MarkDestroyRequested();
   if (auto* go = dynamic_cast<GameObject*>(&target)) {
     // Children go with their parent; they read as destroy-requested from now on.
-    std::vector<Transform*> stack(go->transform().children().begin(), go->transform().children().end());
-    while (!stack.empty()) {
-      Transform* t = stack.back();
-      stack.pop_back();
+    ChildList stack(*this);
+    stack.items.assign(go->transform().children().begin(), go->transform().children().end());
+    while (!stack.items.empty()) {
+      Transform* t = stack.items.back().get();
+      stack.items.pop_back();
       t->gameObject().MarkDestroyRequested();
-      stack.insert(stack.end(), t->children().begin(), t->children().end());
+      stack.items.insert(stack.items.end(), t->children().begin(), t->children().end());
     }
   }
   destroyQueue_.emplace_back(&target);
@@ -176,41 +179,46 @@ Lifecycle::ChildList::~ChildList() {
 }
 
 void Lifecycle::DestroyNow(GameObject& root) {
-  std::vector<GameObject*> subtree{&root};
+  // The subtree as it stands now; its objects are freed only at the end, so every entry stays valid.
+  ChildList walk(*this);
+  std::vector<Ref<Transform>>& subtree = walk.items;
+  subtree.emplace_back(&root.transform());
   for (std::size_t i = 0; i < subtree.size(); ++i) {
-    for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+    const Transform* t = subtree[i].get();
+    subtree.insert(subtree.end(), t->children().begin(), t->children().end());
   }
-  for (GameObject* go : subtree) {
-    go->MarkDestroyRequested();
-    go->deleting_ = true;
-  }
+  auto each = [&subtree](auto&& fn) {
+    for (const Ref<Transform>& t : subtree) fn(t->gameObject());
+  };
+  each([](GameObject& go) {
+    go.MarkDestroyRequested();
+    go.deleting_ = true;
+  });
   auto behaviours = [](GameObject& go, auto&& fn) {
     const auto& components = go.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
       if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) fn(*b);
     }
   };
-  for (GameObject* go : subtree) {
-    behaviours(*go, [this](Behaviour& b) {
+  each([&](GameObject& go) {
+    behaviours(go, [this](Behaviour& b) {
       b.dying_ = true;
       RefreshActiveAndEnabled(b);
     });
-  }
-  for (GameObject* go : subtree) {
-    behaviours(*go, [](Behaviour& b) {
+  });
+  each([&](GameObject& go) {
+    behaviours(go, [](Behaviour& b) {
       if (b.awoken_) b.OnDestroy();
     });
-  }
-  for (GameObject* go : subtree) {
-    behaviours(*go, [this](Behaviour& b) { ForgetBehaviour(b); });
-  }
+  });
+  each([&](GameObject& go) { behaviours(go, [this](Behaviour& b) { ForgetBehaviour(b); }); });
   root.transform().DetachFromParent();
-  for (GameObject* go : subtree) go->transform().children_.clear();
+  each([](GameObject& go) { go.transform().children_.clear(); });
   // Each object leaves its own scene.
   Scene* scenes[2] = {&root.scene(), nullptr};
-  for (GameObject* go : subtree) {
-    if (&go->scene() != scenes[0]) scenes[1] = &go->scene();
-  }
+  each([&scenes](GameObject& go) {
+    if (&go.scene() != scenes[0]) scenes[1] = &go.scene();
+  });
   for (Scene* scene : scenes) {
     if (scene)
       std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& go) { return go->deleting_; });

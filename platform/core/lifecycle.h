@@ -51,8 +51,8 @@ class Lifecycle {
   // Drops the null slots that destroyed behaviours left in the hook lists.
   void CompactLists();
 
-  // A list for one level of a walk down a hierarchy (a nested walk gets its own), kept for reuse so that
-  // activating a subtree allocates nothing once warm.
+  // A list for one walk down a hierarchy (a nested walk gets its own), kept for reuse so that activating or
+  // destroying a subtree allocates nothing once warm.
   class ChildList {
    public:
     explicit ChildList(Lifecycle& lifecycle);

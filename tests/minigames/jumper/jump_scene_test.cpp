@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "minigames/jumper/game_jump_manager.h"
@@ -16,6 +17,7 @@
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
 
@@ -292,6 +294,75 @@ TEST_F(Jumper, PooledPlatformsAndRowsAreReusedSoALongRunDoesNotGrow) {
   EXPECT_LE(GameJumpManager::freePlanes.size(), static_cast<std::size_t>(GameJumpManager::kMaxFreePlanes));
   EXPECT_LT(most, 160u);
   EXPECT_LE(Planes(true).size(), most);
+}
+
+TEST_F(Jumper, GoldPiecesAreRecycledSoALongRunWithGoldEverywhereMakesFewPieces) {
+  manager->goldFrequency = 1;
+  std::set<std::int64_t> made;
+  std::size_t most = 0;
+  for (int jump = 0; jump < 100; ++jump) {
+    player->transform().SetPosition(player->transform().position() + platform::Vec3(0, 0, 3));
+    Jump();
+    h.StepSeconds(0.4);
+    std::vector<GoldController*> golds;
+    h.engine().FindObjectsOfType(golds, true);
+    for (GoldController* g : golds) made.insert(g->gameObject().GetInstanceID());
+    most = std::max(most, golds.size());
+    EXPECT_LE(golds.size(), Planes(true).size() + GameJumpManager::kMaxFreeGolds);
+  }
+  EXPECT_LE(GameJumpManager::freeGolds.size(), static_cast<std::size_t>(GameJumpManager::kMaxFreeGolds));
+  // A new piece for every platform taken from the pool would make one per spawn, many hundreds.
+  EXPECT_LE(made.size(), most + GameJumpManager::kMaxFreeGolds) << "most at once " << most;
+}
+
+TEST_F(Jumper, APickedUpGoldPieceIsPooledAndPaysAgainOnTheNextPlatformThatDrawsGold) {
+  manager->goldFrequency = 1;
+  for (PlaneController* p : Planes()) p->GetStarted();
+  h.Step();
+  auto carried = [](PlaneController* p) { return p->gameObject().GetComponentInChildren<GoldController>(); };
+  // A piece in view, as the player meets one.
+  PlaneController* plane = nullptr;
+  for (PlaneController* p : Planes()) {
+    if (carried(p) && carried(p)->GetComponent<platform::Renderer>()->isVisible()) plane = p;
+  }
+  ASSERT_NE(plane, nullptr);
+  GoldController* piece = carried(plane);
+  auto* collider = player->GetComponent<platform::Collider>();
+  GameJumpManager::freeGolds.clear();
+  piece->OnTriggerEnter(*collider);
+  EXPECT_EQ(CoinManager::Instance->Coins, 1);
+  EXPECT_FALSE(piece->gameObject().activeSelf());
+  EXPECT_EQ(piece->transform().parent(), nullptr);
+  ASSERT_EQ(GameJumpManager::freeGolds.size(), 1u);
+  piece->OnTriggerEnter(*collider);
+  EXPECT_EQ(CoinManager::Instance->Coins, 1) << "a piece put away pays once";
+
+  // Put away this frame, it still counts as seen: the platform drawing gold now gets a new copy, which stays.
+  plane->GetStarted();
+  GoldController* copy = carried(plane);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, piece);
+  h.Step();
+  EXPECT_EQ(carried(plane), copy);
+
+  // A frame later the pooled piece comes back, placed as a new copy would be, stays and pays again.
+  copy->OnTriggerEnter(*collider);
+  std::erase_if(GameJumpManager::freeGolds, [&](const platform::Ref<platform::GameObject>& free) {
+    return free.get() != &piece->gameObject() && free.get() != &copy->gameObject();
+  });
+  ASSERT_EQ(GameJumpManager::freeGolds.size(), 2u);
+  plane->GetStarted();
+  ASSERT_EQ(carried(plane), piece);
+  EXPECT_EQ(GameJumpManager::freeGolds.back().get(), &copy->gameObject()) << "still seen, it waits";
+  EXPECT_LT(
+      glm::length(piece->transform().position() - plane->transform().position() - platform::Vec3(0, 1.9f, 0)),
+      1e-4f);
+  EXPECT_GT(std::fabs(glm::dot(piece->transform().rotation(), platform::Quat(1, 0, 0, 0))), 0.9999f);
+  EXPECT_TRUE(piece->gameObject().activeInHierarchy());
+  h.Step(3);
+  EXPECT_EQ(carried(plane), piece);
+  piece->OnTriggerEnter(*collider);
+  EXPECT_EQ(CoinManager::Instance->Coins, 3);
 }
 
 TEST(JumperBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarning) {

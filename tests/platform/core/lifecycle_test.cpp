@@ -120,6 +120,57 @@ TEST_F(LifecycleTest, DestroyInMidFrameTearsDownAtTheFrameEndWithChildren) {
   EXPECT_EQ(h.Find("AChild"), nullptr);
 }
 
+// Tears its neighbours' trees about as it goes: one deactivated while its own tree is walked, one destroyed.
+class TearsOthers : public Tracer {
+ public:
+  Ref<GameObject> deactivate, destroy;
+  void OnDisable() override {
+    Tracer::OnDisable();
+    if (GameObject* go = deactivate.get()) go->SetActive(false);
+  }
+  void OnDestroy() override {
+    Tracer::OnDestroy();
+    if (GameObject* go = destroy.get()) engine().Destroy(*go);
+  }
+};
+
+TEST_F(LifecycleTest, ATeardownWhoseHooksDeactivateAndDestroyOtherTreesFinishesEveryTree) {
+  Harness h;
+  auto tree = [&h](const char* root) {
+    GameObject& top = h.engine().CreateGameObject(root);
+    for (const char* leaf : {"1", "2"}) {
+      GameObject& child = h.engine().CreateGameObject(std::string(root) + leaf, &top.transform());
+      child.AddComponent<Tracer>()->trace = &g_trace;
+    }
+    top.AddComponent<Tracer>()->trace = &g_trace;
+    return Ref<GameObject>(&top);
+  };
+  Ref<GameObject> x = tree("X"), y = tree("Y"), z = tree("Z");
+  GameObject& deep = h.engine().CreateGameObject("X1a", &h.Find("X1")->transform());
+  deep.AddComponent<Tracer>()->trace = &g_trace;
+  auto* tearer = h.Find("X1")->AddComponent<TearsOthers>();
+  tearer->label = "X1.tearer";
+  tearer->trace = &g_trace;
+  tearer->deactivate = y;
+  tearer->destroy = z;
+  h.Step();
+  g_trace.clear();
+  h.engine().Destroy(*x);
+  h.Step();
+  EXPECT_EQ(g_trace,
+            (Trace{"X.OnDisable", "X1.OnDisable", "X1.tearer.OnDisable", "Y.OnDisable", "Y1.OnDisable",
+                   "Y2.OnDisable", "X2.OnDisable", "X1a.OnDisable", "X.OnDestroy", "X1.OnDestroy",
+                   "X1.tearer.OnDestroy", "X2.OnDestroy", "X1a.OnDestroy", "Z.OnDisable", "Z1.OnDisable",
+                   "Z2.OnDisable", "Z.OnDestroy", "Z1.OnDestroy", "Z2.OnDestroy"}));
+  EXPECT_FALSE(x);
+  EXPECT_FALSE(z);
+  EXPECT_EQ(h.FindIncludingInactive("X1a"), nullptr);
+  EXPECT_EQ(h.FindIncludingInactive("Z2"), nullptr);
+  ASSERT_TRUE(y);
+  EXPECT_FALSE(y->activeSelf());
+  EXPECT_EQ(y->transform().childCount(), 2);
+}
+
 TEST_F(LifecycleTest, DestroyingABehaviourLeavesItsObject) {
   Harness h;
   h.LoadScene("test.Lifecycle");

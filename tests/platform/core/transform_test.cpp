@@ -1,6 +1,9 @@
 // Transform hierarchy: world and local poses, re-parenting, translation spaces, LookAt.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
+
 #include "platform/testing/harness.h"
 
 namespace platform {
@@ -31,6 +34,31 @@ TEST_F(TransformTest, ChildWorldPoseFollowsParentPositionRotationAndScale) {
   ExpectNear(child.lossyScale(), {2, 2, 2});
   child.SetPosition({10, 4, 0});
   ExpectNear(child.localPosition(), {0, 2, 0});
+}
+
+TEST_F(TransformTest, TheWorldMatrixIsTranslationTimesRotationTimesScaleDownTheHierarchy) {
+  struct Pose {
+    Vec3 position, euler, scale;
+  };
+  const Pose poses[] = {{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+                        {{10, -2, 3.5f}, {30, 45, 60}, {2, 0.5f, 3}},
+                        {{-1, 4, 0.25f}, {0, 180, 0}, {-1, 1, 1}},
+                        {{0.1f, -0.2f, 0.3f}, {89, 10, -170}, {1, 0, 2}}};
+  auto product = [](const Transform& t) {
+    return glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(Mat4(1.0f), t.localScale());
+  };
+  for (const Pose& up : poses) {
+    for (const Pose& down : poses) {
+      for (auto [t, pose] : {std::pair{&parent, up}, std::pair{&child, down}}) {
+        t->SetLocalPosition(pose.position);
+        t->SetLocalEulerAngles(pose.euler);
+        t->SetLocalScale(pose.scale);
+      }
+      EXPECT_TRUE(parent.localToWorldMatrix() == product(parent));
+      EXPECT_TRUE(child.localToWorldMatrix() == product(parent) * product(child));
+    }
+  }
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
