@@ -26,8 +26,9 @@ constexpr float kTeleportDistance = 1.0f;
 constexpr float kPlaceholderRadius = 0.5f;
 // Solver passes per step: stacks still stand with six, at well under the cost of Bullet's default ten.
 constexpr int kSolverIterations = 6;
-// Parked Bullet objects kept for reuse; beyond these, deleted entries leave the world.
-constexpr std::size_t kMaxSpares = 64;
+// Parked Bullet objects kept for reuse (a lane game parks a whole row of colliders at once, and takes them
+// back a row later); beyond these, deleted entries leave the world.
+constexpr std::size_t kMaxSpares = 256;
 
 const PhysicMaterial& MaterialOf(const btCollisionObject* object) {
   static const PhysicMaterial kDefault;
