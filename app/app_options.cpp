@@ -8,10 +8,18 @@
 #include "platform/audio/microphone.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_registry.h"
 #include "platform/services/services.h"
 #include "shell/sound_settings.h"
 
 namespace app {
+
+std::string StartScene(const AppOptions& options) {
+  if (!options.scene.empty()) return options.scene;
+  if (platform::SceneRegistry::Global().Has(kStartScene)) return kStartScene;
+  platform::Log::Warning(std::string("No '") + kStartScene + "' scene in this build; opening 'Demo'");
+  return "Demo";
+}
 
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options) {
   shell::ApplySavedSoundSettings(engine);

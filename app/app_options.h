@@ -36,6 +36,10 @@ struct AppOptions {
 // The scene the window opens at without --scene.
 inline constexpr const char* kStartScene = "Logo";
 
+// The scene a window opens at: --scene, else the start scene, else the demo when the build has no start
+// scene (logged).
+std::string StartScene(const AppOptions& options);
+
 // Applies the player's saved sound settings, --no-ads and --mic-file to a new engine.
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options);
 

@@ -8,6 +8,9 @@
 #include "app/runs.h"
 #include "platform/audio/wav.h"
 #include "scenes/registry.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/page_run.h"
+#endif
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
@@ -47,5 +50,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return options.headless ? app::RunHeadless(options) : app::RunDesktop(options, started);
+  if (options.headless) return app::RunHeadless(options);
+#ifdef __EMSCRIPTEN__
+  return app::RunPage(options, started);
+#else
+  return app::RunDesktop(options, started);
+#endif
 }

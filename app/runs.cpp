@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/data_dir_lock.h"
+#include "app/percentile.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/render_world.h"
@@ -26,21 +27,6 @@ int RunScript(platform::SessionOptions options, const AppOptions& app) {
   const int result = runner.RunFile(script, std::cerr);
   std::cout << (result == 0 ? "scenario passed" : "scenario failed") << "\n";
   return result;
-}
-
-// The start scene, or the demo while the game's own start scene is not part of the build.
-std::string StartScene(const AppOptions& options) {
-  if (!options.scene.empty()) return options.scene;
-  if (platform::SceneRegistry::Global().Has(kStartScene)) return kStartScene;
-  platform::Log::Warning(std::string("No '") + kStartScene + "' scene in this build; opening 'Demo'");
-  return "Demo";
-}
-
-double Percentile(std::vector<float> values, double fraction) {
-  if (values.empty()) return 0;
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-  return values[index];
 }
 
 void PrintStats(const platform::sdl::FrameStats& stats, const platform::sdl::SoundDelay& sound) {

@@ -1,9 +1,10 @@
-// xorshift128 for the game's seeded draws; getrandom() for strong bytes.
+// xorshift128 for the game's seeded draws; getentropy() for strong bytes (the desktop's C library and the
+// browser's crypto both provide it).
 #include "platform/core/random.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 
 #include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
@@ -75,15 +76,15 @@ void SecureRandom::Fill(std::span<std::byte> out) {
     CustomSource()(out);
     return;
   }
-  std::size_t done = 0;
-  while (done < out.size()) {
-    ssize_t n = getrandom(out.data() + done, out.size() - done, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
+  // getentropy gives at most 256 bytes a call.
+  constexpr std::size_t kMaxChunk = 256;
+  for (std::size_t done = 0; done < out.size();) {
+    const std::size_t chunk = std::min(kMaxChunk, out.size() - done);
+    if (getentropy(out.data() + done, chunk) != 0) {
       Log::Error("SecureRandom: the operating system gave no random bytes");
       return;
     }
-    done += static_cast<std::size_t>(n);
+    done += chunk;
   }
 }
 

@@ -30,6 +30,7 @@ struct Prefs::Impl {
   PrefsCache cache;
   bool persistent = false;
   int batchDepth = 0;
+  std::uint64_t commits = 0;
   // Why changes stay in memory for this run; empty while they reach the file (or none was asked for).
   std::string cannotSave;
 
@@ -78,7 +79,11 @@ struct Prefs::Impl {
   // Returns SQLite's message on failure, nothing on success.
   std::optional<std::string> Run(sqlite3_stmt* statement) {
     std::optional<std::string> error;
-    if (sqlite3_step(statement) != SQLITE_DONE) error = sqlite3_errmsg(db.get());
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+      error = sqlite3_errmsg(db.get());
+    } else if (batchDepth == 0) {
+      ++commits;
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return error;
@@ -169,7 +174,9 @@ void Prefs::CommitBatch() {
   if (sqlite3_get_autocommit(impl_->db.get()) != 0) return;
   if (sqlite3_exec(impl_->db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     Log::Error(fmt::format("Prefs: could not commit a batch ({})", sqlite3_errmsg(impl_->db.get())));
+    return;
   }
+  ++impl_->commits;
 }
 
 void Prefs::SetInt(std::string_view key, std::int32_t value) {
@@ -232,6 +239,10 @@ void Prefs::DeleteAll() {
     }
   }
   impl_->cache.clear();
+}
+
+std::uint64_t Prefs::commits() const {
+  return impl_->commits;
 }
 
 bool Prefs::IsPersistent() const {

@@ -64,6 +64,9 @@ class Prefs : public EngineSystem {
   // True when a file was asked for but changes cannot reach it (it is read-only or not ours, or a write
   // failed): they are kept for this run only. The game tells the player once.
   bool CannotSave() const;
+  // Transactions committed so far (each Set, deletion or outermost batch). A host that must copy the file
+  // somewhere after each change (the browser's storage) watches it.
+  std::uint64_t commits() const;
 
  private:
   struct Impl;

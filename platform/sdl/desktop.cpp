@@ -95,7 +95,7 @@ void Desktop::UpdateGeometry() {
 }
 
 void Desktop::Attach(Engine& engine) {
-  windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
+  if (options_.rememberWindow) windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
   UpdateGeometry();
   touchableMask_ = 0;
   for (const std::string& layer : options_.touchableLayers) touchableMask_ |= Layers::GetMask({layer});
@@ -113,7 +113,7 @@ void Desktop::Attach(Engine& engine) {
 }
 
 void Desktop::Detach(Engine& engine) {
-  windowState_.Remember(platform::Prefs::Of(engine));
+  if (options_.rememberWindow) windowState_.Remember(platform::Prefs::Of(engine));
   cursor_.Reset();
   shownAd_ = AdKind::None;
 }
@@ -155,7 +155,9 @@ bool Desktop::BeforeFrame(Engine& engine) {
     if (event.type == SDL_QUIT) open = false;
     const bool wasFullscreen = windowState_.fullscreen();
     if (windowState_.Handle(window_.window(), event)) {
-      if (windowState_.fullscreen() != wasFullscreen) windowState_.Remember(platform::Prefs::Of(engine));
+      if (options_.rememberWindow && windowState_.fullscreen() != wasFullscreen) {
+        windowState_.Remember(platform::Prefs::Of(engine));
+      }
       continue;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&
@@ -191,20 +193,35 @@ bool Desktop::BeforeFrame(Engine& engine) {
   return open && !engine.application.quitRequested;
 }
 
-double Desktop::FrameTime(Engine& engine) {
+Desktop::Clock::duration Desktop::FrameInterval(const Engine& engine) const {
   const int target = engine.application.targetFrameRate;
   double rate = target > 0 ? target : kDefaultFrameRate;
   if (!visible_) rate = std::min(rate, kHiddenFrameRate);
-  const auto interval =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+bool Desktop::FrameDue(const Engine& engine) const {
+  // Refresh callbacks run a few milliseconds early or late; a frame that would be early by less than half a
+  // 60 Hz refresh runs now rather than a whole refresh late.
+  constexpr auto kSlack = std::chrono::milliseconds(8);
+  return firstFrame_ || Clock::now() + kSlack >= lastFrame_ + FrameInterval(engine);
+}
+
+double Desktop::FrameTime(Engine& engine) {
+  const Clock::duration interval = FrameInterval(engine);
   if (firstFrame_) {
     firstFrame_ = false;
-    lastFrame_ = Clock::now() - interval;
+    lastFrame_ = previousFrame_ = Clock::now() - interval;
   }
   const Clock::time_point due = lastFrame_ + interval;
-  if (Clock::now() < due) std::this_thread::sleep_until(due);
+  if (options_.waitForFrame && Clock::now() < due) std::this_thread::sleep_until(due);
   const Clock::time_point now = Clock::now();
-  const double delta = std::chrono::duration<double>(now - lastFrame_).count();
+  // Frames this clock paces wake just after their due time and are measured from the last one's. Frames the
+  // browser calls start anywhere in a refresh, often well after it: measured that way, their lateness would
+  // add up into a game clock running ahead of the real one, so they are measured from the last one's start.
+  const double delta =
+      std::chrono::duration<double>(now - (options_.waitForFrame ? lastFrame_ : previousFrame_)).count();
+  previousFrame_ = now;
   // A late frame does not make the next one early.
   lastFrame_ = now - lastFrame_ > 2 * interval ? now : due;
   workStart_ = now;

@@ -34,6 +34,12 @@ struct DesktopOptions {
   // Keep each frame's time for the figures. Each frame then waits until its picture is complete, so the
   // times include the driver's drawing (which otherwise overlaps the next frame).
   bool measureFrames = false;
+  // Each frame waits until its time comes. Off where something else calls the frames (a browser, once a
+  // display refresh): the caller then runs one only when FrameDue says so.
+  bool waitForFrame = true;
+  // The window's size and fullscreen are restored at each start and kept (off in a browser page, which
+  // takes the size of its tab).
+  bool rememberWindow = true;
   // Physics layers whose objects answer a touch: the mouse shows a hand over them.
   std::vector<std::string> touchableLayers;
 };
@@ -80,6 +86,9 @@ class Desktop {
   // The hooks that make a session run in this window. The desktop must outlive every session using them.
   platform::Host Host();
 
+  // True when the frame rate the game asks for (or the hidden window's) has a frame due now.
+  bool FrameDue(const Engine& engine) const;
+
   Viewport viewport() const { return geometry_.viewport; }
   GlWindow& window() { return window_; }
   const WindowState& windowState() const { return windowState_; }
@@ -94,6 +103,7 @@ class Desktop {
   bool BeforeFrame(Engine& engine);
   // A wheel turn from a script, with Ctrl held for it when `ctrl`.
   void PushWheel(float notches, bool ctrl);
+  Clock::duration FrameInterval(const Engine& engine) const;
   double FrameTime(Engine& engine);
   void AfterFrame(Engine& engine);
   Image Screenshot(Engine& engine);
@@ -118,7 +128,9 @@ class Desktop {
   bool visible_ = true;
   std::vector<InputEvent> events_;
   std::vector<Touch> touches_;
+  // When the last frame was due (the pace) and when it started (its time).
   Clock::time_point lastFrame_{};
+  Clock::time_point previousFrame_{};
   Clock::time_point workStart_{};
   bool firstFrame_ = true;
   bool releaseCtrl_ = false;

@@ -1,7 +1,7 @@
 // A linked OpenGL shader program with its uniform locations looked up by name once.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 namespace platform::sdl {
 

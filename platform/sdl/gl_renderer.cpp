@@ -24,11 +24,14 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
+#ifndef __EMSCRIPTEN__
+  // A browser's WebGL2 context is OpenGL ES 3.0 by definition; a desktop driver may offer less than 3.3.
   if (epoxy_gl_version() < 33) {
     Log::Error("OpenGL 3.3 is needed; this context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
                std::to_string(epoxy_gl_version() % 10));
     return false;
   }
+#endif
   if (!quads_.Init() || !meshes_.Init() || !atlas_.Init()) return false;
   cameras_.reserve(16);
   return true;
@@ -111,13 +114,16 @@ bool GlRenderer::BindTarget(int width, int height) {
 
 Image GlRenderer::ReadBack(int width, int height) {
   Image image(width, height, 3);
-  readBuffer_.resize(image.pixels().size());
+  // RGBA is the one read-back format OpenGL ES (WebGL2) always has.
+  const std::size_t rgbaStride = static_cast<std::size_t>(width) * 4;
+  readBuffer_.resize(rgbaStride * static_cast<std::size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, readBuffer_.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
   // OpenGL reads the bottom row first; images keep the top row first.
-  const std::size_t stride = image.stride();
   for (int y = 0; y < height; ++y) {
-    std::memcpy(image.Row(height - 1 - y), readBuffer_.data() + static_cast<std::size_t>(y) * stride, stride);
+    const std::uint8_t* from = readBuffer_.data() + static_cast<std::size_t>(y) * rgbaStride;
+    std::uint8_t* to = image.Row(height - 1 - y);
+    for (int x = 0; x < width; ++x, from += 4, to += 3) std::memcpy(to, from, 3);
   }
   return image;
 }

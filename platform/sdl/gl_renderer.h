@@ -3,7 +3,7 @@
 // Camera::Render and screenshots. Needs the OpenGL context current on the calling thread.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 #include <memory>
 #include <vector>

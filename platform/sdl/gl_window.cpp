@@ -21,9 +21,16 @@ bool GlWindow::Open(const GlWindowOptions& options) {
     return false;
   }
   videoStarted_ = true;
+#ifdef __EMSCRIPTEN__
+  // WebGL2.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -68,8 +75,13 @@ void GlWindow::Present() {
 
 void GlWindow::WaitForLastFrame() {
   if (!lastFrame_) return;
-  constexpr GLuint64 kOneSecond = 1000000000;
-  glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+#ifdef __EMSCRIPTEN__
+  // WebGL allows no waiting (its longest client wait is 0), and the browser paces the frames itself.
+  constexpr GLuint64 kWait = 0;
+#else
+  constexpr GLuint64 kWait = 1000000000;
+#endif
+  glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kWait);
   glDeleteSync(lastFrame_);
   lastFrame_ = nullptr;
 }

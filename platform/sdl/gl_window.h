@@ -3,7 +3,7 @@
 #pragma once
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 #include "platform/math/types.h"
 #include "platform/sdl/letterbox.h"

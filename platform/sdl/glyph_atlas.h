@@ -2,7 +2,7 @@
 // first needed, with the metrics text layout needs. Its top-left texels are white, for solid fills.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 #include <array>
 #include <string_view>

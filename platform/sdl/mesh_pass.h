@@ -4,7 +4,7 @@
 // things that glow.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 #include <array>
 #include <memory>

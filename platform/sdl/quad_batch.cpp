@@ -67,10 +67,10 @@ bool QuadBatch::Init() {
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  auto attribute = [stride](GLuint index, GLint size, std::size_t offset) {
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
+  auto attribute = [](GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offset));
   };
   attribute(0, 3, offsetof(Vertex, x));
   attribute(1, 2, offsetof(Vertex, u));

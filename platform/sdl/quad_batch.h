@@ -3,7 +3,7 @@
 // fragment shader with a smooth edge.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 #include <vector>
 

@@ -160,7 +160,7 @@ void SdlInput::OnFinger(const SDL_TouchFingerEvent& e, const WindowGeometry& g) 
     if (it != fingers_.end()) return;
     if (pinch_.active) pinch_.active = false;  // a real finger ends a made-up pinch
     const bool first = fingers_.empty() && !hasPrimary_;
-    fingers_.push_back({e.fingerId, FreeIndex(), p, p, true, false, false});
+    fingers_.push_back({e.fingerId, FreeIndex(), p, p, true, false, false, false});
     if (first) {
       primary_ = e.fingerId;
       hasPrimary_ = true;
@@ -235,15 +235,17 @@ bool SdlInput::TakeTouches(std::vector<Touch>& touches) {
   for (const Finger& f : fingers_) changed = changed || f.began || f.moved || f.ended;
   if (!changed) return false;
   for (Finger& f : fingers_) {
-    const TouchPhase phase = f.ended   ? TouchPhase::Ended
-                             : f.began ? TouchPhase::Began
+    // A tap quicker than a frame begins in this one and ends in the next, as a pointer press does.
+    const TouchPhase phase = f.began   ? TouchPhase::Began
+                             : f.ended ? TouchPhase::Ended
                              : f.moved ? TouchPhase::Moved
                                        : TouchPhase::Stationary;
     touches.push_back(Touch{f.index, f.position, f.began ? Vec2(0) : f.position - f.reported, phase, 1});
     f.reported = f.position;
     f.began = f.moved = false;
+    f.endReported = phase == TouchPhase::Ended;
   }
-  std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
+  std::erase_if(fingers_, [](const Finger& f) { return f.endReported; });
   return true;
 }
 

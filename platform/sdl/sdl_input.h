@@ -53,6 +53,8 @@ class SdlInput {
     bool began;
     bool moved;
     bool ended;
+    // The game has seen it end; it goes.
+    bool endReported;
   };
   struct Pinch {
     bool active = false;

@@ -2,7 +2,7 @@
 // material gives in `mainTexture`.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 #include <string_view>
 #include <utility>

@@ -3,7 +3,7 @@
 // clipped by panels and rotated as their Transforms say.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <spawn.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -51,6 +53,11 @@ bool UrlOpener::OpenURL(std::string_view url) {
 }
 
 bool UrlOpener::Spawn(std::string_view url) {
+  if (settings.open) return settings.open(std::string(url));
+#ifdef __EMSCRIPTEN__
+  Log::Error("This page has no way to open links");
+  return false;
+#else
   if (settings.program.empty()) {
     Log::Error("No URL opener program is set");
     return false;
@@ -82,6 +89,7 @@ bool UrlOpener::Spawn(std::string_view url) {
   }
   Children().push_back(pid);
   return true;
+#endif
 }
 
 void UrlOpener::ReapChildren() {

@@ -1,9 +1,11 @@
 // UrlOpener: opens the links the game hands out. Web links go to a desktop opener program, started directly
-// (never through a shell) with the URL as its one argument; store links are recorded and shown as a toast,
-// never run; every other URL is refused with a logged warning. See url_check.h for the check.
+// (never through a shell) with the URL as its one argument, or to the host's own opener; store links are
+// recorded and shown as a toast, never run; every other URL is refused with a logged warning. See url_check.h
+// for the check.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,9 @@ struct UrlOpenerSettings {
   bool enabled = false;
   // Looked up on PATH.
   std::string program = "xdg-open";
+  // Where set, web links go here instead of to the program (a browser page opens them in a new tab, and
+  // starts no programs); true when the link was opened.
+  std::function<bool(const std::string& url)> open;
 };
 
 class UrlOpener {

@@ -54,7 +54,8 @@ std::string PompomCommand(const TempFolder& folder, const std::string& args,
       {"LSAN_OPTIONS", "suppressions=" + std::string(POMPOM_SOURCE_DIR) + "/tests/e2e/lsan.supp"},
   };
   for (const auto& [name, value] : env) {
-    auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == name; });
+    auto it =
+        std::find_if(vars.begin(), vars.end(), [&wanted = name](const auto& v) { return v.first == wanted; });
     if (it != vars.end()) {
       it->second = value;
     } else {

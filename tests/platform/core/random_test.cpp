@@ -1,6 +1,7 @@
 // Seeded randomness (ranges, determinism), the replaceable strong byte source, and process-wide resets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -54,6 +55,10 @@ TEST(SecureRandom, TestsCanReplaceTheSourceAndTheDefaultIsRestored) {
   SecureRandom::Fill(a);
   SecureRandom::Fill(b);
   EXPECT_NE(a, b);
+  // The system gives at most 256 bytes at a time; a longer fill is random to its end.
+  std::array<std::byte, 600> longer{};
+  SecureRandom::Fill(longer);
+  EXPECT_TRUE(std::any_of(longer.begin() + 512, longer.end(), [](std::byte x) { return x != std::byte{0}; }));
 }
 
 int g_processWide = 0;

@@ -68,5 +68,28 @@ TEST(PrefsBatch, AnUnmatchedCommitIsALoggedErrorAndMemoryStoresStillWrite) {
   EXPECT_EQ(prefs.GetInt("a", 0), 1);
 }
 
+// The browser copies the file to its storage after each commit: a batch is one commit, as is every other
+// change; a write that never reached the file is none.
+TEST_F(PrefsFileTest, CommitsCountEachChangeAndEachOutermostBatchOnce) {
+  Prefs prefs = Prefs::OpenFile(dir_ / "prefs.db");
+  EXPECT_EQ(prefs.commits(), 0u);
+  prefs.SetInt("GameCoins", 10);
+  prefs.SetString("name", "Pom");
+  EXPECT_EQ(prefs.commits(), 2u);
+  {
+    PrefsBatch outer(prefs);
+    prefs.SetInt("GameCoins", 20);
+    {
+      PrefsBatch inner(prefs);
+      prefs.SetFloat("volume", 0.5f);
+    }
+    prefs.DeleteKey("name");
+    EXPECT_EQ(prefs.commits(), 2u) << "nothing is committed inside a batch";
+  }
+  EXPECT_EQ(prefs.commits(), 3u);
+  prefs.DeleteAll();
+  EXPECT_EQ(prefs.commits(), 4u);
+}
+
 }  // namespace
 }  // namespace platform

@@ -17,7 +17,7 @@ class VisibilityCounter : public Behaviour {
   int invisible = 0;
   int visible = 0;
   void OnBecameInvisible() override { ++invisible; }
-  void OnBecameVisible() { ++visible; }
+  void OnBecameVisible() override { ++visible; }
   const OperationTable* Operations() const override {
     static const OperationTable table{PLATFORM_OP(VisibilityCounter, OnBecameVisible)};
     return &table;

@@ -109,6 +109,24 @@ TEST_F(SdlInputTest, FingersAreTouchesAndTheFirstOneIsThePointer) {
   EXPECT_EQ(events[0].type, T::PointerUp);
 }
 
+TEST_F(SdlInputTest, ATapQuickerThanAFrameBeginsInOneFrameAndEndsInTheNext) {
+  input.Handle(FingerEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f), g);
+  input.Handle(FingerEvent(SDL_FINGERUP, 5, 0.5f, 0.5f), g);
+  ASSERT_TRUE(input.TakeTouches(touches));
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+  ASSERT_TRUE(input.TakeTouches(touches));
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_EQ(touches[0].phase, TouchPhase::Ended);
+  EXPECT_FALSE(input.TakeTouches(touches));
+  input.TakeEvents(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, T::PointerDown);
+  input.TakeEvents(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, T::PointerUp);
+}
+
 TEST_F(SdlInputTest, CtrlWheelPinchesTwoFingersAboutTheMouse) {
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;

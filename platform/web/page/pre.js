@@ -1,0 +1,52 @@
+// The page's side of the game, run before main(): the data folder from the browser's storage, the copy
+// back after changes and when the page goes away, and the page's address as options.
+
+// ?scene=NAME opens that scene, ?seed=N seeds the game; nothing else of the address reaches the game.
+Module.arguments = Module.arguments || [];
+(function () {
+  var query = new URLSearchParams(window.location.search);
+  var scene = query.get('scene');
+  var seed = query.get('seed');
+  if (scene !== null) Module.arguments.push('--scene', scene);
+  if (seed !== null) Module.arguments.push('--seed', seed);
+})();
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('pompom-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('Saved progress could not be read: ' + error);
+    removeRunDependency('pompom-data');
+  });
+});
+
+// One copy at a time; a request made during one runs after it, so the last change always lands.
+var pompomSaving = false;
+var pompomSaveAgain = false;
+Module.pompomSave = function () {
+  if (pompomSaving) {
+    pompomSaveAgain = true;
+    return;
+  }
+  pompomSaving = true;
+  FS.syncfs(false, function (error) {
+    pompomSaving = false;
+    if (error) console.error('Progress could not be saved: ' + error);
+    if (pompomSaveAgain) {
+      pompomSaveAgain = false;
+      Module.pompomSave();
+    }
+  });
+};
+// True while a copy runs or waits.
+Module.pompomSaving = function () {
+  return pompomSaving || pompomSaveAgain;
+};
+document.addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden' && Module.calledRun) Module.pompomSave();
+});
+window.addEventListener('pagehide', function () {
+  if (Module.calledRun) Module.pompomSave();
+});

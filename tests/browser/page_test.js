@@ -1,0 +1,315 @@
+// The web build in headless Chromium: the page loads and reaches the house, a click on the pet's head gives
+// the touch reaction, a value written before a reload (and before the tab is closed) is still there, and
+// with a fake microphone fed a spoken sentence the pet hears it and talks back. Prints the page's figures.
+//
+// node tests/browser/page_test.js BUILD_DIR OUT_DIR   (puppeteer-core on NODE_PATH; see scripts/test-browser)
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const buildDir = path.resolve(process.argv[2] || 'build/web');
+const outDir = path.resolve(process.argv[3] || 'build/browser-test/out');
+const chromiumPath = process.env.CHROMIUM || '/usr/lib/chromium/chromium';
+const pageFiles = ['pompom.html', 'pompom.js', 'pompom.wasm', 'pompom.data'];
+const types = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream'
+};
+
+function fail(message) { throw new Error(message); }
+
+function serve(dir) {
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname);
+    if (!pageFiles.includes(name)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    fs.readFile(path.join(dir, name), (error, body) => {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': types[path.extname(name)], 'Cache-Control': 'no-store'});
+      response.end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// A spoken sentence with a pause after it, as the fake microphone's file (it loops).
+function speechFile(dir) {
+  const spoken = path.join(dir, 'spoken.wav');
+  const fed = path.join(dir, 'microphone.wav');
+  childProcess.execFileSync('espeak-ng', ['-w', spoken, 'Hello little pet, how are you today?']);
+  childProcess.execFileSync('sox', [spoken, '-r', '48000', '-c', '1', '-b', '16', fed, 'pad', '1.5', '3']);
+  return fed;
+}
+
+async function launch(profile, extraArgs) {
+  return puppeteer.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    userDataDir: profile,
+    args: [
+      '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
+      '--window-size=1280,720', '--autoplay-policy=user-gesture-required', ...extraArgs
+    ],
+    defaultViewport: {width: 1280, height: 720},
+  });
+}
+
+// Opens the page, keeps its console in `log`, and waits for the house.
+async function openHouse(browser, url, log, viewport = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1280, height: 720, ...viewport});
+  page.on('console', (message) => log.push(message.text()));
+  page.on('pageerror', (error) => log.push('page error: ' + error.message));
+  const opened = Date.now();
+  await page.goto(url, {waitUntil: 'load'});
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 60000});
+  await page.waitForFunction(
+      () => JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === 'GameScene',
+      {timeout: 60000, polling: 100});
+  return {page, secondsToHouse: (Date.now() - opened) / 1000};
+}
+
+function state(page) { return page.evaluate(() => JSON.parse(Module.ccall('pompom_page_state', 'string'))); }
+
+function pref(page, key) {
+  return page.evaluate((k) => Module.ccall('pompom_pref', 'string', ['string'], [k]), key);
+}
+
+function pointOf(page, object) {
+  return page.evaluate((o) => JSON.parse(Module.ccall('pompom_point', 'string', ['string'], [o])), object);
+}
+
+async function clickObject(page, object) {
+  const point = await pointOf(page, object);
+  if (!point) fail(object + ' is not on the page');
+  await page.mouse.click(point.x, point.y);
+}
+
+function inState(page, object, animatorState) {
+  return page.evaluate(
+      (o, s) => Module.ccall('pompom_in_state', 'number', ['string', 'string'], [o, s]) === 1, object,
+      animatorState);
+}
+
+// The entrance is over: the pet has played it and stands idle, and the house's menu has come up and stays
+// where it is.
+async function entranceOver(page) {
+  const now = await state(page);
+  if (now.voiceEntries.PlayAction === 0 || now.voice !== 'Idle' || !(await inState(page, 'Pet', 'idle'))) {
+    return false;
+  }
+  const menu = await pointOf(page, 'RateButton');
+  await new Promise((r) => setTimeout(r, 300));
+  const later = await pointOf(page, 'RateButton');
+  return menu !== null && later !== null && menu.x === later.x && menu.y === later.y;
+}
+
+// Notes frame by frame whether the object's animator enters the state, so a short reaction is seen even
+// when the machine is too busy to poll often.
+function watch(page, object, animatorState) {
+  return page.evaluate(
+      (o, s) => Module.ccall('pompom_watch', null, ['string', 'string'], [o, s]), object, animatorState);
+}
+
+function seen(page) { return page.evaluate(() => Module.ccall('pompom_seen', 'number') === 1); }
+
+async function waitFor(what, timeoutMs, check) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (await check()) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  fail('timed out waiting for ' + what);
+}
+
+// Frame intervals the browser gave the page over `ms`, from its animation frames.
+function frameIntervals(page, ms) {
+  return page.evaluate(
+      (duration) => new Promise((resolve) => {
+        const times = [];
+        const start = performance.now();
+        function tick(now) {
+          times.push(now);
+          if (now - start < duration)
+            requestAnimationFrame(tick);
+          else
+            resolve(times.slice(1).map((t, i) => t - times[i]));
+        }
+        requestAnimationFrame(tick);
+      }),
+      ms);
+}
+
+function percentile(values, fraction) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.round(fraction * (sorted.length - 1))];
+}
+
+async function touchTest(browser, url, log, figures) {
+  const {page, secondsToHouse} = await openHouse(browser, url, log);
+  figures.secondsToHouse = secondsToHouse;
+  const timing =
+      await page.evaluate(() => performance.timing.loadEventEnd - performance.timing.navigationStart);
+  const first = await state(page);
+  figures.firstFrameMs = first.firstFrameAt;
+  figures.loadEventMs = timing;
+  if (await pref(page, 'TouchHintDone') !== '') fail('a fresh profile already has TouchHintDone');
+  if (first.voiceEntries.Listen !== 0) fail('the pet listened without a microphone');
+  await waitFor('the pet to be idle', 30000, () => entranceOver(page));
+  await page.screenshot({path: path.join(outDir, 'house.png')});
+  const before = await state(page);
+  const intervals = await frameIntervals(page, 5000);
+  const settled = await state(page);
+  figures.refreshIntervalMs = {median: percentile(intervals, 0.5), p99: percentile(intervals, 0.99)};
+  figures.gameFramesPerSecond = +((settled.frames - before.frames) / (settled.time - before.time)).toFixed(1);
+  figures.frameWorkMs = settled.workMs;
+  await watch(page, 'Pet', 'touchHead');
+  await clickObject(page, 'Head');
+  await waitFor('the touch reaction', 10000, () => seen(page));
+  await waitFor(
+      'the sound to start on the first touch', 10000,
+      () => page.evaluate(
+          () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'));
+  await page.screenshot({path: path.join(outDir, 'touched.png')});
+  // Without a microphone the page gets silence, and the pet never listens.
+  if ((await state(page)).voiceEntries.Listen !== 0) fail('the pet listened without a microphone');
+  await waitFor('TouchHintDone to be stored', 10000, async () => await pref(page, 'TouchHintDone') === '1');
+  await waitFor('the save to the browser storage', 10000, () => page.evaluate(() => !Module.pompomSaving()));
+
+  // A store link shows its notice and opens nothing.
+  const tabs = (await browser.pages()).length;
+  await clickObject(page, 'RateButton');
+  await waitFor('the rate panel', 10000, async () => (await pointOf(page, 'RateStore')) !== null);
+  await clickObject(page, 'RateStore');
+  await waitFor(
+      'the store notice', 10000,
+      async () => (await state(page)).notices.some((n) => n.startsWith('Opens the store page of')));
+  await page.screenshot({path: path.join(outDir, 'store-notice.png')});
+  if ((await browser.pages()).length !== tabs) fail('a store link opened a tab');
+
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(
+      () => typeof Module !== 'undefined' && Module.calledRun &&
+          JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === 'GameScene',
+      {timeout: 60000, polling: 100});
+  if (await pref(page, 'TouchHintDone') !== '1') fail('the reload lost TouchHintDone');
+  // The house as a returning player sees it: no hint.
+  await waitFor('the pet to be idle after the reload', 30000, () => entranceOver(page));
+  await page.screenshot({path: path.join(outDir, 'reloaded.png')});
+  await page.close();
+
+  // A closed tab keeps it too. This time a finger touches the pet, on a tall touch screen with two device
+  // pixels to a CSS pixel (the picture sits between bars).
+  const again =
+      await openHouse(browser, url, log, {width: 700, height: 800, deviceScaleFactor: 2, hasTouch: true});
+  if (await pref(again.page, 'TouchHintDone') !== '1') fail('closing the tab lost TouchHintDone');
+  await waitFor('the pet to be idle in the new tab', 30000, () => entranceOver(again.page));
+  const head = await pointOf(again.page, 'Head');
+  await watch(again.page, 'Pet', 'touchHead');
+  await again.page.touchscreen.tap(head.x, head.y);
+  await waitFor('the touch reaction to a finger', 10000, () => seen(again.page));
+  await again.page.screenshot({path: path.join(outDir, 'touch-screen.png')});
+  await again.page.close();
+}
+
+// A web link opens in a new tab; the game's page stays where it is.
+async function linkTest(browser, url, log) {
+  const page = await browser.newPage();
+  page.on('console', (message) => log.push(message.text()));
+  await page.goto(url + '?scene=GameMath', {waitUntil: 'load'});
+  await page.waitForFunction(
+      () => typeof Module !== 'undefined' && Module.calledRun &&
+          JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === 'GameMath',
+      {timeout: 60000, polling: 100});
+  await waitFor('the quiz menu', 10000, async () => (await pointOf(page, 'MoreGamesButton')) !== null);
+  const opened = browser.waitForTarget(
+      (t) => t.url().startsWith('https://pompomfriends.example/games'), {timeout: 15000});
+  await clickObject(page, 'MoreGamesButton');
+  await opened;
+  if (!page.url().startsWith(url)) fail('the game\'s page left: ' + page.url());
+  await page.close();
+}
+
+async function voiceTest(browser, url, log, figures) {
+  const {page} = await openHouse(browser, url, log);
+  const before = await state(page);
+  if (before.microphones < 1) fail('the page sees no microphone');
+  // The browser starts sound (and the microphone) on the first touch or key.
+  await page.mouse.click(40, 40);
+  await waitFor(
+      'the pet to listen and talk back', 60000, async () => (await state(page)).voiceEntries.Speak > 0);
+  figures.voice = (await state(page)).voiceEntries;
+  await page.screenshot({path: path.join(outDir, 'talking.png')});
+  await page.close();
+}
+
+function downloadSize() {
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of pageFiles) {
+    const file = path.join(buildDir, name);
+    if (!fs.existsSync(file)) continue;
+    const body = fs.readFileSync(file);
+    raw += body.length;
+    gzipped += zlib.gzipSync(body, {level: 9}).length;
+  }
+  return {rawMB: +(raw / 1e6).toFixed(2), gzippedMB: +(gzipped / 1e6).toFixed(2)};
+}
+
+async function main() {
+  for (const name of ['pompom.html', 'pompom.js', 'pompom.wasm']) {
+    if (!fs.existsSync(path.join(buildDir, name)))
+      fail('no ' + name + ' in ' + buildDir + ': build the web preset first');
+  }
+  fs.mkdirSync(outDir, {recursive: true});
+  const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'pompom-browser-'));
+  const server = await serve(buildDir);
+  const url = 'http://127.0.0.1:' + server.address().port + '/pompom.html';
+  const log = [];
+  const figures = {download: downloadSize()};
+  let browser;
+  try {
+    browser = await launch(path.join(temp, 'profile'), []);
+    await touchTest(browser, url, log, figures);
+    await linkTest(browser, url, log);
+    await browser.close();
+    const wav = speechFile(temp);
+    browser = await launch(path.join(temp, 'profile-mic'), [
+      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
+      '--use-file-for-fake-audio-capture=' + wav
+    ]);
+    await voiceTest(browser, url, log, figures);
+    await browser.close();
+    browser = null;
+    const errors = log.filter((line) => /did not compile|did not link|page error|Aborted/.test(line));
+    if (errors.length) fail('the page logged errors:\n' + errors.join('\n'));
+    console.log('browser test passed');
+    console.log(JSON.stringify(figures, null, 2));
+  } finally {
+    fs.writeFileSync(path.join(outDir, 'console.log'), log.join('\n') + '\n');
+    if (browser) await browser.close();
+    server.close();
+    fs.rmSync(temp, {recursive: true, force: true});
+  }
+}
+
+main().catch((error) => {
+  console.error('browser test failed: ' + error.message);
+  console.error('page console: ' + path.join(outDir, 'console.log') + '; screenshots in ' + outDir);
+  process.exit(1);
+});
