@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/physics/bullet_heap.h"
+
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 
@@ -25,6 +27,14 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace bench {
 std::uint64_t AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
+}
+
+void CountBulletAllocations() {
+  platform::UseBulletHeap();
+}
+
+std::uint64_t AllocationCountWithBullet() {
+  return AllocationCount() + platform::BulletHeapAllocations();
 }
 }  // namespace bench
 

@@ -1,6 +1,10 @@
 // The lane hopper under load: a frame of the shipped scene once 300 lanes have been laid (top-up and removal
-// behind the camera, traffic, touch rules as named messages), and one named message to a busy object.
+// behind the camera, traffic, touch rules as named messages), and one named message to a busy object, taken
+// and not taken.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "bench/alloc_counter.h"
 #include "minigames/hop/hop_game_controller.h"
@@ -25,6 +29,7 @@ void Advance(platform::testing::Harness& h, Hopway::HopPlayer& player) {
 
 void BM_HopFrame(benchmark::State& state) {
   platform::Log::SetEcho(false);
+  bench::CountBulletAllocations();
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
   if (!h.LoadScene(SceneNames::kGameHop)) {
@@ -36,17 +41,32 @@ void BM_HopFrame(benchmark::State& state) {
   game->Unpause();
   player->isInvulnerable = true;
   while (game->lanesCreated < 300) Advance(h, *player);
-  const std::uint64_t before = bench::AllocationCount();
-  const std::size_t objectsBefore = h.engine().activeScene().objects().size();
-  std::int64_t frames = 0;
+  const auto& objects = h.engine().activeScene().objects();
+  const std::size_t objectsBefore = objects.size();
+  std::uint64_t allocations = 0, steadyAllocations = 0;
+  std::int64_t frames = 0, building = 0;
   std::size_t most = 0;
   for (auto _ : state) {
+    const std::uint64_t before = bench::AllocationCountWithBullet();
+    const std::size_t objectsAtStart = objects.size();
     Advance(h, *player);
-    most = std::max(most, h.engine().activeScene().objects().size());
+    const std::uint64_t made = bench::AllocationCountWithBullet() - before;
+    allocations += made;
+    // A frame that finds no parked copy of the lane or item it lays builds one; every other frame is steady.
+    if (objects.size() > objectsAtStart) {
+      ++building;
+    } else {
+      steadyAllocations += made;
+    }
+    most = std::max(most, objects.size());
     ++frames;
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  const auto perFrame = [&](double n) { return n / static_cast<double>(frames); };
+  state.counters["allocs_per_frame"] = perFrame(static_cast<double>(allocations));
+  state.counters["allocs_per_steady_frame"] =
+      static_cast<double>(steadyAllocations) /
+      static_cast<double>(std::max<std::int64_t>(1, frames - building));
+  state.counters["frames_building_copies"] = perFrame(static_cast<double>(building));
   state.counters["objects_at_300_lanes"] = static_cast<double>(objectsBefore);
   state.counters["objects_most"] = static_cast<double>(most);
   state.counters["lanes_laid"] = game->lanesCreated;
@@ -85,5 +105,27 @@ void BM_SendMessage(benchmark::State& state) {
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(calls);
 }
 BENCHMARK(BM_SendMessage);
+
+// A message none of the four behaviours takes, sent every frame as a misconfigured rule would: warned about
+// once, and no text built for the repeats.
+void BM_SendMessageNoReceiver(benchmark::State& state) {
+  platform::Log::SetEcho(false);
+  platform::testing::Harness h;
+  GameObject& target = h.engine().CreateGameObject("GameController");
+  target.AddComponent<Receiver>();
+  target.AddComponent<Bystander>();
+  target.AddComponent<Receiver>();
+  target.AddComponent<Bystander>();
+  target.SendMessage("NoSuchOperation", 1.0f);
+  const std::uint64_t before = bench::AllocationCount();
+  std::int64_t calls = 0;
+  for (auto _ : state) {
+    target.SendMessage("NoSuchOperation", 1.0f);
+    ++calls;
+  }
+  state.counters["allocs_per_call"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(calls);
+}
+BENCHMARK(BM_SendMessageNoReceiver);
 
 }  // namespace

@@ -1,12 +1,9 @@
 // Physics costs: layered ray tests against a scattered scene, and one fixed step of a pile of bodies in a
 // box. Both count heap allocations, the engine's and Bullet's, which must stay at zero once the scene is
 // steady.
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -21,21 +18,6 @@ using platform::Engine;
 using platform::GameObject;
 using platform::Vec3;
 
-std::atomic<std::uint64_t> bulletAllocations{0};
-
-void* CountedBulletAlloc(std::size_t size) {
-  bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-
-void CountBulletAllocations() {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
-}
-
-std::uint64_t Allocations() {
-  return bench::AllocationCount() + bulletAllocations.load(std::memory_order_relaxed);
-}
-
 GameObject& Spawn(Engine& engine, Vec3 position, int layer,
                   const std::function<void(GameObject&)>& configure) {
   Engine::ConstructionScope scope(engine);
@@ -48,7 +30,7 @@ GameObject& Spawn(Engine& engine, Vec3 position, int layer,
 
 void BM_RaycastLayered(benchmark::State& state) {
   platform::Log::SetEcho(false);
-  CountBulletAllocations();
+  bench::CountBulletAllocations();
   Engine engine;
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> place(-50, 50), extent(0.5f, 3);
@@ -80,11 +62,11 @@ void BM_RaycastLayered(benchmark::State& state) {
   platform::RaycastHit hit;
   int hits = 0;
   for (std::size_t i = 0; i < rays.size(); ++i) hits += world.Raycast(rays[i], 800, masks[i], hit) ? 1 : 0;
-  const std::uint64_t before = Allocations();
+  const std::uint64_t before = bench::AllocationCountWithBullet();
   for (auto _ : state) {
     for (std::size_t i = 0; i < rays.size(); ++i) hits += world.Raycast(rays[i], 800, masks[i], hit) ? 1 : 0;
   }
-  const std::uint64_t allocations = Allocations() - before;
+  const std::uint64_t allocations = bench::AllocationCountWithBullet() - before;
   benchmark::DoNotOptimize(hits);
   const double total = static_cast<double>(state.iterations()) * static_cast<double>(rays.size());
   state.SetItemsProcessed(static_cast<std::int64_t>(total));
@@ -99,7 +81,7 @@ BENCHMARK(BM_RaycastLayered);
 // may fall asleep (0: kept awake with a sleep threshold of 0, the worst case).
 void BM_PhysicsStep200Bodies(benchmark::State& state) {
   platform::Log::SetEcho(false);
-  CountBulletAllocations();
+  bench::CountBulletAllocations();
   Engine engine;
   const auto width = static_cast<float>(state.range(0));
   const bool maySleep = state.range(1) != 0;
@@ -137,9 +119,9 @@ void BM_PhysicsStep200Bodies(benchmark::State& state) {
   // Let the pile fall and settle.
   for (int i = 0; i < 500; ++i) engine.RunFrame(step);
   platform::PhysicsWorld& world = engine.System<platform::PhysicsWorld>();
-  const std::uint64_t before = Allocations();
+  const std::uint64_t before = bench::AllocationCountWithBullet();
   for (auto _ : state) engine.RunFrame(step);
-  const std::uint64_t allocations = Allocations() - before;
+  const std::uint64_t allocations = bench::AllocationCountWithBullet() - before;
   int asleep = 0;
   for (auto* b : bodies) asleep += b->IsSleeping() ? 1 : 0;
   state.counters["asleep"] = asleep;
@@ -155,7 +137,7 @@ BENCHMARK(BM_PhysicsStep200Bodies)->Args({6, 0})->Args({12, 0})->Args({12, 1})->
 // top) with balls resting on them, each deactivated, moved and reactivated every frame in turn.
 void BM_PhysicsReactivate(benchmark::State& state) {
   platform::Log::SetEcho(false);
-  CountBulletAllocations();
+  bench::CountBulletAllocations();
   Engine engine;
   Spawn(engine, {0, -0.5f, 0}, 0, [](GameObject& go) {
     go.AddComponent<platform::BoxCollider>()->size = {80, 1, 8};
@@ -193,9 +175,9 @@ void BM_PhysicsReactivate(benchmark::State& state) {
     engine.RunFrame(step);
   };
   for (int i = 0; i < 200; ++i) cycle();
-  const std::uint64_t before = Allocations();
+  const std::uint64_t before = bench::AllocationCountWithBullet();
   for (auto _ : state) cycle();
-  state.counters["allocs_per_cycle"] =
-      static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_cycle"] = static_cast<double>(bench::AllocationCountWithBullet() - before) /
+                                       static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsReactivate)->Unit(benchmark::kMicrosecond);

@@ -30,6 +30,7 @@ constexpr float kDeep = -1;
 
 // Makes `go` a trigger block sized `size` around `center`, running `rules`.
 HopBlock& BlockOn(GameObject& go, Vec3 size, Vec3 center, std::vector<TouchFunction> rules) {
+  go.layer = kHopBlockLayer;
   auto* zone = go.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = size;
@@ -60,19 +61,46 @@ Hopway::HopLane& LaneRoot(GameObject& root, bool land) {
   return *lane;
 }
 
-void TreeAt(GameObject& lane, float z) {
+GameObject& TreeAt(GameObject& lane, float z) {
   GameObject& spot = lane.scene().CreateGameObject("TreeSpot", &lane.transform());
   spot.transform().SetLocalPosition({0, 0, z});
   hop_models::Tree(lane.scene(), spot.transform());
   BlockOn(spot, {0.7f, 1, 0.7f}, {0, 0.5f, 0}, {kBounceBack});
+  return spot;
 }
+
+// Up to three loose trees across the open middle of a grass lane, drawn again each time the lane is laid.
+class LooseTrees final : public platform::Behaviour {
+ public:
+  std::array<platform::Ref<GameObject>, 3> spots;
+  void Start() override {
+    started_ = true;
+    Scatter();
+  }
+  void OnEnable() override {
+    if (started_) Scatter();
+  }
+
+ private:
+  void Scatter() {
+    const int trees = platform::Random::Range(0, static_cast<int>(spots.size()) + 1);
+    for (int i = 0; i < static_cast<int>(spots.size()); ++i) {
+      GameObject* spot = spots[static_cast<std::size_t>(i)].get();
+      if (!spot) continue;
+      spot->SetActive(i < trees);
+      if (i < trees)
+        spot->transform().SetLocalPosition({0, 0, static_cast<float>(platform::Random::Range(-6, 7))});
+    }
+  }
+  bool started_ = false;
+};
 
 void BuildGrass(GameObject& root, bool light) {
   LaneRoot(root, true);
   hop_models::GrassGround(root.scene(), root.transform(), light);
   for (float z : {-9.0f, -8.0f, 8.0f, 9.0f}) TreeAt(root, z);
-  const int trees = platform::Random::Range(0, 4);
-  for (int i = 0; i < trees; ++i) TreeAt(root, static_cast<float>(platform::Random::Range(-6, 7)));
+  auto* loose = root.AddComponent<LooseTrees>();
+  for (platform::Ref<GameObject>& spot : loose->spots) spot = TreeAt(root, 0);
 }
 
 platform::Prefab CarTemplate(const char* name, platform::Color paint, bool truck) {
@@ -99,10 +127,11 @@ void BuildRoad(GameObject& root) {
                         CarTemplate("YellowCar", kToyYellow, false), CarTemplate("Truck", kToyGreen, true)};
 }
 
-// A log of `segments` one-unit pieces; each piece carries the player that lands on it.
-platform::Prefab LogTemplate(int segments) {
+// A log of `segments` one-unit pieces; each piece carries the player that lands on it. Each length has a
+// name of its own: pooled copies are told apart by name.
+platform::Prefab LogTemplate(const char* name, int segments) {
   return platform::Prefab{
-      "Log", [segments](GameObject& root) {
+      name, [segments](GameObject& root) {
         hop_models::Log(root.scene(), root.transform(), static_cast<float>(segments) - 0.1f);
         const float first = -(static_cast<float>(segments) - 1) / 2;
         for (int i = 0; i < segments; ++i) {
@@ -125,7 +154,7 @@ void BuildRiver(GameObject& root) {
   lane.moveSpeed = {0.7f, 1.3f};
   lane.movingObjectsNumber = {2, 4};
   lane.minimumObjectGap = 0.2f;
-  lane.movingObjects = {LogTemplate(2), LogTemplate(3)};
+  lane.movingObjects = {LogTemplate("ShortLog", 2), LogTemplate("LongLog", 3)};
 }
 
 platform::Prefab TrainTemplate() {

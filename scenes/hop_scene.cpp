@@ -12,6 +12,7 @@
 #include "platform/audio/synth.h"
 #include "platform/core/engine.h"
 #include "platform/math/rotation.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/camera.h"
@@ -83,6 +84,7 @@ GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {
 // The line that follows the camera and takes the player when it lags behind.
 GameObject& AddDeathLine(platform::Scene& scene) {
   GameObject& line = scene.CreateGameObject("DeathLine");
+  line.layer = kHopBlockLayer;
   line.transform().SetPosition({kStartX - 5, 0, 0});
   auto* zone = line.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
@@ -117,6 +119,7 @@ void StartPad(platform::Scene& scene, float x) {
 }  // namespace hop_scene
 
 void BuildHopScene(platform::Scene& scene, HopVariant variant) {
+  scene.engine().System<platform::PhysicsWorld>().IgnoreLayerCollision(kHopBlockLayer, kHopBlockLayer);
   GameObject& rig = AddCameraRig(scene);
   GameObject& controllerObject = scene.CreateGameObject("GameController");
   controllerObject.tag = "GameController";

@@ -18,6 +18,10 @@ enum class HopVariant {
   Victory,
 };
 
+// The layer of the hopper's touch blocks (ground, trees, traffic, pickups, the death line). Blocks only ever
+// react to the player, so the scene keeps them from meeting each other in the physics world.
+inline constexpr int kHopBlockLayer = 13;
+
 void BuildHopScene(platform::Scene& scene, HopVariant variant = HopVariant::Endless);
 
 namespace hop_scene {

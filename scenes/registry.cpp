@@ -27,6 +27,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(10, "Item");
   platform::Layers::Define(11, "ItemGame");
   platform::Layers::Define(12, "Player");
+  platform::Layers::Define(kHopBlockLayer, "HopBlock");
   registry.Register(kDemoSceneName, BuildDemoScene);
   registry.Register(kGameSceneName, BuildGameScene);
   registry.Register(SceneNames::kKitchenRoom, BuildKitchenRoom);

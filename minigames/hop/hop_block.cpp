@@ -1,6 +1,7 @@
 // Touch rules: the touching object, or a tagged receiver, gets each rule's message.
 #include "minigames/hop/hop_block.h"
 
+#include "minigames/shared/copy_pool.h"
 #include "minigames/shared/tagged_call.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
@@ -10,6 +11,12 @@ namespace Hopway {
 
 void HopBlock::Start() {
   isRemovable = removeAfterTouches > 0;
+  touchesAtStart_ = removeAfterTouches;
+  started_ = true;
+}
+
+void HopBlock::OnEnable() {
+  if (started_) removeAfterTouches = touchesAtStart_;
 }
 
 void HopBlock::OnTriggerEnter(platform::Collider& other) {
@@ -35,8 +42,11 @@ void HopBlock::OnTriggerEnter(platform::Collider& other) {
   if (isRemovable) {
     removeAfterTouches -= 1;
     if (removeAfterTouches <= 0) {
-      if (deathEffect) engine().Instantiate(deathEffect, transform().position(), platform::Quat(1, 0, 0, 0));
-      engine().Destroy(gameObject());
+      if (deathEffect) {
+        minigames_shared::CopyBeside(gameObject(), deathEffect, transform().position(),
+                                     platform::Quat(1, 0, 0, 0));
+      }
+      minigames_shared::RemoveCopy(engine(), gameObject());
     }
   }
   minigames_shared::PlayOnTagged(engine(), soundSourceTag, soundHit);

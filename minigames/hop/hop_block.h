@@ -1,5 +1,6 @@
 // HopBlock: a scene object that reacts when the player (or whatever carries `touchTargetTag`) enters its
-// trigger: it runs its touch rules as named messages, plays its hit clip and sound, and may remove itself.
+// trigger: it runs its touch rules as named messages, plays its hit clip and sound, and may remove itself
+// (back to its pool when it came from one; laid again, it counts its touches afresh).
 #pragma once
 
 #include <memory>
@@ -31,7 +32,12 @@ class HopBlock : public platform::Behaviour {
   bool isRemovable = false;
 
   void Start() override;
+  void OnEnable() override;
   void OnTriggerEnter(platform::Collider& other) override;
+
+ private:
+  bool started_ = false;
+  int touchesAtStart_ = 0;
 };
 
 }  // namespace Hopway

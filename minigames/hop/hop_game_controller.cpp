@@ -51,6 +51,8 @@ void HopGameController::Start() {
     for (int i = 0; i < precreateLanes; ++i) {
       if (LaneRuleAllows()) CreateLane();
     }
+    // Spare lanes and items now, so that a long run seldom builds one mid-game.
+    Pool().AddSpares();
   }
   for (Types::Powerup& p : powerups) {
     p.durationMax = p.duration;
@@ -82,25 +84,33 @@ bool HopGameController::LaneRuleAllows() const {
   return Hopway::LaneRuleAllows(static_cast<bool>(victoryLane), lanesToVictory, lanesCreated);
 }
 
+minigames_shared::CopyPool& HopGameController::Pool() {
+  if (!pool_) {
+    auto* pool = GetComponent<minigames_shared::CopyPool>();
+    pool_ = pool ? pool : gameObject().AddComponent<minigames_shared::CopyPool>();
+  }
+  return *pool_.get();
+}
+
 void HopGameController::CreateLane() {
   const platform::Quat none(1, 0, 0, 0);
   if (victoryLane && lanesToVictory >= 1 && lanesCreated >= lanesToVictory) {
-    engine().Instantiate(victoryLane, {nextLanePosition, 0, 0}, none);
+    Pool().Take(victoryLane, {nextLanePosition, 0, 0}, none);
     lanesCreated += 1;
     return;
   }
   if (lanesList.empty()) return;
   const Types::Lane& lane =
       lanesList[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(lanesList.size())))];
-  platform::GameObject& copy = engine().Instantiate(lane.laneObject, {nextLanePosition, 0, 0}, none);
+  platform::GameObject& copy = Pool().Take(lane.laneObject, {nextLanePosition, 0, 0}, none);
   const float r = platform::Random::value();
   if (r < lane.itemChance && !objectDropList.empty()) {
     const int count = static_cast<int>(objectDropList.size());
     currentDrop =
         dropInSequence ? (currentDrop + 1 < count ? currentDrop + 1 : 0) : platform::Random::Range(0, count);
-    platform::GameObject& item = engine().Instantiate(objectDropList[static_cast<std::size_t>(currentDrop)]);
     const int k = platform::Random::Range(-objectDropOffset, objectDropOffset);
-    item.transform().SetPosition(copy.transform().position() + platform::Vec3(0, 0, static_cast<float>(k)));
+    Pool().Take(objectDropList[static_cast<std::size_t>(currentDrop)],
+                copy.transform().position() + platform::Vec3(0, 0, static_cast<float>(k)));
   }
   nextLanePosition += lane.laneWidth;
   lanesCreated += 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "minigames/hop/hop_types.h"
+#include "minigames/shared/copy_pool.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/object.h"
@@ -118,7 +119,11 @@ class HopGameController : public platform::Behaviour {
   void FollowCamera(float dt);
   void MoveDeathLine(float dt);
 
+  // Lanes and items that fell behind wait here to be laid again.
+  minigames_shared::CopyPool& Pool();
+
   std::string highScoreKey_;
+  platform::Ref<minigames_shared::CopyPool> pool_;
   // A mouse held down stands in for one touch, so swipes work with a mouse too.
   std::array<platform::Touch, 1> mouseTouch_{};
 };

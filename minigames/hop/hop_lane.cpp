@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "minigames/shared/copy_pool.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -28,6 +29,25 @@ void HopLane::SetWarning(bool shown) {
 }
 
 void HopLane::Start() {
+  configuredSpeed_ = moveSpeed;
+  started_ = true;
+  Lay();
+}
+
+void HopLane::OnEnable() {
+  if (!started_) return;
+  // Laid again from a pool: back to the state a fresh copy starts from, its old traffic parked.
+  for (const platform::Ref<platform::GameObject>& ref : movingObjectsList) {
+    if (platform::GameObject* object = ref.get()) minigames_shared::RemoveCopy(engine(), *object);
+  }
+  movingObjectsList.clear();
+  moveDirection = 1;
+  moveSpeed = configuredSpeed_;
+  SetWarning(false);
+  Lay();
+}
+
+void HopLane::Lay() {
   using platform::Random;
   if (forceReverse || (randomDirection && Random::value() > 0.5f)) moveDirection = -1;
   moveSpeed.x = Random::Range(moveSpeed.x, moveSpeed.y);
@@ -38,8 +58,8 @@ void HopLane::Start() {
     for (int i = 0; i < count; ++i) {
       const platform::Prefab& kind =
           movingObjects[static_cast<std::size_t>(Random::Range(0, static_cast<int>(movingObjects.size())))];
-      platform::GameObject& copy =
-          engine().Instantiate(kind, lanePosition + laneStart, platform::Quat(1, 0, 0, 0), &transform());
+      platform::GameObject& copy = minigames_shared::CopyBeside(gameObject(), kind, lanePosition + laneStart,
+                                                                platform::Quat(1, 0, 0, 0), &transform());
       platform::Transform& t = copy.transform();
       t.SetPosition(lanePosition + laneStart);
       t.LookAt(lanePosition + laneEnd);

@@ -1,5 +1,6 @@
 // HopLane: a lane copy that sends its crossing objects (cars, logs, trains) from one end to the other, in
-// continuous traffic or in timed passes announced by a warning.
+// continuous traffic or in timed passes announced by a warning. A pooled lane laid again starts afresh: it
+// draws its direction, speed and traffic anew from its configuration.
 #pragma once
 
 #include <vector>
@@ -38,12 +39,18 @@ class HopLane : public platform::Behaviour {
   float moveDelayCount = 0;
 
   void Start() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
+  void Lay();
   platform::Vec3 NearEnd() const;
   platform::Vec3 FarEnd() const;
   void SetWarning(bool shown);
+
+  bool started_ = false;
+  // The speed range as configured; moveSpeed.x holds the chosen speed while the lane runs.
+  platform::Vec2 configuredSpeed_{0, 0};
 };
 
 }  // namespace Hopway

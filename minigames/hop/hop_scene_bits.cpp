@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "minigames/shared/copy_pool.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -17,9 +18,18 @@
 
 namespace Hopway {
 
+void HopRemoveAfter::Start() {
+  removeAfterAtStart_ = removeAfter;
+  started_ = true;
+}
+
+void HopRemoveAfter::OnEnable() {
+  if (started_) removeAfter = removeAfterAtStart_;
+}
+
 void HopRemoveAfter::Update() {
   removeAfter -= engine().time.deltaTime;
-  if (removeAfter <= 0) engine().Destroy(gameObject());
+  if (removeAfter <= 0) minigames_shared::RemoveCopy(engine(), gameObject());
 }
 
 void HopRemoveAfterDistance::Start() {
@@ -29,7 +39,7 @@ void HopRemoveAfterDistance::Start() {
 void HopRemoveAfterDistance::Update() {
   platform::GameObject* camera = camera_.get();
   if (camera && transform().position().x < camera->transform().position().x - distance) {
-    engine().Destroy(gameObject());
+    minigames_shared::RemoveCopy(engine(), gameObject());
   }
 }
 

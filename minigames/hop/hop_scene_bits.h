@@ -24,14 +24,22 @@ class HopToggleSound final : public minigames_shared::ToggleSound {};
 class HopRandomizeColor final : public minigames_shared::RandomizeColor {};
 class HopRandomizeTransform final : public minigames_shared::RandomizeTransform {};
 
-// Destroys its object after `removeAfter` seconds of game time.
+// Removes its object after `removeAfter` seconds of game time: back to its pool when it came from one (and
+// laid again, it counts from the start), else destroyed.
 class HopRemoveAfter final : public platform::Behaviour {
  public:
   float removeAfter = 1;
+  void Start() override;
+  void OnEnable() override;
   void Update() override;
+
+ private:
+  bool started_ = false;
+  float removeAfterAtStart_ = 0;
 };
 
-// Destroys its object once it is `distance` units behind the camera (lanes and items left behind).
+// Removes its object once it is `distance` units behind the camera (lanes and items left behind): back to its
+// pool when it came from one, else destroyed.
 class HopRemoveAfterDistance final : public platform::Behaviour {
  public:
   float distance = 20;

@@ -1,8 +1,8 @@
 // Touch rules to tagged receivers, the hit clip and sound, removal after a number of touches.
 #include "minigames/veer/veer_block.h"
 
+#include "minigames/shared/copy_pool.h"
 #include "minigames/shared/tagged_call.h"
-#include "minigames/veer/veer_piece_pool.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -37,10 +37,11 @@ void VeerBlock::OnTriggerEnter(platform::Collider& other) {
     removeAfterTouches -= 1;
     if (removeAfterTouches <= 0) {
       if (deathEffect) {
-        CopyBeside(gameObject(), deathEffect, transform().position() + platform::Vec3(0, 0.5f, 0),
-                   platform::Quat(1, 0, 0, 0));
+        minigames_shared::CopyBeside(gameObject(), deathEffect,
+                                     transform().position() + platform::Vec3(0, 0.5f, 0),
+                                     platform::Quat(1, 0, 0, 0));
       }
-      RemoveFromPath(engine(), gameObject());
+      minigames_shared::RemoveCopy(engine(), gameObject());
     }
   }
   minigames_shared::PlayOnTagged(engine(), soundSourceTag, soundHit);

@@ -4,10 +4,10 @@
 
 #include <limits>
 
+#include "minigames/shared/copy_pool.h"
 #include "minigames/shared/shown_text.h"
 #include "minigames/shared/tagged_call.h"
 #include "minigames/stored_int.h"
-#include "minigames/veer/veer_piece_pool.h"
 #include "minigames/veer/veer_rules.h"
 #include "pet/little_game_data.h"
 #include "platform/anim/animation.h"
@@ -50,8 +50,8 @@ platform::Quat Yaw(float degrees) {
 void VeerGameController::Start() {
   highScoreKey_ = engine().ActiveSceneName() + "_HighScore";
   if (!pool_.get()) {
-    auto* pool = GetComponent<Veerway::PiecePool>();
-    pool_ = pool ? pool : gameObject().AddComponent<Veerway::PiecePool>();
+    auto* pool = GetComponent<minigames_shared::CopyPool>();
+    pool_ = pool ? pool : gameObject().AddComponent<minigames_shared::CopyPool>();
   }
   ChangeScore(0);
   SetShown(gameresultCanvas, false);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/veer/veer_piece_pool.h"
+#include "minigames/shared/copy_pool.h"
 #include "minigames/veer/veer_types.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/coroutine.h"
@@ -114,7 +114,7 @@ class VeerGameController : public platform::Behaviour {
   // The current vehicle, or nullptr.
   platform::GameObject* CurrentVehicle() const;
   // Where laid pieces come from and go back to (a component of this object).
-  Veerway::PiecePool* Pool() const { return pool_.get(); }
+  minigames_shared::CopyPool* Pool() const { return pool_.get(); }
 
  private:
   void ShowLabels();
@@ -126,7 +126,7 @@ class VeerGameController : public platform::Behaviour {
   void LayDecoration(const platform::Transform& piece);
 
   std::string highScoreKey_;
-  platform::Ref<Veerway::PiecePool> pool_;
+  platform::Ref<minigames_shared::CopyPool> pool_;
   // Each game over waits on this ticket; a newer game over or a continue voids the waits before it.
   int gameOverTicket_ = 0;
   // The exit question was asked from a paused screen, so "no" leaves the game paused.

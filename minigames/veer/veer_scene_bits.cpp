@@ -1,8 +1,8 @@
 // Rotation lock, removal, the start line, scene switches and the tap surface.
 #include "minigames/veer/veer_scene_bits.h"
 
+#include "minigames/shared/copy_pool.h"
 #include "minigames/shared/shown_text.h"
-#include "minigames/veer/veer_piece_pool.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
@@ -25,7 +25,7 @@ void VeerRemoveAfterTime::OnEnable() {
 
 void VeerRemoveAfterTime::Update() {
   removeAfter -= engine().time.deltaTime;
-  if (removeAfter <= 0) RemoveFromPath(engine(), gameObject());
+  if (removeAfter <= 0) minigames_shared::RemoveCopy(engine(), gameObject());
 }
 
 void VeerRemoveAfterDistance::Start() {
@@ -35,7 +35,7 @@ void VeerRemoveAfterDistance::Start() {
 void VeerRemoveAfterDistance::Update() {
   platform::GameObject* camera = camera_.get();
   if (camera && transform().position().x < camera->transform().position().x - distance) {
-    RemoveFromPath(engine(), gameObject());
+    minigames_shared::RemoveCopy(engine(), gameObject());
   }
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/coroutine_frames.h"
+
 namespace platform {
 
 struct CoroutinePromise;
@@ -71,6 +73,9 @@ struct CoroutinePromise {
   CoroutineHandle awaited;
   // A child coroutine awaited directly (`co_await Child()`); the runner starts it and waits for it.
   Coroutine::Handle child;
+
+  static void* operator new(std::size_t size) { return coroutine_frames::Take(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { coroutine_frames::Give(frame, size); }
 
   Coroutine get_return_object() { return Coroutine(Coroutine::Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

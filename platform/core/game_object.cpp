@@ -79,7 +79,7 @@ void GameObject::SendMessage(std::string_view message, MessageArg arg) {
   // Senders often repeat a call every frame: the fault is reported once per message, receiver and argument.
   if (activeInHierarchy_ && CallOperation(message, arg) == 0) {
     WarnOnce(message, name, static_cast<int>(arg.index()),
-             "SendMessage " + std::string(message) + " has no receiver! (" + name + ")");
+             [&] { return "SendMessage " + std::string(message) + " has no receiver! (" + name + ")"; });
   }
 }
 

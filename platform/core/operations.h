@@ -86,7 +86,7 @@ std::decay_t<P> ConvertArg(const MessageArg& arg, std::string_view name = {}) {
     }
     if (!std::holds_alternative<std::monostate>(arg)) {
       WarnOnce("argument", name, static_cast<int>(arg.index()),
-               "Message argument is not a number (" + std::string(name) + ")");
+               [&] { return "Message argument is not a number (" + std::string(name) + ")"; });
     }
     return T{};
   } else if constexpr (std::is_same_v<T, std::string_view>) {

@@ -13,17 +13,39 @@ Vec3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
   localRotation_ = QuatFromEuler(degrees);
+  Changed();
 }
 
-// Translation × rotation × scale, written out: the same products as multiplying the three matrices, without
-// the two full matrix products (this runs for every pose read of every object, every frame).
-Mat4 Transform::localToWorldMatrix() const {
+void Transform::Changed() {
+  if (stale_) return;
+  stale_ = true;
+  for (Transform* child : children_) child->Changed();
+}
+
+void Transform::Refresh() const {
+  if (!stale_) return;
+  // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
   Mat4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = Vec4(localPosition_, 1.0f);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if (parent_) {
+    parent_->Refresh();
+    world_ = parent_->world_ * local;
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  stale_ = false;
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+  Refresh();
+  return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -37,14 +59,18 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
   localPosition_ = parent_ ? Vec3(parent_->worldToLocalMatrix() * Vec4(world, 1.0f)) : world;
+  Changed();
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  Refresh();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quat world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  Changed();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -55,7 +81,9 @@ void Transform::SetEulerAngles(Vec3 degrees) {
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  if (!parent_) return localScale_;
+  Refresh();
+  return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -74,6 +102,7 @@ void Transform::Rotate(Vec3 eulerDegrees, Space space) {
   Quat delta = QuatFromEuler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * delta);
+    Changed();
   } else {
     SetRotation(delta * rotation());
   }
@@ -133,6 +162,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                        parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
   }
+  Changed();
   gameObject().OnParentChanged();
 }
 

@@ -1,4 +1,7 @@
-// Transform: an object's place in the hierarchy and its local and world position, rotation and scale.
+// Transform: an object's place in the hierarchy and its local and world position, rotation and scale. The
+// world pose is cached: a change of a local pose or of the parent marks the transform and its subtree stale,
+// and the next read computes it again (parents first), so reading a deep object's pose every frame costs
+// one matrix product per change instead of one per ancestor per read.
 #pragma once
 
 #include <string_view>
@@ -14,14 +17,23 @@ enum class Space { Self, World };
 class Transform final : public Component {
  public:
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    Changed();
+  }
   // Euler angles in degrees (applied Z, then X, then Y), read back in [0, 360).
   Vec3 localEulerAngles() const;
   void SetLocalEulerAngles(Vec3 degrees);
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -66,12 +78,22 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Lifecycle;
   void DetachFromParent();
+  // Marks this transform's world pose and its subtree's stale. A stale transform's subtree is stale too
+  // (a pose is only computed after its parent's), so the walk stops at one that already is.
+  void Changed();
+  // Brings the cached world pose up to date.
+  void Refresh() const;
 
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  mutable bool stale_ = true;
+  mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1, 1, 1};
 };
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <functional>
 #include <unordered_set>
 
-#include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
 
 namespace platform {
@@ -20,12 +19,12 @@ const ResetHook resetReported([] { Reported().clear(); });
 
 }  // namespace
 
-void WarnOnce(std::string_view what, std::string_view name, int kind, std::string_view text) {
+bool FirstReport(std::string_view what, std::string_view name, int kind) {
   const std::hash<std::string_view> hash;
   std::size_t key = hash(what);
   key ^= hash(name) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
   key ^= static_cast<std::size_t>(kind) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
-  if (Reported().insert(key).second) Log::Warning(text);
+  return Reported().insert(key).second;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/physics/bullet_heap.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world_impl.h"
 
@@ -25,8 +26,9 @@ constexpr float kTeleportDistance = 1.0f;
 constexpr float kPlaceholderRadius = 0.5f;
 // Solver passes per step: stacks still stand with six, at well under the cost of Bullet's default ten.
 constexpr int kSolverIterations = 6;
-// Parked Bullet objects kept for reuse; beyond these, deleted entries leave the world.
-constexpr std::size_t kMaxSpares = 64;
+// Parked Bullet objects kept for reuse (a lane game parks a whole row of colliders at once, and takes them
+// back a row later); beyond these, deleted entries leave the world.
+constexpr std::size_t kMaxSpares = 256;
 
 const PhysicMaterial& MaterialOf(const btCollisionObject* object) {
   static const PhysicMaterial kDefault;
@@ -142,6 +144,8 @@ bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroad
 }
 
 PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
+  // Before the first Bullet object: every block Bullet frees must come from the heap it is given back to.
+  UseBulletHeap();
   btDefaultCollisionConstructionInfo info;
   // Pairs beyond the pools cost a heap allocation each; these hold a few hundred bodies in contact.
   info.m_defaultMaxPersistentManifoldPoolSize = 2048;
@@ -493,7 +497,14 @@ void PhysicsWorld::Impl::Place(PhysicsEntry& e) {
       WakePartners(*e.collider);
     }
   }
-  if (e.inWorld) world->updateSingleAabb(e.object.get());
+  if (e.inWorld) {
+    // A static object that scripts move a little every step (traffic, platforms) gets a tree volume that
+    // reaches half its size ahead along its motion, so the broadphase re-places it every few steps instead of
+    // every one. Static objects join no islands, so the looser volume changes no body's sleep.
+    if (!e.rigid) broadphase->m_prediction = 1;
+    world->updateSingleAabb(e.object.get());
+    broadphase->m_prediction = 0;
+  }
 }
 
 void PhysicsWorld::Impl::WakePartners(const Collider& collider) {
@@ -624,6 +635,13 @@ void PhysicsWorld::Impl::Sync(PhysicsEntry& e, bool stepping) {
   } else if (stepping && e.staticAwake && e.movedForStep < stepIndex) {
     e.object->setActivationState(ISLAND_SLEEPING);
     e.staticAwake = false;
+    // The broadphase moves a proxy that sat still for one step into its tree of fixed ones, and back on its
+    // next move: a tree removal and insertion (with their node allocations) for every object that moves
+    // once a frame while frames hold two steps. Touching it keeps it with the moving ones for one step more.
+    if (e.inWorld && e.movedForStep + 1 == stepIndex) {
+      btBroadphaseProxy* proxy = e.object->getBroadphaseHandle();
+      broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+    }
   }
 }
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "minigames/hop/hop_block.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_player.h"
@@ -32,7 +37,7 @@ class HopScene : public ::testing::Test {
   // The first object named `name` under a lane copy named `lane`.
   GameObject* FirstIn(const char* lane, const char* name) {
     for (const auto& go : h.engine().activeScene().objects()) {
-      if (go->name != lane) continue;
+      if (go->name != lane || !go->activeInHierarchy()) continue;
       if (platform::Transform* t = go->transform().Find(name)) return &t->gameObject();
     }
     return nullptr;
@@ -87,7 +92,8 @@ TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
 TEST_F(HopScene, LandingOnALogRidesItAndMissingEveryLogSinks) {
   game->Unpause();
   auto* player = bunny->GetComponent<HopPlayer>();
-  GameObject* seat = FirstIn("RiverLane(Clone)", "Log(Clone)/Seat");
+  GameObject* seat = FirstIn("RiverLane(Clone)", "ShortLog(Clone)/Seat");
+  if (!seat) seat = FirstIn("RiverLane(Clone)", "LongLog(Clone)/Seat");
   ASSERT_TRUE(seat);
   bunny->transform().SetPosition(seat->transform().position() + platform::Vec3(-1, 0, 0));
   HopPlayer::targetPosition = bunny->transform().position();
@@ -119,6 +125,51 @@ TEST_F(HopScene, GameOverPanelsPayAndOfferTheWayBack) {
   ASSERT_TRUE(h.TapWidget("GameOverPanel/GamesButton"));
   h.Step();
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
+}
+
+// Walks an invulnerable hopper forward until `lanes` lanes have been laid: lanes are laid ahead and parked
+// behind all the while, and its touches run their rules.
+void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes) {
+  while (game.lanesCreated < lanes) {
+    if (player.attachedToObject.get()) player.Detach();
+    player.transform().SetPosition({player.transform().position().x + 1.0f / 3.0f, 0, 0});
+    HopPlayer::targetPosition = player.transform().position();
+    h.Step();
+  }
+}
+
+// Where every object in play stands, in creation order.
+std::vector<std::pair<std::string, platform::Vec3>> InPlay(Harness& h) {
+  std::vector<std::pair<std::string, platform::Vec3>> shown;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->activeInHierarchy()) shown.emplace_back(go->name, go->transform().position());
+  }
+  return shown;
+}
+
+TEST(HopSceneLongRun, LanesAreLaidAgainFromThePoolSoTheSceneStaysBoundedAndSeededRunsRepeat) {
+  std::vector<std::pair<std::string, platform::Vec3>> runs[2];
+  for (auto& run : runs) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    auto* game = h.FindObjectOfType<HopGameController>();
+    auto* player = h.FindObjectOfType<HopPlayer>();
+    game->Unpause();
+    player->isInvulnerable = true;
+    WalkUntil(h, *game, *player, 300);
+    const auto& objects = h.engine().activeScene().objects();
+    const std::size_t warm = objects.size();
+    const std::int64_t newest = objects.back()->GetInstanceID();
+    WalkUntil(h, *game, *player, 700);
+    int laneCopies = 0;
+    for (const auto& go : objects) laneCopies += go->name.ends_with("Lane(Clone)") ? 1 : 0;
+    EXPECT_LT(laneCopies, 100) << "700 lanes laid from a few dozen copies";
+    EXPECT_LT(objects.size(), warm + warm / 5) << "the scene barely grows after it is warm";
+    // 400 lanes of some 40 objects each were laid meanwhile; a few new copies were built for them.
+    EXPECT_LT(objects.back()->GetInstanceID() - newest, static_cast<std::int64_t>(warm / 2));
+    run = InPlay(h);
+  }
+  EXPECT_EQ(runs[0], runs[1]) << "the same seed lays the same lanes, traffic and items";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "hop_recorder.h"
 #include "minigames/hop/hop_player.h"
+#include "minigames/hop/hop_scene_bits.h"
+#include "minigames/shared/copy_pool.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/testing/harness.h"
@@ -49,6 +51,39 @@ TEST_F(HopBlockTest, RemovesItselfOnTheLastAllowedTouchAndLeavesItsEffect) {
   Touch();
   EXPECT_FALSE(ref.get());
   EXPECT_TRUE(h.Find("Poof(Clone)"));
+}
+
+TEST_F(HopBlockTest, APooledPickupAndItsEffectComeBackCountingAfresh) {
+  auto& pool = *controllerObject.AddComponent<minigames_shared::CopyPool>();
+  const platform::Prefab pickup{
+      "Pickup", [](GameObject& root) {
+        auto* b = root.AddComponent<HopBlock>();
+        b->removeAfterTouches = 2;
+        b->deathEffect = platform::Prefab{
+            "Sparkle", [](GameObject& fx) { fx.AddComponent<Hopway::HopRemoveAfter>()->removeAfter = 0.2f; }};
+      }};
+  GameObject& copy = pool.Take(pickup, {0, 0, 0}, platform::Quat(1, 0, 0, 0));
+  auto* pooled = copy.GetComponent<HopBlock>();
+  h.Step();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    pooled->OnTriggerEnter(*playerBody);
+    EXPECT_TRUE(copy.activeSelf()) << "one touch of two";
+    pooled->OnTriggerEnter(*playerBody);
+    EXPECT_FALSE(copy.activeSelf()) << "parked on the second";
+    GameObject* sparkle = h.Find("Sparkle(Clone)");
+    ASSERT_TRUE(sparkle);
+    h.StepSeconds(0.3);
+    EXPECT_FALSE(sparkle->activeSelf()) << "the spent effect is parked too";
+    EXPECT_EQ(&pool.Take(pickup, {1, 0, 0}, platform::Quat(1, 0, 0, 0)), &copy);
+    EXPECT_EQ(pooled->removeAfterTouches, 2);
+  }
+  const std::size_t objects = h.engine().activeScene().objects().size();
+  pooled->OnTriggerEnter(*playerBody);
+  pooled->OnTriggerEnter(*playerBody);
+  h.StepSeconds(0.1);
+  EXPECT_TRUE(h.Find("Sparkle(Clone)")) << "the parked effect, shown again for its full time";
+  EXPECT_EQ(h.engine().activeScene().objects().size(), objects) << "nothing new was built";
 }
 
 TEST_F(HopBlockTest, ZeroTouchesNeverRemoves) {

@@ -36,10 +36,12 @@ class HopControllerTest : public ::testing::Test {
     h.Step();
     if (running) game->Unpause();
   }
+  // Where the copies named `name` lie in play (spares wait parked, inactive).
   std::vector<float> LaneXs(const char* name) {
     std::vector<float> xs;
     for (const auto& go : h.engine().activeScene().objects()) {
-      if (go->name == name && !go->IsDestroyRequested()) xs.push_back(go->transform().position().x);
+      if (go->name == name && go->activeSelf() && !go->IsDestroyRequested())
+        xs.push_back(go->transform().position().x);
     }
     return xs;
   }

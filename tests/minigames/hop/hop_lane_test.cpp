@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "minigames/shared/copy_pool.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -108,6 +111,67 @@ TEST(HopLane, ReversedPassEndsBackAtTheNearEndAndRestartsTheWait) {
   EXPECT_FLOAT_EQ(train->transform().position().z, 7);
   EXPECT_GT(lane.moveDelayCount, 9);
   EXPECT_FALSE(train->activeSelf());
+}
+
+// A delayed lane with two kinds of traffic and a warning, built by the pool.
+const platform::Prefab kPooledLane{"Lane", [](GameObject& root) {
+                                     auto* lane = root.AddComponent<HopLane>();
+                                     lane->movingObjects = {platform::Prefab{"Car", [](GameObject&) {}},
+                                                            platform::Prefab{"Truck", [](GameObject&) {}}};
+                                     lane->moveSpeed = {1, 3};
+                                     lane->movingObjectsNumber = {1, 3};
+                                     lane->minimumObjectGap = 0.5f;
+                                     lane->moveDelay = 0.5f;
+                                     lane->warningTime = 2;
+                                     GameObject& lamp =
+                                         root.scene().CreateGameObject("Lamp", &root.transform());
+                                     lamp.SetActive(false);
+                                     lane->warningEffect = lamp;
+                                   }};
+
+struct LaidLane {
+  int direction;
+  float speed, delay;
+  bool warning;
+  std::vector<std::string> kinds;
+  std::vector<platform::Vec3> positions;
+  bool operator==(const LaidLane&) const = default;
+};
+
+LaidLane Describe(const HopLane& lane) {
+  LaidLane laid{lane.moveDirection,
+                lane.moveSpeed.x,
+                lane.moveDelayCount,
+                lane.warningEffect.get()->activeSelf(),
+                {},
+                {}};
+  for (const auto& ref : lane.movingObjectsList) {
+    laid.kinds.push_back(ref.get()->name);
+    laid.positions.push_back(ref.get()->transform().position());
+  }
+  return laid;
+}
+
+TEST(HopLane, LaidAgainFromThePoolItStartsAsAFreshLaneWouldFromTheSameDraws) {
+  Harness h;
+  auto& pool = *h.engine().CreateGameObject("GameController").AddComponent<minigames_shared::CopyPool>();
+  const platform::Quat none(1, 0, 0, 0);
+  for (std::uint32_t seed : {3u, 11u, 29u}) {
+    platform::Random::InitState(seed);
+    GameObject& fresh = pool.Take(kPooledLane, {4, 0, 0}, none);
+    h.Step();
+    const LaidLane first = Describe(*fresh.GetComponent<HopLane>());
+    // Played on a while: the wait ran out, the traffic drove, the warning came and went.
+    h.Step(20);
+    minigames_shared::RemoveCopy(h.engine(), fresh);
+    platform::Random::InitState(seed);
+    GameObject& again = pool.Take(kPooledLane, {4, 0, 0}, none);
+    ASSERT_EQ(&again, &fresh);
+    h.Step();
+    EXPECT_EQ(Describe(*again.GetComponent<HopLane>()), first) << "seed " << seed;
+    // Left in play far away, so that the next seed starts from a freshly built lane.
+    again.transform().SetPosition({100.0f + static_cast<float>(seed), 0, 0});
+  }
 }
 
 }  // namespace

@@ -206,11 +206,14 @@ TEST_F(Jumper, TwoGoldPiecesAndARestartPayTwoCoinsAndTheNextGameStartsAtZero) {
   EXPECT_EQ(coins->Coins, 2);
   h.Step();
   EXPECT_EQ(h.TextOf("GoldLabel"), "2");
+  // A handle, not the address: the reloaded panel may be built where the old one was.
+  const platform::Ref<UIManager> oldUi(ui);
   ui->GameMainRestart();
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 202);
   h.StepSeconds(0.3);
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGameJump);
-  EXPECT_NE(h.FindObjectOfType<UIManager>(), ui);
+  EXPECT_FALSE(oldUi.get()) << "the old scene's panel is gone";
+  EXPECT_TRUE(h.FindObjectOfType<UIManager>()) << "the reload made a new one";
   // The same service lives on; the copy the reload made is gone.
   EXPECT_EQ(CoinManager::Instance.get(), coins);
   std::vector<CoinManager*> services;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minigames/veer/veer_piece_pool.h"
+#include "minigames/shared/copy_pool.h"
 #include "minigames/veer/veer_scene_bits.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"

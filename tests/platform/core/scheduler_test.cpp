@@ -1,6 +1,8 @@
 // The scheduler: invokes by name and coroutines (delays, cancelling, repeating, waits, ownership).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/testing/harness.h"
 
 namespace platform {
@@ -174,6 +176,21 @@ TEST_F(SchedulingTest, DestroyedOwnerTakesItsCoroutinesAndInvokesAlong) {
   EXPECT_EQ(h.engine().runningCoroutineCount(), 0u);
   EXPECT_EQ(h.engine().pendingInvokeCount(), 0u);
   h.Step(3);  // nothing left to call into the freed behaviour
+}
+
+// Behaviours start coroutines on events all through play: once a frame of each size has been given back,
+// starting, running and ending coroutines takes nothing more from the heap.
+TEST_F(SchedulingTest, FinishedCoroutineFramesAreReusedByLaterOnes) {
+  auto cycle = [&] {
+    t->StartCoroutine(t->Child());
+    t->StartCoroutine(t->Parent());
+    h.StepSeconds(0.3);
+  };
+  cycle();
+  const std::uint64_t warm = coroutine_frames::HeapTakes();
+  for (int i = 0; i < 20; ++i) cycle();
+  EXPECT_EQ(coroutine_frames::HeapTakes(), warm);
+  EXPECT_EQ(std::count(t->calls.begin(), t->calls.end(), "parent after child"), 21);
 }
 
 }  // namespace

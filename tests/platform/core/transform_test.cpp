@@ -1,6 +1,7 @@
 // Transform hierarchy: world and local poses, re-parenting, translation spaces, LookAt.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
@@ -58,6 +59,82 @@ TEST_F(TransformTest, TheWorldMatrixIsTranslationTimesRotationTimesScaleDownTheH
       EXPECT_TRUE(parent.localToWorldMatrix() == product(parent));
       EXPECT_TRUE(child.localToWorldMatrix() == product(parent) * product(child));
     }
+  }
+}
+
+// World poses are cached: every edit at any level, made after the poses were read, must show in every
+// pose read below it.
+TEST_F(TransformTest, ACachedWorldPoseFollowsEveryEditAboveIt) {
+  Transform& grandchild = h.engine().CreateGameObject("Grandchild", &child).transform();
+  Transform& other = h.engine().CreateGameObject("Other").transform();
+  other.SetLocalPosition({0, 7, 0});
+  auto local = [](const Transform& t) {
+    return glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(Mat4(1.0f), t.localScale());
+  };
+  auto expectFresh = [&](const char* edit) {
+    SCOPED_TRACE(edit);
+    for (const Transform* t : {&parent, &child, &grandchild}) {
+      Mat4 world = local(*t);
+      for (const Transform* up = t->parent(); up; up = up->parent()) world = local(*up) * world;
+      const Mat4 cached = t->localToWorldMatrix();
+      for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(cached[c][r], world[c][r], 1e-4f) << t->gameObject().name;
+      }
+      ExpectNear(t->position(), Vec3(world[3]));
+      Vec3 scale = t->localScale();
+      for (const Transform* up = t->parent(); up; up = up->parent()) scale *= up->localScale();
+      ExpectNear(t->lossyScale(), scale);
+    }
+  };
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"parent moved",
+       [&] {
+         parent.SetLocalPosition({3, 0, 0});
+       }},
+      {"parent turned",
+       [&] {
+         parent.SetLocalEulerAngles({0, 90, 0});
+       }},
+      {"parent scaled",
+       [&] {
+         parent.SetLocalScale({2, 1, 2});
+       }},
+      {"child placed in the world",
+       [&] {
+         child.SetPosition({1, 2, 3});
+       }},
+      {"child turned in the world",
+       [&] {
+         child.SetRotation(QuatFromEuler({0, 0, 45}));
+       }},
+      {"child rotated in itself",
+       [&] {
+         child.Rotate({10, 0, 0});
+       }},
+      {"child translated",
+       [&] {
+         child.Translate({0, 1, 0}, Space::World);
+       }},
+      {"grandchild moved",
+       [&] {
+         grandchild.SetLocalPosition({0, 0, 2});
+       }},
+      {"child moved to another parent", [&] { child.SetParent(&other); }},
+      {"new parent moved",
+       [&] {
+         other.SetLocalPosition({-4, 0, 1});
+       }},
+      {"child back, local pose kept", [&] { child.SetParent(&parent, false); }},
+      {"parent turned again",
+       [&] {
+         parent.SetLocalRotation(QuatFromEuler({30, 0, 0}));
+       }},
+  };
+  expectFresh("start");
+  for (const auto& [name, edit] : edits) {
+    edit();
+    expectFresh(name);
   }
 }
 

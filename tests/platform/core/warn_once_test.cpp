@@ -2,6 +2,9 @@
 // a number; numbers written as text (UI parameters) reach integer operations.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/core/warn_once.h"
 #include "platform/testing/harness.h"
 
 namespace platform {
@@ -32,6 +35,24 @@ TEST(WarnOnce, RepeatedFaultsWarnOncePerNameAndArgumentKind) {
   target.SendMessage("Nobody", 1);
   EXPECT_EQ(Log::Count(LogLevel::Warning), before + 3) << "another argument kind is another fault";
   EXPECT_EQ(counter->total, 0) << "nothing else happens";
+}
+
+TEST(WarnOnce, TheTextIsBuiltOnlyWhenItIsLogged) {
+  testing::Harness h;
+  int built = 0;
+  const auto text = [&] {
+    ++built;
+    return std::string("SendMessage Tick has no receiver! (Clock)");
+  };
+  const std::size_t before = Log::Count(LogLevel::Warning);
+  for (int frame = 0; frame < 30; ++frame) WarnOnce("Tick", "Clock", 0, text);
+  EXPECT_EQ(built, 1) << "a repeat neither builds nor logs the text";
+  EXPECT_EQ(Log::Count(LogLevel::Warning), before + 1);
+  WarnOnce("Tick", "Clock", 1, text);
+  WarnOnce("Tick", "Other", 0, text);
+  WarnOnce("Tock", "Clock", 0, text);
+  EXPECT_EQ(built, 4) << "each part of the triple tells faults apart";
+  EXPECT_EQ(Log::Count(LogLevel::Warning), before + 4);
 }
 
 TEST(WarnOnce, DecimalTextReachesIntegerOperations) {
