@@ -1,5 +1,6 @@
 // Size classes of 64 bytes up to 4 KiB, each a list of given-back frames; bigger frames go straight to the
-// heap. Given-back frames are poisoned for AddressSanitizer, so a use after the end still reports.
+// heap. Given-back frames are poisoned for AddressSanitizer (all but their link), so a use after the end
+// still reports.
 #include "platform/core/coroutine_frames.h"
 
 #include <array>
@@ -58,7 +59,7 @@ void* Take(std::size_t size) {
   if (kind <= kClasses) {
     std::lock_guard<std::mutex> guard(pool.lock);
     if (FreeFrame* frame = pool.free[kind]) {
-      UNPOISON(frame, kind * kStep);
+      UNPOISON(frame + 1, kind * kStep - sizeof(FreeFrame));
       pool.free[kind] = frame->next;
       return frame;
     }
@@ -79,7 +80,8 @@ void Give(void* frame, std::size_t size) noexcept {
   auto* free = static_cast<FreeFrame*>(frame);
   free->next = pool.free[kind];
   pool.free[kind] = free;
-  POISON(frame, kind * kStep);
+  // The link stays readable, so that the leak checker follows the list.
+  POISON(free + 1, kind * kStep - sizeof(FreeFrame));
 }
 
 std::uint64_t HeapTakes() {
