@@ -2,6 +2,7 @@
 #include "shell/mobile_ads_manager.h"
 
 #include "platform/services/services.h"
+#include "shell/ad_show_result.h"
 #include "shell/scene_names.h"
 #include "shell/shell_config.h"
 
@@ -116,17 +117,7 @@ void MobileAdsManager::ShowSpecialVideo(std::string nextScene) {
 }
 
 void MobileAdsManager::HandleShowResult(platform::ShowResult result) {
-  switch (result) {
-    case platform::ShowResult::Failed:
-      platform::Log::Error("The ad failed to be shown.");
-      break;
-    case platform::ShowResult::Skipped:
-      platform::Log::Info("The ad was skipped before reaching the end.");
-      break;
-    case platform::ShowResult::Finished:
-      platform::Log::Info("The ad was successfully shown.");
-      break;
-  }
+  LogShowResult(result);
   LoadNextScene();
 }
 

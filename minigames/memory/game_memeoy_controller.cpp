@@ -24,6 +24,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/ad_show_result.h"
 #include "shell/mini_game_exit.h"
 
 namespace {
@@ -358,21 +359,11 @@ void GameMemeoyController::ShowRewardedAd() {
 }
 
 void GameMemeoyController::OnRewardedResult(platform::ShowResult result) {
-  switch (result) {
-    case platform::ShowResult::Failed:
-      platform::Log::Error("The ad failed to be shown.");
-      break;
-    case platform::ShowResult::Skipped:
-      platform::Log::Info("The ad was skipped before reaching the end.");
-      break;
-    case platform::ShowResult::Finished:
-      platform::Log::Info("The ad was successfully shown.");
-      is_gameover = false;
-      step = maxstep;
-      ShowSteps();
-      ShowPanels(true, false, false);
-      break;
-  }
+  if (!LogShowResult(result)) return;
+  is_gameover = false;
+  step = maxstep;
+  ShowSteps();
+  ShowPanels(true, false, false);
 }
 
 void GameMemeoyController::CloseGameAds() {

@@ -20,6 +20,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/ad_show_result.h"
 #include "shell/mini_game_exit.h"
 #include "shell/mobile_ads_manager.h"
 
@@ -343,18 +344,7 @@ void VeerGameController::ShowRewardedAd() {
 }
 
 void VeerGameController::HandleShowResult(platform::ShowResult result) {
-  switch (result) {
-    case platform::ShowResult::Failed:
-      platform::Log::Error("The ad failed to be shown.");
-      break;
-    case platform::ShowResult::Skipped:
-      platform::Log::Info("The ad was skipped before reaching the end.");
-      break;
-    case platform::ShowResult::Finished:
-      platform::Log::Info("The ad was successfully shown.");
-      RewardResumeGame();
-      break;
-  }
+  if (LogShowResult(result)) RewardResumeGame();
 }
 
 void VeerGameController::RewardResumeGame() {
