@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "bench/alloc_counter.h"
+#include "minigames/drawline/content/drawline_levels.h"
 #include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/game_manager.h"
 #include "minigames/drawline/save_file.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
-#include "scenes/drawline/drawline_levels.h"
 #include "scenes/registry.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/drawline/level_solver.h"

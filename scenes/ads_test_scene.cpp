@@ -9,13 +9,13 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/shell_scenes.h"
-#include "scenes/shell_ui.h"
 #include "shell/ads_test.h"
 #include "shell/ads_video.h"
 #include "shell/analytics_set.h"
 #include "shell/scene_names.h"
 #include "shell/shell_config.h"
 #include "shell/ui_select_bg.h"
+#include "shell/widgets/shell_ui.h"
 
 namespace scenes {
 namespace {

@@ -9,13 +9,14 @@
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/hub_scenes.h"
-#include "scenes/hub_widgets.h"
 #include "scenes/mini_game_titles.h"
-#include "scenes/shell_ui.h"
 #include "shell/set_down_load_state.h"
 #include "shell/ui_full_screen_more.h"
 #include "shell/ui_games.h"
 #include "shell/ui_more_games.h"
+#include "shell/widgets/hub_widgets.h"
+#include "shell/widgets/promo_pager.h"
+#include "shell/widgets/shell_ui.h"
 
 namespace scenes {
 namespace {
@@ -60,36 +61,13 @@ constexpr PromotedApp kOneAppPanelApps[3] = {
     {"com.pompomfriends.maplemice", "Maple Mice", "promo_maplemice", "\u273F"},
 };
 
-constexpr PromotedApp kPagerApps[3] = {
-    {"com.pompomfriends.teacuptown", "Teacup Town", "pager_teacuptown", "\u2615"},
-    {"com.pompomfriends.paperplanes", "Paper Planes", "pager_paperplanes", "\u2708"},
-    {"com.pompomfriends.berryhills", "Berry Hills", "pager_berryhills", "\u2618"},
-};
-
 const Color kWhite = Color::White();
-const Color kDim{0, 0, 0, 0.6f};
-const Color kCard{1, 0.97f, 0.9f, 1};
 
 bool IsHidden(int link) {
   for (int hidden : kHiddenLinks) {
     if (hidden == link) return true;
   }
   return false;
-}
-
-// A full-screen layer above the hub; `depth` orders the layers.
-GameObject& Layer(platform::Scene& scene, GameObject& root, const char* name, int depth) {
-  GameObject& go = scene.CreateGameObject(name, &root.transform());
-  auto* panel = go.AddComponent<platform::UIPanel>();
-  panel->rect.SetStretch();
-  panel->depth = depth;
-  return go;
-}
-
-// A dark veil over the whole screen that keeps taps from reaching what is under it.
-void Veil(platform::Scene& scene, GameObject& parent, const char* name) {
-  platform::UISprite& veil = Tile(scene, parent, name, "", {0, 0}, {1280, 720}, kDim, 0);
-  veil.raycastTarget = true;
 }
 
 // The hub object: UIGames, with a short opening clip whose event makes the first install-state check.
@@ -198,61 +176,7 @@ void BuildOneAppPanel(platform::Scene& scene, GameObject& root) {
   more->CloseButton = &close.gameObject();
 }
 
-GameObject& BuildPager(platform::Scene& scene, GameObject& root) {
-  GameObject& layer = Layer(scene, root, "FullScreenMore", 25);
-  auto* pager = layer.AddComponent<UIFullScreenMore>();
-  Veil(scene, layer, "PagerVeil");
-  Tile(scene, layer, "PagerCard", "", {0, 10}, {660, 480}, kCard, 1);
-  Caption(scene, layer, "PagerTitle", "More apps", {0, 210}, {400, 50}, 36, kInk, 2);
-
-  GameObject& view = scene.CreateGameObject("ScrollView", &layer.transform());
-  auto* panel = view.AddComponent<platform::UIPanel>();
-  panel->rect.SetAnchored({0.5f, 0.5f}, {UIFullScreenMore::kPageWidth, 300}, {0, 20});
-  panel->clipping = true;
-  panel->movement = platform::ScrollMovement::Horizontal;
-  panel->depth = 26;
-  pager->scrollViewPanel = panel;
-  for (std::size_t i = 0; i < 3; ++i) {
-    const PromotedApp& app = kPagerApps[i];
-    pager->PageLinks[i] = app.package;
-    const float x = UIFullScreenMore::kPageWidth * static_cast<float>(i);
-    const std::string name = "Page" + std::to_string(i);
-    platform::UISprite& picture = Tile(scene, view, name, app.sprite, {x, 35}, {320, 190}, kWhite, 0);
-    // The pages follow a drag of their pictures.
-    picture.gameObject().AddComponent<platform::UIDragScrollView>();
-    Caption(scene, view, name + " Icon", app.icon, {x, 35}, {320, 190}, 120, kInk, 1);
-    Caption(scene, view, name + " Title", app.title, {x, -95}, {440, 44}, 34, kInk, 1);
-    Caption(scene, view, name + " Text", "Page " + std::to_string(i + 1) + " of 3", {x, -130}, {440, 30}, 20,
-            kInk, 1);
-  }
-
-  Button(scene, layer, "PagerPrevious", "btn_prev", "", "", {-290, 20}, {76, 76}, kWhite, 2,
-         Call(layer, "Previous"));
-  Button(scene, layer, "PagerNext", "btn_next", "", "", {290, 20}, {76, 76}, kWhite, 2, Call(layer, "Next"));
-  for (std::size_t i = 0; i < 3; ++i) {
-    const Vec2 at{(static_cast<float>(i) - 1) * 40, -150};
-    Tile(scene, layer, "Dot" + std::to_string(i), "", at, {18, 18}, Color(0.75f, 0.72f, 0.65f, 1), 2);
-    GameObject& lit =
-        Tile(scene, layer, "DotLit" + std::to_string(i), "", at, {18, 18}, kInk, 3).gameObject();
-    lit.SetActive(false);
-    pager->ScrollBarTag[i] = &lit;
-  }
-  Button(scene, layer, "PagerDownload", "tile_getit", "Get it", "", {0, -192}, {220, 56}, kWhite, 2,
-         Call(layer, "DownLoad"));
-  platform::UIButton& close =
-      Button(scene, layer, "PagerClose", "btn_close", "", "", {300, 220}, {60, 60}, kWhite, 2, {});
-  close.onClick.push_back([self = platform::Ref<GameObject>(layer)] {
-    if (GameObject* p = self.get()) p->SetActive(false);
-  });
-  layer.SetActive(false);
-  return layer;
-}
-
 }  // namespace
-
-GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
-  return BuildPager(scene, root);
-}
 
 void BuildHubScene(platform::Scene& scene) {
   shell_ui::AddMainCamera(scene, Color(0.55f, 0.8f, 0.85f, 1));
@@ -260,7 +184,7 @@ void BuildHubScene(platform::Scene& scene) {
   // The hub's handlers ask the engine UI whether the pointer is over one of its elements.
   shell_ui::AddCanvas(scene);
   UIGames& hub = BuildHub(scene);
-  GameObject& pager = BuildPager(scene, root);
+  GameObject& pager = BuildPromoPager(scene, root);
   BuildHeader(scene, root, hub, pager);
   BuildGameButtons(scene, root, hub);
   BuildLinkButtons(scene, root, hub);

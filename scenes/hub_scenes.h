@@ -1,4 +1,4 @@
-// The mini-game hub "Games" and its promoted-app pager.
+// The mini-game hub "Games".
 #pragma once
 
 #include "platform/core/scene.h"
@@ -6,8 +6,5 @@
 namespace scenes {
 
 void BuildHubScene(platform::Scene& scene);
-
-// The full-screen pager of promoted apps under the toolkit `root`, hidden; the house shows it too.
-platform::GameObject& BuildPromoPager(platform::Scene& scene, platform::GameObject& root);
 
 }  // namespace scenes

@@ -2,8 +2,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "scenes/shell_scenes.h"
-#include "scenes/shell_ui.h"
 #include "shell/loading_scene_manager.h"
+#include "shell/widgets/shell_ui.h"
 
 namespace scenes {
 

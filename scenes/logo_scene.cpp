@@ -1,8 +1,8 @@
 // "Logo": the logo screen the app opens with.
 #include "platform/ui/graphic.h"
 #include "scenes/shell_scenes.h"
-#include "scenes/shell_ui.h"
 #include "shell/logo.h"
+#include "shell/widgets/shell_ui.h"
 
 namespace scenes {
 

@@ -2,10 +2,10 @@
 // scene.
 #include "platform/ui/graphic.h"
 #include "scenes/shell_scenes.h"
-#include "scenes/shell_ui.h"
 #include "shell/scene_names.h"
 #include "shell/shell_config.h"
 #include "shell/start_screen.h"
+#include "shell/widgets/shell_ui.h"
 
 namespace scenes {
 

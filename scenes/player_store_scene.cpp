@@ -10,11 +10,11 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
-#include "scenes/back_key.h"
-#include "scenes/hub_widgets.h"
-#include "scenes/menu_widgets.h"
-#include "scenes/shell_ui.h"
 #include "shell/scene_names.h"
+#include "shell/widgets/back_key.h"
+#include "shell/widgets/hub_widgets.h"
+#include "shell/widgets/menu_widgets.h"
+#include "shell/widgets/shell_ui.h"
 
 namespace scenes {
 namespace {

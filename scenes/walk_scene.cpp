@@ -6,9 +6,9 @@
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/shell_scenes.h"
-#include "scenes/shell_ui.h"
 #include "shell/scene_names.h"
 #include "shell/ui_loading.h"
+#include "shell/widgets/shell_ui.h"
 
 namespace scenes {
 

@@ -5,7 +5,7 @@ Each level is a random Hamiltonian path over the grid (a zig-zag shuffled by man
 pieces; the ends of each piece become a pair of dots. So every level has a solution that fills the grid. A
 cut is kept only when no pair's dots touch and every piece is at least three cells long.
 
-    tools/drawline_levels.py > scenes/drawline/drawline_levels.cpp
+    tools/drawline_levels.py > minigames/drawline/content/drawline_levels.cpp
 """
 import random
 import sys
@@ -73,7 +73,7 @@ def main():
     rng = random.Random(SEED)
     out = sys.stdout
     out.write("// Written by tools/drawline_levels.py: the draw-line puzzle's shipped levels. Do not edit by hand.\n")
-    out.write('#include "scenes/drawline/drawline_levels.h"\n\n')
+    out.write('#include "minigames/drawline/content/drawline_levels.h"\n\n')
     out.write("namespace scenes::drawline {\n\n")
     for m, (rows, cols, low, high) in enumerate(MISSIONS):
         out.write("static const LevelPairs kMission%d[] = {\n" % (m + 1))

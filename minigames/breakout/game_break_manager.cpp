@@ -5,7 +5,7 @@
 
 #include "minigames/breakout/ball.h"
 #include "minigames/breakout/block.h"
-#include "minigames/stored_int.h"
+#include "minigames/shared/stored_int.h"
 #include "pet/little_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_source.h"

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "minigames/stored_int.h"
+#include "minigames/shared/stored_int.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/reset_registry.h"

@@ -10,7 +10,7 @@
 #include "minigames/memory/card_properties.h"
 #include "minigames/memory/extensions.h"
 #include "minigames/memory/memory_rules.h"
-#include "minigames/stored_int.h"
+#include "minigames/shared/stored_int.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"

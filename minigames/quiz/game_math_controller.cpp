@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "minigames/stored_int.h"
+#include "minigames/shared/stored_int.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"

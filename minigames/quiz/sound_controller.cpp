@@ -1,7 +1,7 @@
 // The quiz's sounds and mute switch.
 #include "minigames/quiz/sound_controller.h"
 
-#include "minigames/stored_int.h"
+#include "minigames/shared/stored_int.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"

@@ -6,8 +6,8 @@
 
 #include "minigames/shared/copy_pool.h"
 #include "minigames/shared/shown_text.h"
+#include "minigames/shared/stored_int.h"
 #include "minigames/shared/tagged_call.h"
-#include "minigames/stored_int.h"
 #include "minigames/veer/veer_rules.h"
 #include "pet/little_game_data.h"
 #include "platform/anim/animation.h"

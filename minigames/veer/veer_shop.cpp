@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "minigames/stored_int.h"
+#include "minigames/shared/stored_int.h"
 #include "minigames/veer/veer_game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

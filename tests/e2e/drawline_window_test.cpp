@@ -5,12 +5,12 @@
 
 #include <sstream>
 
+#include "minigames/drawline/content/drawline_levels.h"
 #include "minigames/drawline/game_manager.h"
 #include "minigames/drawline/save_file.h"
 #include "platform/render/camera.h"
 #include "platform/render/png.h"
 #include "platform/testing/harness.h"
-#include "scenes/drawline/drawline_levels.h"
 #include "shell/scene_names.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/minigames/drawline/level_solver.h"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "house/house_config.h"
 #include "pet/pet_links.h"
 #include "pet/player_prefs_key.h"
 #include "pet/repeat_state_machine.h"
@@ -31,7 +32,6 @@
 #include "props/item_anim.h"
 #include "props/item_diantai.h"
 #include "props/item_radio.h"
-#include "scenes/house_config.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The radio with its clock, the socket appliance and the pausable prop of the gift show.
 #include "props/item_radio.h"
 
+#include "house/props/room_shows.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/wall_clock.h"
@@ -8,7 +9,6 @@
 #include "props/item_anim.h"
 #include "props/item_diantai.h"
 #include "props/move_items2.h"
-#include "scenes/room_shows.h"
 #include "tests/props/play_fixture.h"
 
 namespace {

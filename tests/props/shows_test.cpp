@@ -1,6 +1,7 @@
 // The prop shows, the path walk and the entrance, on the rooms that carry them.
 #include <gtest/gtest.h>
 
+#include "house/props/room_shows.h"
 #include "pet/player_ani_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -12,7 +13,6 @@
 #include "props/move_items2.h"
 #include "props/move_items3.h"
 #include "props/move_prologue.h"
-#include "scenes/room_shows.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
+#include "house/game_scene.h"
 #include "platform/testing/harness.h"
-#include "scenes/game_scene.h"
 
 namespace shell {
 namespace {

@@ -8,13 +8,13 @@
 
 #include <filesystem>
 
+#include "house/game_scene.h"
 #include "pet/repeat_state_machine.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/microphone.h"
 #include "platform/prefs/prefs.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_system.h"
-#include "scenes/game_scene.h"
 
 namespace shell {
 namespace {

@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "minigames/drawline/content/drawline_levels.h"
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/game_manager.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
-#include "scenes/drawline/drawline_levels.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/drawline/level_solver.h"
 

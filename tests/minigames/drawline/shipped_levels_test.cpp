@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "scenes/drawline/drawline_levels.h"
+#include "minigames/drawline/content/drawline_levels.h"
 #include "tests/minigames/drawline/level_solver.h"
 
 namespace GameDrawLine {

@@ -5,7 +5,7 @@
 
 #include "hop_recorder.h"
 #include "minigames/hop/hop_player.h"
-#include "minigames/hop/hop_scene_bits.h"
+#include "minigames/hop/hop_scene_behaviours.h"
 #include "minigames/shared/copy_pool.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"

@@ -1,6 +1,6 @@
 // The small scene behaviours the shipped scene does not lean on: the sound toggle, colour and transform
 // randomisers, removal behind the camera.
-#include "minigames/hop/hop_scene_bits.h"
+#include "minigames/hop/hop_scene_behaviours.h"
 
 #include <gtest/gtest.h>
 

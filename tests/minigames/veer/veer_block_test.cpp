@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/shared/copy_pool.h"
-#include "minigames/veer/veer_scene_bits.h"
+#include "minigames/veer/veer_scene_behaviours.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
 #include "tests/minigames/veer/veer_fixture.h"

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "house/game_scene.h"
 #include "platform/input/input.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/testing/harness.h"
-#include "scenes/game_scene.h"
 
 namespace platform::sdl {
 namespace {

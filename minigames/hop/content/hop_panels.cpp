@@ -1,0 +1,130 @@
+// The hopper's panels on the toolkit UI: the start screen with the character shop (the pause panel), the
+// in-game HUD, game over and victory. Texts the game writes are named as the controller looks them up.
+#include <string>
+
+#include "minigames/hop/content/hop_scene.h"
+#include "minigames/hop/hop_game_controller.h"
+#include "minigames/hop/hop_load_level.h"
+#include "minigames/hop/hop_shop.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_widget.h"
+#include "shell/widgets/hub_widgets.h"
+#include "shell/widgets/shell_ui.h"
+
+namespace scenes::hop_scene {
+
+using namespace hub_widgets;
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+const Color kCard{1.0f, 0.97f, 0.9f, 0.96f};
+const Color kGo{0.56f, 0.86f, 0.45f, 1};
+const Color kLeave{0.98f, 0.8f, 0.5f, 1};
+const Color kWhiteInk{1, 1, 1, 1};
+
+GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name) {
+  GameObject& panel = scene.CreateGameObject(name, &root.transform());
+  panel.AddComponent<platform::UIWidget>();
+  return panel;
+}
+
+// The character shop on the start screen: a button per character with its price until it is bought.
+void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerObject) {
+  Tile(scene, parent, "ShopCard", "tile_shop", {300, 10}, {560, 440}, kCard, 0);
+  Caption(scene, parent, "ShopTitle", "Pick your plush", {300, 190}, {520, 50}, 34, kInk, 1);
+  GameObject& shopObject = scene.CreateGameObject("Shop", &parent.transform());
+  auto* shop = shopObject.AddComponent<Hopway::HopShop>();
+  shop->coinsText = Caption(scene, parent, "TextCoins", "", {300, 140}, {520, 40}, 28, kInk, 1).gameObject();
+  struct Offer {
+    const char* name;
+    const char* caption;
+    Color tint;
+    int lockState, price;
+    const char* key;
+  };
+  const Offer offers[] = {{"Item0", "Bunny", Color(0.97f, 0.93f, 0.9f, 1), 1, 0, "HopBunnyUnlock"},
+                          {"Item1", "Bear", Color(0.8f, 0.62f, 0.46f, 1), 0, 100, "HopBearUnlock"},
+                          {"Item2", "Mint", Color(0.66f, 0.9f, 0.8f, 1), 0, 150, "HopMintUnlock"}};
+  float x = 130;
+  for (int i = 0; i < 3; ++i) {
+    const Offer& o = offers[i];
+    platform::UIButton& button =
+        Button(scene, parent, o.name, "tile_character", o.caption, "", {x, 10}, {150, 170}, o.tint, 2,
+               Call(shopObject, "BuyItem", std::to_string(i)));
+    Caption(scene, button.gameObject(), "TextPrice", "", {0, -60}, {150, 36}, 26, kInk, 4);
+    shop->shopItems.push_back(Hopway::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
+    x += 170;
+  }
+  Button(scene, parent, "PlayChosenButton", "tile_go", "Play as this plush", "", {300, -150}, {380, 70}, kGo,
+         2, Call(controllerObject, "Restart"));
+}
+
+GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject& controllerObject) {
+  GameObject& panel = Panel(scene, root, "PausePanel");
+  Tile(scene, panel, "StartCard", "tile_start", {-300, 10}, {520, 440}, kCard, 0);
+  Caption(scene, panel, "Title", "Plush Hop", {-300, 170}, {480, 80}, 64, kInk, 1);
+  Caption(scene, panel, "HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24, kInk, 1);
+  platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 50}, {480, 40}, 28, kInk, 1);
+  start.gameObject().AddComponent<Hopway::HopTextByPlatform>();
+  Button(scene, panel, "PlayButton", "tile_go", "Play", "\u25B6", {-300, -50}, {300, 120}, kGo, 2,
+         Call(controllerObject, "Unpause"));
+  Button(scene, panel, "GamesButton", "tile_leave", "\u25C0 Games", "", {-300, -160}, {260, 64}, kLeave, 2,
+         Call(controllerObject, "MainMenu"));
+  AddShop(scene, panel, controllerObject);
+  return panel;
+}
+
+GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
+                   Hopway::HopGameController& controller) {
+  GameObject& hud = Panel(scene, root, "GamePanel");
+  Tile(scene, hud, "ScoreCard", "tile_score", {-520, 300}, {220, 100}, Color(1, 1, 1, 0.85f), 0);
+  controller.scoreText =
+      Caption(scene, hud, "TextScore", "0", {-520, 300}, {220, 90}, 64, kInk, 1).gameObject();
+  Caption(scene, hud, "LivesLabel", "\u2665", {-600, 220}, {60, 50}, 40, Color(0.9f, 0.25f, 0.35f, 1), 1);
+  controller.livesText =
+      Caption(scene, hud, "TextLives", "", {-550, 220}, {60, 50}, 36, kInk, 1).gameObject();
+  Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
+         Call(controllerObject, "Pause"));
+  // The power-up: double score while its ring drains.
+  platform::UISprite& icon =
+      Tile(scene, hud, "PowerupIcon", "tile_power", {440, 300}, {110, 90}, Color(0.95f, 0.5f, 0.62f, 1), 1);
+  Caption(scene, icon.gameObject(), "PowerupText", "x2", {0, 8}, {110, 60}, 40, kWhiteInk, 3);
+  platform::UISprite& fill =
+      Tile(scene, icon.gameObject(), "FillAmount", "", {0, -34}, {96, 12}, Color(1, 0.9f, 0.3f, 1), 2);
+  fill.type = platform::SpriteType::Filled;
+  controller.powerups.resize(1);
+  controller.powerups[0].icon = icon.gameObject();
+  return hud;
+}
+
+// Game over and victory: the result texts and the ways on.
+GameObject& AddResults(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
+                       const char* name, const char* title, bool coins) {
+  GameObject& panel = Panel(scene, root, name);
+  Tile(scene, panel, "ResultCard", "tile_result", {0, 0}, {560, 460}, kCard, 0);
+  Caption(scene, panel, "Title", title, {0, 170}, {520, 80}, 60, kInk, 1);
+  Caption(scene, panel, "TextScore", "", {0, 90}, {520, 50}, 40, kInk, 1);
+  Caption(scene, panel, "TextHighScore", "", {0, 35}, {520, 46}, 34, kInk, 1);
+  if (coins) Caption(scene, panel, "TextCoin", "", {0, -18}, {520, 44}, 32, Color(0.75f, 0.5f, 0.05f, 1), 1);
+  Button(scene, panel, "RestartButton", "tile_go", "Hop again", "", {-130, -140}, {230, 80}, kGo, 2,
+         Call(controllerObject, "Restart"));
+  Button(scene, panel, "GamesButton", "tile_leave", "\u25C0 Games", "", {130, -140}, {230, 80}, kLeave, 2,
+         Call(controllerObject, "MainMenu"));
+  return panel;
+}
+
+}  // namespace
+
+void AddPanels(platform::Scene& scene, Hopway::HopGameController& controller, GameObject& controllerObject) {
+  GameObject& root = shell_ui::AddToolkitRoot(scene);
+  controller.gameCanvas = AddHud(scene, root, controllerObject, controller);
+  controller.pauseCanvas = AddStartScreen(scene, root, controllerObject);
+  controller.gameOverCanvas = AddResults(scene, root, controllerObject, "GameOverPanel", "Game over", true);
+  controller.victoryCanvas = AddResults(scene, root, controllerObject, "VictoryPanel", "You made it!", false);
+}
+
+}  // namespace scenes::hop_scene

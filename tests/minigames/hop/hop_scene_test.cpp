@@ -1,0 +1,175 @@
+// "GameHop" as it ships: its start screen, real trigger contacts with cars, logs and the river, and the end
+// of a game through the panels.
+#include "minigames/hop/content/hop_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "minigames/hop/hop_block.h"
+#include "minigames/hop/hop_game_controller.h"
+#include "minigames/hop/hop_player.h"
+#include "pet/player_prefs_key.h"
+#include "platform/core/engine.h"
+#include "platform/testing/harness.h"
+#include "shell/scene_names.h"
+
+namespace {
+
+using Hopway::HopGameController;
+using Hopway::HopPlayer;
+using platform::GameObject;
+using platform::testing::Harness;
+
+class HopScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.ads().video.SetReady("rewardedVideo", false);
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    game = h.FindObjectOfType<HopGameController>();
+    ASSERT_TRUE(game);
+    bunny = h.Find("Bunny");
+    ASSERT_TRUE(bunny);
+  }
+  // The first object named `name` under a lane copy named `lane`.
+  GameObject* FirstIn(const char* lane, const char* name) {
+    for (const auto& go : h.engine().activeScene().objects()) {
+      if (go->name != lane || !go->activeInHierarchy()) continue;
+      if (platform::Transform* t = go->transform().Find(name)) return &t->gameObject();
+    }
+    return nullptr;
+  }
+
+  Harness h;
+  HopGameController* game = nullptr;
+  GameObject* bunny = nullptr;
+};
+
+TEST_F(HopScene, OpensPausedWithLanesAheadAndOnePlushChosen) {
+  EXPECT_TRUE(game->isPaused);
+  EXPECT_EQ(h.engine().time.timeScale, 0);
+  EXPECT_EQ(game->lanesCreated, 20);
+  EXPECT_EQ(game->mainMenuLevelName, SceneNames::kGames);
+  EXPECT_TRUE(bunny->activeSelf());
+  EXPECT_FALSE(h.Find("Bear"));
+  EXPECT_EQ(h.TextOf("TextStart"), "CLICK TO START");
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_FALSE(game->isPaused);
+  EXPECT_EQ(h.engine().time.timeScale, 1);
+}
+
+TEST_F(HopScene, AStoredChoiceShowsThatPlush) {
+  h.prefs().SetInt("CurrentPlayer", 1);
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+  EXPECT_FALSE(h.Find("Bunny"));
+  EXPECT_TRUE(h.Find("Bear"));
+}
+
+TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
+  game->Unpause();
+  h.PressKey("up");
+  h.StepSeconds(0.6);
+  EXPECT_EQ(game->score, 1);
+  GameObject* car = nullptr;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->name == "RedCar(Clone)" || go->name == "BlueCar(Clone)" || go->name == "YellowCar(Clone)") {
+      car = go.get();
+      break;
+    }
+  }
+  ASSERT_TRUE(car);
+  bunny->transform().SetPosition(car->transform().position());
+  h.Step(2);
+  EXPECT_FALSE(bunny->activeSelf()) << "run over";
+  h.StepSeconds(1);
+  EXPECT_TRUE(game->isGameOver) << "no video to continue with";
+  EXPECT_EQ(game->lives, 1);
+}
+
+TEST_F(HopScene, LandingOnALogRidesItAndMissingEveryLogSinks) {
+  game->Unpause();
+  auto* player = bunny->GetComponent<HopPlayer>();
+  GameObject* seat = FirstIn("RiverLane(Clone)", "ShortLog(Clone)/Seat");
+  if (!seat) seat = FirstIn("RiverLane(Clone)", "LongLog(Clone)/Seat");
+  ASSERT_TRUE(seat);
+  bunny->transform().SetPosition(seat->transform().position() + platform::Vec3(-1, 0, 0));
+  HopPlayer::targetPosition = bunny->transform().position();
+  h.Step(2);
+  player->Move("forward");
+  h.StepSeconds(0.5);
+  ASSERT_TRUE(player->attachedToObject.get()) << "landed on the log";
+  EXPECT_TRUE(bunny->activeSelf());
+  // Off the side of the river lane, far from any log: into the water.
+  GameObject* water = FirstIn("RiverLane(Clone)", "WaterSurface");
+  ASSERT_TRUE(water);
+  player->Detach();
+  bunny->transform().SetPosition(water->transform().position() + platform::Vec3(-0.8f, 1, 8.5f));
+  HopPlayer::targetPosition = bunny->transform().position();
+  player->isMoving = false;
+  player->Move("forward");
+  h.StepSeconds(1);
+  EXPECT_FALSE(bunny->activeSelf()) << "sank or swept into the rapids";
+}
+
+TEST_F(HopScene, GameOverPanelsPayAndOfferTheWayBack) {
+  h.prefs().SetInt("GameCoins", 100);
+  game->Unpause();
+  game->score = 9;
+  game->GameOverSet();
+  h.Step();
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 112);
+  EXPECT_EQ(h.TextOf("TextCoin"), "Coin 3");
+  ASSERT_TRUE(h.TapWidget("GameOverPanel/GamesButton"));
+  h.Step();
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
+}
+
+// Walks an invulnerable hopper forward until `lanes` lanes have been laid: lanes are laid ahead and parked
+// behind all the while, and its touches run their rules.
+void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes) {
+  while (game.lanesCreated < lanes) {
+    if (player.attachedToObject.get()) player.Detach();
+    player.transform().SetPosition({player.transform().position().x + 1.0f / 3.0f, 0, 0});
+    HopPlayer::targetPosition = player.transform().position();
+    h.Step();
+  }
+}
+
+// Where every object in play stands, in creation order.
+std::vector<std::pair<std::string, platform::Vec3>> InPlay(Harness& h) {
+  std::vector<std::pair<std::string, platform::Vec3>> shown;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->activeInHierarchy()) shown.emplace_back(go->name, go->transform().position());
+  }
+  return shown;
+}
+
+TEST(HopSceneLongRun, LanesAreLaidAgainFromThePoolSoTheSceneStaysBoundedAndSeededRunsRepeat) {
+  std::vector<std::pair<std::string, platform::Vec3>> runs[2];
+  for (auto& run : runs) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    auto* game = h.FindObjectOfType<HopGameController>();
+    auto* player = h.FindObjectOfType<HopPlayer>();
+    game->Unpause();
+    player->isInvulnerable = true;
+    WalkUntil(h, *game, *player, 300);
+    const auto& objects = h.engine().activeScene().objects();
+    const std::size_t warm = objects.size();
+    const std::int64_t newest = objects.back()->GetInstanceID();
+    WalkUntil(h, *game, *player, 700);
+    int laneCopies = 0;
+    for (const auto& go : objects) laneCopies += go->name.ends_with("Lane(Clone)") ? 1 : 0;
+    EXPECT_LT(laneCopies, 100) << "700 lanes laid from a few dozen copies";
+    EXPECT_LT(objects.size(), warm + warm / 5) << "the scene barely grows after it is warm";
+    // 400 lanes of some 40 objects each were laid meanwhile; a few new copies were built for them.
+    EXPECT_LT(objects.back()->GetInstanceID() - newest, static_cast<std::int64_t>(warm / 2));
+    run = InPlay(h);
+  }
+  EXPECT_EQ(runs[0], runs[1]) << "the same seed lays the same lanes, traffic and items";
+}
+
+}  // namespace
