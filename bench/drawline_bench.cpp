@@ -8,9 +8,9 @@
 
 #include "bench/alloc_counter.h"
 #include "minigames/drawline/content/drawline_levels.h"
-#include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/game_manager.h"
+#include "minigames/drawline/progress_store.h"
 #include "minigames/drawline/save_file.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
@@ -139,7 +139,7 @@ void BM_DrawLineSave(benchmark::State& state) {
   {
     platform::testing::Harness h{platform::testing::HarnessOptions{.dataDir = dir}};
     h.LoadScene(SceneNames::kGameDrawLineMenu);
-    GameDrawLine::DataManager& data = *GameDrawLine::DataManager::instance;
+    GameDrawLine::ProgressStore& data = *GameDrawLine::ProgressStore::instance;
     const int syncsBefore = GameDrawLine::save_file::SyncCount();
     std::int64_t saves = 0;
     for (auto _ : state) {

@@ -19,11 +19,11 @@ using platform::GameObject;
 
 // Walks the invulnerable hopper forward a third of a unit a frame, through trees, cars and logs alike, so
 // lanes are laid ahead and removed behind all the time and its touches run their rules.
-void Advance(platform::testing::Harness& h, Hopway::HopPlayer& player) {
+void Advance(platform::testing::Harness& h, GameHop::HopPlayer& player) {
   if (player.attachedToObject.get()) player.Detach();
   const platform::Vec3 next = player.transform().position() + platform::Vec3(1.0f / 3.0f, 0, 0);
   player.transform().SetPosition({next.x, 0, 0});
-  Hopway::HopPlayer::targetPosition = player.transform().position();
+  GameHop::HopPlayer::targetPosition = player.transform().position();
   h.Step();
 }
 
@@ -36,8 +36,8 @@ void BM_HopFrame(benchmark::State& state) {
     state.SkipWithError("GameHop is not registered");
     return;
   }
-  auto* game = h.FindObjectOfType<Hopway::HopGameController>();
-  auto* player = h.FindObjectOfType<Hopway::HopPlayer>();
+  auto* game = h.FindObjectOfType<GameHop::HopGameController>();
+  auto* player = h.FindObjectOfType<GameHop::HopPlayer>();
   game->Unpause();
   player->isInvulnerable = true;
   while (game->lanesCreated < 300) Advance(h, *player);

@@ -7,8 +7,8 @@
 #include "platform/sdl/offscreen_capture.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
-#include "shell/screen_shot_control.h"
-#include "shell/ui_out_door.h"
+#include "shell/house_menu.h"
+#include "shell/screenshot_panel.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool OpenHouse(platform::testing::Harness& h, benchmark::State& state) {
     return false;
   }
   h.StepSeconds(6.0);
-  UIOutDoor* menu = UIOutDoor::instance.get();
+  HouseMenu* menu = HouseMenu::instance.get();
   if (!menu || !menu->MainPanel->activeSelf()) {
     state.SkipWithError("the house menu is not up");
     return false;
@@ -44,7 +44,7 @@ void BM_ScreenshotCapture(benchmark::State& state) {
   };
   platform::testing::Harness h(options);
   if (!OpenHouse(h, state)) return;
-  auto* shot = h.FindObjectOfType<ScreenShotControl>();
+  auto* shot = h.FindObjectOfType<ScreenshotPanel>();
   for (auto _ : state) {
     shot->CaptureRenderTexture();
     state.PauseTiming();

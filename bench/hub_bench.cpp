@@ -5,9 +5,9 @@
 #include "bench/scene_frames.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
+#include "shell/game_hub.h"
+#include "shell/one_app_promo.h"
 #include "shell/scene_names.h"
-#include "shell/ui_games.h"
-#include "shell/ui_more_games.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ void BM_HubFrame(benchmark::State& state) {
     return;
   }
   h.StepSeconds(1.0);
-  if (auto* more = h.FindObjectOfType<UIMoreGames>()) more->CloseMore();
+  if (auto* more = h.FindObjectOfType<OneAppPromo>()) more->CloseMore();
   h.StepSeconds(1.0);
-  auto* hub = h.FindObjectOfType<UIGames>();
+  auto* hub = h.FindObjectOfType<GameHub>();
   if (!hub || hub->CurrentIndex != static_cast<int>(hub->SetState.size())) {
     state.SkipWithError("the hub did not settle");
     return;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bench/scene_frames.h"
-#include "minigames/jumper/game_jump_manager.h"
-#include "minigames/jumper/plane_controller.h"
+#include "minigames/jumper/jumper_game.h"
+#include "minigames/jumper/platform_controller.h"
 #include "minigames/jumper/player_controller.h"
 #include "minigames/jumper/spawner_controller.h"
 #include "platform/testing/harness.h"
@@ -17,7 +17,7 @@
 namespace {
 
 std::size_t CourseObjects(platform::testing::Harness& h) {
-  std::vector<GameJump::PlaneController*> planes;
+  std::vector<GameJump::PlatformController*> planes;
   h.engine().FindObjectsOfType(planes, true);
   std::vector<GameJump::SpawnerController*> rows;
   h.engine().FindObjectsOfType(rows, true);
@@ -52,8 +52,8 @@ void BM_JumperFrame(benchmark::State& state) {
   bench::StepSceneFrames(state, h);
   state.counters["course_objects"] = static_cast<double>(CourseObjects(h));
   state.counters["course_objects_most"] = static_cast<double>(most);
-  state.counters["pooled_planes"] = static_cast<double>(GameJump::GameJumpManager::freePlanes.size());
-  state.counters["pooled_golds"] = static_cast<double>(GameJump::GameJumpManager::freeGolds.size());
+  state.counters["pooled_planes"] = static_cast<double>(GameJump::JumperGame::freePlanes.size());
+  state.counters["pooled_golds"] = static_cast<double>(GameJump::JumperGame::freeGolds.size());
 }
 BENCHMARK(BM_JumperFrame);
 

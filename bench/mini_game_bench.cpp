@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
-#include "minigames/memory/game_memeoy_controller.h"
+#include "minigames/memory/memory_game_controller.h"
 #include "minigames/quiz/game_math_controller.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
@@ -19,7 +19,7 @@ void BM_MemoryDealFrame(benchmark::State& state) {
     state.SkipWithError("GameMemory is not registered");
     return;
   }
-  auto* game = h.FindObjectOfType<GameMemeoyController>();
+  auto* game = h.FindObjectOfType<MemoryGameController>();
   game->pairCount = 7;
   game->RestartGame();
   h.Step(3);

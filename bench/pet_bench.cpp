@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/scene_frames.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "pet/repeat_state_machine.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
@@ -20,9 +20,9 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
   }
   // Past the entrance and the camera's swing: the pet idles and the voice machine listens.
   h.StepSeconds(6.0);
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
+  auto* pet = h.FindObjectOfType<PetController>();
   if (!pet || !pet->playerAni->GetCurrentAnimatorStateInfo(0).IsTag("Idle") ||
-      pet->repeatSet->currentState() != AnimalsStates::Idle) {
+      pet->repeatSet->currentState() != RepeatStates::Idle) {
     state.SkipWithError("the pet is not idle and listening");
     return;
   }

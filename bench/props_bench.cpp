@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/testing/harness.h"
+#include "props/ball_play.h"
+#include "props/frisbee_fetch.h"
 #include "props/item_radio.h"
-#include "props/move_item_ball.h"
-#include "props/move_item_fris_bee.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -32,8 +32,8 @@ void Report(benchmark::State& state, std::uint64_t allocations, std::int64_t fra
 void BM_BallPlayFrame(benchmark::State& state) {
   platform::testing::Harness h;
   if (!EnterLivingRoom(state, h)) return;
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
-  auto* ball = h.FindObjectOfType<MoveItemBall>();
+  auto* pet = h.FindObjectOfType<PetController>();
+  auto* ball = h.FindObjectOfType<BallPlay>();
   pet->ClickAniButton("11");
   h.StepSeconds(3.7);
   h.Tap(h.ScreenPointOf("ThrowBall"));
@@ -65,8 +65,8 @@ BENCHMARK(BM_BallPlayFrame);
 void BM_FrisbeePlayFrame(benchmark::State& state) {
   platform::testing::Harness h;
   if (!EnterLivingRoom(state, h)) return;
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
-  auto* frisbee = h.FindObjectOfType<MoveItemFrisBee>();
+  auto* pet = h.FindObjectOfType<PetController>();
+  auto* frisbee = h.FindObjectOfType<FrisbeeFetch>();
   std::uint64_t allocations = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {

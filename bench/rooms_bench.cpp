@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
-#include "pet/can_drag_player.h"
-#include "pet/drag_player_ani.h"
-#include "pet/player_ani_controller.h"
-#include "pet/player_move.h"
+#include "pet/pet_controller.h"
+#include "pet/pet_drag.h"
+#include "pet/room_button_panel.h"
+#include "pet/yard_walk.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
@@ -37,8 +37,8 @@ void BM_YardWalkFrame(benchmark::State& state) {
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
   if (!Enter(state, h, "ZidodorOutDoor")) return;
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
-  PlayerMove* walk = pet ? pet->GetComponent<PlayerMove>() : nullptr;
+  auto* pet = h.FindObjectOfType<PetController>();
+  YardWalk* walk = pet ? pet->GetComponent<YardWalk>() : nullptr;
   if (!walk) {
     state.SkipWithError("the yard's pet cannot walk");
     return;
@@ -80,7 +80,7 @@ void BM_DragFrame(benchmark::State& state) {
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
   if (!Enter(state, h, "GameScene")) return;
-  auto* panel = h.FindObjectOfType<CanDragPlayer>();
+  auto* panel = h.FindObjectOfType<RoomButtonPanel>();
   h.PointerDown({80, 130});
   const Vec2 belly = h.ScreenPointOf("Belly");
   h.PointerMove(belly);

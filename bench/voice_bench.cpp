@@ -34,7 +34,7 @@ void ReportAllocations(benchmark::State& state, std::uint64_t allocations, std::
 
 void BM_VoiceMachineIdleAllocs(benchmark::State& state) {
   VoiceRig rig;
-  rig.machine->SetCurrentState(AnimalsStates::Idle);
+  rig.machine->SetCurrentState(RepeatStates::Idle);
   // Round the looping buffer once so its wrap is part of the steady state.
   for (int i = 0; i < 500; ++i) rig.engine.RunFrame(kFrame);
   const std::uint64_t before = bench::AllocationCount();
@@ -44,7 +44,7 @@ void BM_VoiceMachineIdleAllocs(benchmark::State& state) {
     ++frames;
   }
   const std::uint64_t allocations = bench::AllocationCount() - before;
-  if (rig.machine->currentState() != AnimalsStates::Idle) state.SkipWithError("left Idle");
+  if (rig.machine->currentState() != RepeatStates::Idle) state.SkipWithError("left Idle");
   ReportAllocations(state, allocations, frames);
 }
 BENCHMARK(BM_VoiceMachineIdleAllocs);
@@ -52,10 +52,10 @@ BENCHMARK(BM_VoiceMachineIdleAllocs);
 void BM_VoiceMachineListenAllocs(benchmark::State& state) {
   VoiceRig rig;
   rig.engine.System<platform::Microphone>().simulated().SetSignal([](double) { return 0.3f; });
-  rig.machine->SetCurrentState(AnimalsStates::Idle);
-  for (int i = 0; i < 10 && rig.machine->currentState() != AnimalsStates::Listen; ++i)
+  rig.machine->SetCurrentState(RepeatStates::Idle);
+  for (int i = 0; i < 10 && rig.machine->currentState() != RepeatStates::Listen; ++i)
     rig.engine.RunFrame(kFrame);
-  if (rig.machine->currentState() != AnimalsStates::Listen) {
+  if (rig.machine->currentState() != RepeatStates::Listen) {
     state.SkipWithError("never started listening");
     return;
   }
@@ -69,7 +69,7 @@ void BM_VoiceMachineListenAllocs(benchmark::State& state) {
     allocations += bench::AllocationCount() - before;
     ++frames;
   }
-  if (rig.machine->currentState() != AnimalsStates::Listen) state.SkipWithError("left Listen");
+  if (rig.machine->currentState() != RepeatStates::Listen) state.SkipWithError("left Listen");
   ReportAllocations(state, allocations, frames);
 }
 BENCHMARK(BM_VoiceMachineListenAllocs);

@@ -103,7 +103,7 @@ void BuildBedRoom(platform::Scene& scene) {
   BuildBed(scene);
   BuildNightstand(scene);
   BuildWardrobe(scene);
-  PlayerAniController& pet = room_kit::Pet(scene, PlayerAniController::SceneType::BedRoom, {-0.2f, 0, 0.9f});
+  PetController& pet = room_kit::Pet(scene, PetController::SceneType::BedRoom, {-0.2f, 0, 0.9f});
   BuildRoomControls(scene, {-2.4f, 1.4f, -0.8f, 2.6f}, SceneNames::kBedRoom);
   BuildBedRoomProps(scene, pet);
 }

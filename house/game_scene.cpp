@@ -4,13 +4,13 @@
 #include "house/game_scene.h"
 
 #include "house/house_config.h"
-#include "house/house_menu.h"
+#include "house/house_menu_layout.h"
 #include "house/house_pet.h"
 #include "house/living_room_look.h"
 #include "house/room_controls.h"
 #include "house/room_props.h"
 #include "pet/look/pet_animator.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
@@ -161,8 +161,8 @@ void BuildGameScene(platform::Scene& scene) {
   marker.transform().SetEulerAngles({-90, 0, 0});
 
   GameObject& spot = scene.CreateGameObject("PlayerPos");
-  PlayerAniController& pet =
-      BuildHousePet(scene, PlayerAniController::SceneType::LivingRoom, spot.transform().position(), config);
+  PetController& pet =
+      BuildHousePet(scene, PetController::SceneType::LivingRoom, spot.transform().position(), config);
   pet.PlayerPos = &spot.transform();
   pet.objItem = {&plant, &lamp};
   if (platform::Animator* animator = pet.GetComponent<platform::Animator>()) {

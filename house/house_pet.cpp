@@ -74,8 +74,8 @@ void BuildSelectParticle(platform::Scene& scene, platform::Transform& pet) {
 
 }  // namespace
 
-PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::SceneType room, Vec3 position,
-                                   const HouseConfig& config) {
+PetController& BuildHousePet(platform::Scene& scene, PetController::SceneType room, Vec3 position,
+                             const HouseConfig& config) {
   GameObject& pet = scene.CreateGameObject(kPetObjectName);
   pet.tag = "Player";
   pet.transform().SetPosition(position);
@@ -138,7 +138,7 @@ PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::
   auto* repeat = pet.AddComponent<RepeatStateMachine>();
   repeat->AudioSouceSet = voice;
 
-  auto* controller = pet.AddComponent<PlayerAniController>();
+  auto* controller = pet.AddComponent<PetController>();
   controller->CurrentScene = room;
   const PetSounds& bank = PetSoundBank();
   controller->TouchActions = bank.touchActions;

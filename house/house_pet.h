@@ -3,7 +3,7 @@
 #pragma once
 
 #include "house/house_config.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/core/scene.h"
 
 namespace scenes {
@@ -12,7 +12,7 @@ inline constexpr const char* kPetObjectName = "Pet";
 
 // Builds the pet at `position` (facing the camera along -Z) for a room of type `room`. The room sets the
 // controller's PlayerPos, objItem and playerMove.
-PlayerAniController& BuildHousePet(platform::Scene& scene, PlayerAniController::SceneType room,
-                                   platform::Vec3 position, const HouseConfig& config);
+PetController& BuildHousePet(platform::Scene& scene, PetController::SceneType room, platform::Vec3 position,
+                             const HouseConfig& config);
 
 }  // namespace scenes

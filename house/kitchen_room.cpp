@@ -134,8 +134,7 @@ void BuildKitchenRoom(platform::Scene& scene) {
   BuildStove(scene);
   BuildCounter(scene);
   BuildTable(scene);
-  PlayerAniController& pet =
-      room_kit::Pet(scene, PlayerAniController::SceneType::KitchenRoom, {0.4f, 0, 0.8f});
+  PetController& pet = room_kit::Pet(scene, PetController::SceneType::KitchenRoom, {0.4f, 0, 0.8f});
   BuildRoomControls(scene, {-1.8f, 2.8f, -0.8f, 2.6f}, SceneNames::kKitchenRoom);
   BuildKitchenProps(scene, pet);
 }

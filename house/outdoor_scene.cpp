@@ -5,7 +5,7 @@
 #include "house/room_controls.h"
 #include "house/room_kit.h"
 #include "house/room_props.h"
-#include "pet/player_move.h"
+#include "pet/yard_walk.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/nav/nav_mesh.h"
@@ -126,12 +126,12 @@ void BuildClickCircle(platform::Scene& scene) {
 }
 
 // The pet with its walk; the yard's play dispatcher starts and ends the walks.
-PlayerAniController& BuildWalkingPet(platform::Scene& scene) {
-  PlayerAniController& pet = room_kit::Pet(scene, PlayerAniController::SceneType::OutDoor, {0, 0, -1});
+PetController& BuildWalkingPet(platform::Scene& scene) {
+  PetController& pet = room_kit::Pet(scene, PetController::SceneType::OutDoor, {0, 0, -1});
   platform::NavMeshAgent* agent = pet.GetComponent<platform::NavMeshAgent>();
   agent->acceleration = 20;
   agent->angularSpeed = 540;
-  auto* walk = pet.gameObject().AddComponent<PlayerMove>();
+  auto* walk = pet.gameObject().AddComponent<YardWalk>();
   walk->PlayerControl = &pet;
   walk->PlayerAni = pet.GetComponent<platform::Animator>();
   walk->PlayerAgent = agent;
@@ -155,7 +155,7 @@ void BuildOutDoorScene(platform::Scene& scene) {
   nav.SetAreas({platform::NavArea{kWalkable.minX, kWalkable.maxX, kWalkable.minZ, kWalkable.maxZ, 0}});
   nav.SetObstacles(std::move(obstacles));
   BuildClickCircle(scene);
-  PlayerAniController& pet = BuildWalkingPet(scene);
+  PetController& pet = BuildWalkingPet(scene);
   BuildRoomControls(scene, {-4, 4, -2.5f, 6}, SceneNames::kOutDoor);
   BuildYardProps(scene, pet);
 }

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "pet/can_drag_player.h"
-#include "pet/drag_player_ani.h"
+#include "pet/pet_controller.h"
+#include "pet/pet_drag.h"
 #include "pet/pinch_zoom.h"
-#include "pet/player_ani_controller.h"
+#include "pet/room_button_panel.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
@@ -50,7 +50,7 @@ constexpr std::array<ActionEntry, 7> kActions{{{"ActionWave", "Wave", "1"},
                                                {nullptr, nullptr, nullptr},
                                                {"ActionFrisbee", "Frisbee", "12"}}};
 
-void BuildActionButtons(platform::Scene& scene, GameObject& root, GameObject& pet, CanDragPlayer& panel) {
+void BuildActionButtons(platform::Scene& scene, GameObject& root, GameObject& pet, RoomButtonPanel& panel) {
   constexpr Vec2 kSize{130, 62};
   float y = -120;
   for (const ActionEntry& entry : kActions) {
@@ -65,7 +65,7 @@ void BuildActionButtons(platform::Scene& scene, GameObject& root, GameObject& pe
   }
 }
 
-void BuildProgress(platform::Scene& scene, GameObject& root, CanDragPlayer& panel) {
+void BuildProgress(platform::Scene& scene, GameObject& root, RoomButtonPanel& panel) {
   GameObject& bar = scene.CreateGameObject("PlayProgress", &root.transform());
   auto* back = bar.AddComponent<platform::UISprite>();
   // Under the house's first-run hint, which sits at the top.
@@ -84,7 +84,7 @@ void BuildProgress(platform::Scene& scene, GameObject& root, CanDragPlayer& pane
 }
 
 // The drag button at the bottom-left corner, and the hand that shows where to slide the finger.
-void BuildDragButton(platform::Scene& scene, GameObject& root, CanDragPlayer& panel) {
+void BuildDragButton(platform::Scene& scene, GameObject& root, RoomButtonPanel& panel) {
   constexpr Vec2 kAt{80, 130};
   platform::UIButton& drag = CornerButton(scene, root, "DragButton", "Drag", {0, 0}, kAt, {120, 120}, {});
   drag.GetComponent<platform::UISprite>()->color = Color(0.7f, 0.85f, 1.0f, 1);
@@ -132,13 +132,13 @@ void BuildDoors(platform::Scene& scene, GameObject& root, std::string_view room)
 void BuildRoomControls(platform::Scene& scene, const room_kit::Box& dragBox, std::string_view room) {
   GameObject* root = scene.Find("UI Root");
   GameObject* camera = scene.FindWithTag("MainCamera");
-  PlayerAniController* pet = scene.FindObjectOfType<PlayerAniController>();
+  PetController* pet = scene.FindObjectOfType<PetController>();
   if (!root || !camera || !pet) return;
 
   camera->AddComponent<PinchZoom>();
 
   GameObject& dragger = scene.CreateGameObject("DragPlayer");
-  auto* drag = dragger.AddComponent<DragPlayerAni>();
+  auto* drag = dragger.AddComponent<PetDrag>();
   drag->MinX = dragBox.minX;
   drag->MaxX = dragBox.maxX;
   drag->MinZ = dragBox.minZ;
@@ -146,7 +146,7 @@ void BuildRoomControls(platform::Scene& scene, const room_kit::Box& dragBox, std
   drag->SetEnabled(false);
 
   GameObject& panelObject = scene.CreateGameObject("ButtonPanel", &root->transform());
-  auto* panel = panelObject.AddComponent<CanDragPlayer>();
+  auto* panel = panelObject.AddComponent<RoomButtonPanel>();
   BuildDragButton(scene, *root, *panel);
   // In the living room the house menu's panel holds the pet's action buttons (in two groups that it swaps
   // itself): the plays hide and show that panel as a whole.

@@ -75,10 +75,10 @@ void IndoorRoom(platform::Scene& scene, platform::Color background, platform::Co
   Floor(scene, {-9, 9, -5, kIndoorBackWall}, floor);
 }
 
-PlayerAniController& Pet(platform::Scene& scene, PlayerAniController::SceneType room, platform::Vec3 spot) {
+PetController& Pet(platform::Scene& scene, PetController::SceneType room, platform::Vec3 spot) {
   GameObject& place = scene.CreateGameObject("PlayerPos");
   place.transform().SetPosition(spot);
-  PlayerAniController& pet = BuildHousePet(scene, room, spot, DefaultHouseConfig());
+  PetController& pet = BuildHousePet(scene, room, spot, DefaultHouseConfig());
   pet.PlayerPos = &place.transform();
   return pet;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pet/look/pet_animator.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/core/scene.h"
 #include "platform/math/color.h"
 #include "platform/render/primitive_mesh.h"
@@ -42,6 +42,6 @@ inline constexpr float kIndoorBackWall = 4;
 void IndoorRoom(platform::Scene& scene, platform::Color background, platform::Color floor);
 
 // The pet of a room of type `room` standing at `spot`, its idle spot.
-PlayerAniController& Pet(platform::Scene& scene, PlayerAniController::SceneType room, platform::Vec3 spot);
+PetController& Pet(platform::Scene& scene, PetController::SceneType room, platform::Vec3 spot);
 
 }  // namespace scenes::room_kit

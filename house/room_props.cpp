@@ -8,7 +8,7 @@ namespace scenes {
 
 using platform::Vec3;
 
-void BuildLivingRoomProps(platform::Scene& scene, PlayerAniController& pet) {
+void BuildLivingRoomProps(platform::Scene& scene, PetController& pet) {
   // The pet waits in front of the shelf's free middle, right of the sofa; the ball is thrown from above the
   // house menu's bottom row, and the frisbee flies from the player's right, clear of the pet.
   BuildPlayProps(scene, pet,
@@ -27,18 +27,18 @@ void BuildLivingRoomProps(platform::Scene& scene, PlayerAniController& pet) {
   BuildEntrance(scene, pet, {-1.0f, 0, 0.6f});
 }
 
-void BuildKitchenProps(platform::Scene& scene, PlayerAniController& pet) {
+void BuildKitchenProps(platform::Scene& scene, PetController& pet) {
   BuildSpotlightShow(scene, pet);
   BuildEntrance(scene, pet, {-0.6f, 0, 0.4f});
 }
 
-void BuildBedRoomProps(platform::Scene& scene, PlayerAniController& pet) {
+void BuildBedRoomProps(platform::Scene& scene, PetController& pet) {
   const Vec3 at = pet.transform().position();
   AddCameraFlight(scene, BuildSpotlightShow(scene, pet), at + Vec3(0.6f, 1.4f, -2.2f), at + Vec3(0, 0.8f, 0));
   BuildEntrance(scene, pet, {0.8f, 0, 0.5f});
 }
 
-void BuildYardProps(platform::Scene& scene, PlayerAniController& pet) {
+void BuildYardProps(platform::Scene& scene, PetController& pet) {
   BuildPlayProps(scene, pet,
                  {.waitSpot = {0, 0, 4.5f},
                   .throwPoint = {0.8f, 0.5f, -6.5f},

@@ -7,7 +7,7 @@
 #include "models/model_kit.h"
 #include "models/palette.h"
 
-namespace scenes::models {
+namespace models {
 
 namespace kit = platform::mesh_kit;
 using namespace palette;
@@ -121,4 +121,4 @@ GameObject& Rug(platform::Scene& scene, platform::Transform& parent, platform::V
   return rug.root();
 }
 
-}  // namespace scenes::models
+}  // namespace models

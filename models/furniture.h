@@ -4,7 +4,7 @@
 
 #include "platform/core/scene.h"
 
-namespace scenes::models {
+namespace models {
 
 // "Base", "SeatLeft", "SeatRight", "Back", "ArmLeft", "ArmRight", "Leg0".."Leg3", "Cushion": 2.2 wide,
 // 0.9 high, 0.9 deep.
@@ -26,4 +26,4 @@ platform::GameObject& PottedPlant(platform::Scene& scene, platform::Transform& p
 platform::GameObject& Rug(platform::Scene& scene, platform::Transform& parent, platform::Vec2 size,
                           const char* name = "Rug");
 
-}  // namespace scenes::models
+}  // namespace models

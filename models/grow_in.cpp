@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 
-namespace scenes::models {
+namespace models {
 
 float GrowIn::Grow(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -34,4 +34,4 @@ void GrowIn::Update() {
   growing_ = t < 1;
 }
 
-}  // namespace scenes::models
+}  // namespace models

@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/math/types.h"
 
-namespace scenes::models {
+namespace models {
 
 class GrowIn : public platform::Behaviour {
  public:
@@ -25,4 +25,4 @@ class GrowIn : public platform::Behaviour {
   bool growing_ = false;
 };
 
-}  // namespace scenes::models
+}  // namespace models

@@ -3,7 +3,7 @@
 
 #include "platform/render/mesh_renderer.h"
 
-namespace scenes::models {
+namespace models {
 
 using platform::GameObject;
 using platform::Vec3;
@@ -59,4 +59,4 @@ GameObject& BlobShadow(platform::Scene& scene, platform::Transform& parent, plat
                 Vec3(size.x, 1, size.y));
 }
 
-}  // namespace scenes::models
+}  // namespace models

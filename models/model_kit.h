@@ -16,7 +16,7 @@ namespace platform {
 class Material;
 }
 
-namespace scenes::models {
+namespace models {
 
 using platform::mesh_kit::MeshPtr;
 
@@ -65,4 +65,4 @@ class ModelBuilder {
 platform::GameObject& BlobShadow(platform::Scene& scene, platform::Transform& parent, platform::Vec2 size,
                                  float darkness = 0.35f);
 
-}  // namespace scenes::models
+}  // namespace models

@@ -3,7 +3,7 @@
 
 #include "platform/math/color.h"
 
-namespace scenes::models::palette {
+namespace models::palette {
 
 using platform::Color;
 
@@ -32,4 +32,4 @@ inline const Color kRug{0.86f, 0.42f, 0.36f};
 inline const Color kSky{0.62f, 0.82f, 0.98f};
 inline const Color kCurtain{1.0f, 0.84f, 0.55f};
 
-}  // namespace scenes::models::palette
+}  // namespace models::palette

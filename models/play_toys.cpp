@@ -4,7 +4,7 @@
 #include "models/model_kit.h"
 #include "models/palette.h"
 
-namespace scenes::models {
+namespace models {
 
 namespace kit = platform::mesh_kit;
 using namespace palette;
@@ -84,4 +84,4 @@ GameObject& Spotlight(platform::Scene& scene, platform::Transform& parent, const
   return light.root();
 }
 
-}  // namespace scenes::models
+}  // namespace models

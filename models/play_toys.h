@@ -5,7 +5,7 @@
 
 #include "platform/core/scene.h"
 
-namespace scenes::models {
+namespace models {
 
 // "Rubber", "StripeAcross", "StripeAround": a ball `diameter` across, centred on the origin (it flies).
 platform::GameObject& StripedBall(platform::Scene& scene, platform::Transform& parent, float diameter,
@@ -26,4 +26,4 @@ platform::GameObject& PaperPlane(platform::Scene& scene, platform::Transform& pa
 platform::GameObject& Spotlight(platform::Scene& scene, platform::Transform& parent,
                                 const char* name = "Spotlight");
 
-}  // namespace scenes::models
+}  // namespace models

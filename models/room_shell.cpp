@@ -3,7 +3,7 @@
 
 #include "models/palette.h"
 
-namespace scenes::models {
+namespace models {
 
 using platform::GameObject;
 using platform::PrimitiveType;
@@ -30,4 +30,4 @@ GameObject& RoomShell(platform::Scene& scene, const RoomShellLayout& s) {
   return room.root();
 }
 
-}  // namespace scenes::models
+}  // namespace models

@@ -5,7 +5,7 @@
 #include "models/model_kit.h"
 #include "platform/core/scene.h"
 
-namespace scenes::models {
+namespace models {
 
 struct RoomShellLayout {
   // The floor spans x in [-halfWidth, halfWidth] and z in [front, back]; the walls are `height` high.
@@ -24,4 +24,4 @@ struct RoomShellLayout {
 // the room's own floor collider stays the scene's.
 platform::GameObject& RoomShell(platform::Scene& scene, const RoomShellLayout& layout);
 
-}  // namespace scenes::models
+}  // namespace models

@@ -6,7 +6,7 @@
 #include "models/model_kit.h"
 #include "models/palette.h"
 
-namespace scenes::models {
+namespace models {
 
 namespace kit = platform::mesh_kit;
 using namespace palette;
@@ -105,4 +105,4 @@ GameObject& WallSocket(platform::Scene& scene, platform::Transform& parent, cons
   return socket.root();
 }
 
-}  // namespace scenes::models
+}  // namespace models

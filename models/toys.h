@@ -4,7 +4,7 @@
 
 #include "platform/core/scene.h"
 
-namespace scenes::models {
+namespace models {
 
 // "Body", "Cabin", "Roof", "WheelFrontLeft", "WheelFrontRight", "WheelBackLeft", "WheelBackRight",
 // "HeadLight": 0.6 long (X), 0.3 high, 0.32 deep.
@@ -24,4 +24,4 @@ platform::GameObject& Radio(platform::Scene& scene, platform::Transform& parent,
 platform::GameObject& WallSocket(platform::Scene& scene, platform::Transform& parent,
                                  const char* name = "WallSocket");
 
-}  // namespace scenes::models
+}  // namespace models

@@ -5,7 +5,7 @@
 #include "models/palette.h"
 #include "platform/render/text_mesh.h"
 
-namespace scenes::models {
+namespace models {
 
 namespace kit = platform::mesh_kit;
 using namespace palette;
@@ -83,4 +83,4 @@ GameObject& GamesPoster(platform::Scene& scene, platform::Transform& parent, pla
   return poster.root();
 }
 
-}  // namespace scenes::models
+}  // namespace models

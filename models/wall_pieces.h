@@ -4,7 +4,7 @@
 
 #include "platform/core/scene.h"
 
-namespace scenes::models {
+namespace models {
 
 // "Sky", "Cloud0", "Cloud1", "FrameTop", "FrameBottom", "FrameLeft", "FrameRight", "BarAcross", "BarDown",
 // "Sill", "CurtainLeft", "CurtainRight" (each with "Fold0".."Fold2"): a window `size` wide and high (the
@@ -17,4 +17,4 @@ platform::GameObject& Window(platform::Scene& scene, platform::Transform& parent
 platform::GameObject& GamesPoster(platform::Scene& scene, platform::Transform& parent, platform::Vec2 size,
                                   const char* label, const char* name = "GamesPoster");
 
-}  // namespace scenes::models
+}  // namespace models

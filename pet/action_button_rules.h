@@ -1,4 +1,4 @@
-// Which action buttons of the room's panel a play hides and shows: the table behind CanDragPlayer's
+// Which action buttons of the room's panel a play hides and shows: the table behind RoomButtonPanel's
 // HideButton, as a plain function so tests read it row by row.
 #pragma once
 

@@ -28,9 +28,9 @@ class PetItemAnim {
 };
 
 // The radio socket appliance.
-class PetItemDiantai {
+class PetSocketAppliance {
  public:
-  virtual ~PetItemDiantai() = default;
+  virtual ~PetSocketAppliance() = default;
   virtual void ClickDiantai() = 0;
 };
 

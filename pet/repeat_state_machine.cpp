@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/microphone.h"
 #include "platform/core/engine.h"
@@ -48,14 +48,14 @@ const platform::OperationTable* RepeatStateMachine::Operations() const {
 void RepeatStateMachine::Start() {
   engine().application.targetFrameRate = 30;
   ResolveSource();
-  PlayerAni = engine().FindObjectOfType<PlayerAniController>();
+  PlayerAni = engine().FindObjectOfType<PetController>();
 }
 
 void RepeatStateMachine::Update() {
   RunHandler(state_.DoStateUpdate);
 }
 
-void RepeatStateMachine::SetCurrentState(AnimalsStates state) {
+void RepeatStateMachine::SetCurrentState(RepeatStates state) {
   // The pet controller sets the first state while the objects are still being created, before Start.
   ResolveSource();
   state_.current = state;
@@ -95,7 +95,7 @@ void RepeatStateMachine::Idle_EnterState() {
 void RepeatStateMachine::Idle_StateUpdate() {
   CalAvgVol();
   m_rec_start_pos = engine().System<platform::Microphone>().GetPosition(kDevice);
-  if (_AvgVol >= _RecStaThre) SetCurrentState(AnimalsStates::Listen);
+  if (_AvgVol >= _RecStaThre) SetCurrentState(RepeatStates::Listen);
 }
 
 void RepeatStateMachine::Listen_EnterState() {
@@ -125,7 +125,7 @@ void RepeatStateMachine::Listen_EnterState() {
 
 void RepeatStateMachine::Listen_StateUpdate() {
   if (!CanSpeak()) {
-    SetCurrentState(AnimalsStates::PlayAction);
+    SetCurrentState(RepeatStates::PlayAction);
     return;
   }
   CalAvgVol();
@@ -138,7 +138,7 @@ void RepeatStateMachine::Listen_StateUpdate() {
     _AvgVol_Duration -= delta;
   }
   if (_AvgVol_Duration <= 0 || _Had_Rec_Secs + kMaxRecordMargin >= static_cast<float>(_Mic_Max_Rec_Sec)) {
-    SetCurrentState(AnimalsStates::Speak);
+    SetCurrentState(RepeatStates::Speak);
   }
 }
 
@@ -182,7 +182,7 @@ void RepeatStateMachine::Speak_StateUpdate() {
   platform::AudioSource* source = AudioSouceSet.get();
   _Had_Ply_Secs = source ? source->time() : 0.0f;
   // Ending a little early drops most of the quiet that closed the recording.
-  if (_Had_Ply_Secs >= _Had_Rec_Secs - _AvgVol_DurationStart / 3) SetCurrentState(AnimalsStates::Idle);
+  if (_Had_Ply_Secs >= _Had_Rec_Secs - _AvgVol_DurationStart / 3) SetCurrentState(RepeatStates::Idle);
 }
 
 void RepeatStateMachine::Speak_ExitState() {
@@ -197,7 +197,7 @@ void RepeatStateMachine::PlayAction_EnterState() {
 }
 
 void RepeatStateMachine::PlayAction_StateUpdate() {
-  if (PlayerAni && PlayerAni->IsCanSpeak()) SetCurrentState(AnimalsStates::Idle);
+  if (PlayerAni && PlayerAni->IsCanSpeak()) SetCurrentState(RepeatStates::Idle);
 }
 
 void RepeatStateMachine::Stop_EnterState() {
@@ -208,7 +208,7 @@ void RepeatStateMachine::ResolveSource() {
   if (!AudioSouceSet) AudioSouceSet = gameObject().GetComponent<platform::AudioSource>();
 }
 
-const platform::Operation* RepeatStateMachine::ResolveHandler(AnimalsStates state, const char* suffix) {
+const platform::Operation* RepeatStateMachine::ResolveHandler(RepeatStates state, const char* suffix) {
   std::map<std::string, const platform::Operation*>& handlers = _cache[state];
   auto found = handlers.find(suffix);
   if (found != handlers.end()) return found->second;

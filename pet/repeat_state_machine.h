@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "pet/animals_states.h"
+#include "pet/repeat_states.h"
 #include "platform/core/behaviour.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ class AudioSource;
 class UILabel;
 }  // namespace platform
 
-class PlayerAniController;
+class PetController;
 
 class RepeatStateMachine : public platform::Behaviour {
  public:
@@ -22,7 +22,7 @@ class RepeatStateMachine : public platform::Behaviour {
   class State {
    public:
     bool hasState = false;
-    AnimalsStates current = AnimalsStates::Idle;
+    RepeatStates current = RepeatStates::Idle;
     const platform::Operation* DoStateUpdate = nullptr;
     const platform::Operation* enterState = nullptr;
     const platform::Operation* exitState = nullptr;
@@ -45,14 +45,14 @@ class RepeatStateMachine : public platform::Behaviour {
   std::array<float, 256> m_dataForCalAvgVol{};
   platform::Ref<platform::AudioSource> AudioSouceSet;
   platform::Ref<platform::UILabel> statelbl;
-  platform::Ref<PlayerAniController> PlayerAni;
+  platform::Ref<PetController> PlayerAni;
   // Handlers resolved per state and per suffix ("EnterState", "StateUpdate", "ExitState").
-  std::map<AnimalsStates, std::map<std::string, const platform::Operation*>> _cache;
+  std::map<RepeatStates, std::map<std::string, const platform::Operation*>> _cache;
 
-  AnimalsStates currentState() const { return state_.current; }
+  RepeatStates currentState() const { return state_.current; }
   bool hasState() const { return state_.hasState; }
   // Runs a state change, also when `state` equals the current one.
-  void SetCurrentState(AnimalsStates state);
+  void SetCurrentState(RepeatStates state);
   float CalAvgVol();
 
   void Start() override;
@@ -78,7 +78,7 @@ class RepeatStateMachine : public platform::Behaviour {
   // Takes the audio source of this object when the scene left AudioSouceSet unset.
   void ResolveSource();
   // The handler "<state>_<suffix>" from Operations(), or DoNothing; stored in _cache on first use.
-  const platform::Operation* ResolveHandler(AnimalsStates state, const char* suffix);
+  const platform::Operation* ResolveHandler(RepeatStates state, const char* suffix);
   void RunHandler(const platform::Operation* handler);
   // Ends a running recording, drops the source's clip and starts a fresh looping one (Idle and Stop).
   void RestartLoopingRecording();

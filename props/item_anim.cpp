@@ -4,7 +4,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
-#include "props/move_items2.h"
+#include "props/timed_prop_show.h"
 
 void ItemAnim::OnEnable() {
   if (platform::Animator* animator = anim.get()) animator->speed = 1;
@@ -18,7 +18,7 @@ void ItemAnim::ToggleAnim() {
     isOn = false;
     return;
   }
-  if (MoveItems2* show = moveItem.get()) show->CancelHideChild();
+  if (TimedPropShow* show = moveItem.get()) show->CancelHideChild();
   if (animator) animator->speed = 0;
   isOn = true;
 }
@@ -37,7 +37,7 @@ void ItemAnim::StartSet() {
 }
 
 void ItemAnim::HideChild() {
-  if (MoveItems2* show = moveItem.get()) show->HideChildItem();
+  if (TimedPropShow* show = moveItem.get()) show->HideChildItem();
 }
 
 const platform::OperationTable* ItemAnim::Operations() const {

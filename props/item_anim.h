@@ -15,7 +15,7 @@ class AudioClip;
 class AudioSource;
 }  // namespace platform
 
-class MoveItems2;
+class TimedPropShow;
 
 class ItemAnim : public platform::Behaviour, public PetItemAnim {
  public:
@@ -23,7 +23,7 @@ class ItemAnim : public platform::Behaviour, public PetItemAnim {
   platform::Ref<platform::Animator> anim;
   std::vector<std::shared_ptr<platform::AudioClip>> Clips;
   std::vector<float> ClipTime;
-  platform::Ref<MoveItems2> moveItem;
+  platform::Ref<TimedPropShow> moveItem;
   // The animation is paused.
   bool isOn = false;
 

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "pet/repeat_state_machine.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -31,14 +31,14 @@ void ItemRadio::UpdataTime() {
 }
 
 void ItemRadio::ClickRadio() {
-  PlayerAniController* pet = PlayerControl.get();
+  PetController* pet = PlayerControl.get();
   RepeatStateMachine* voice = pet ? pet->repeatSet.get() : nullptr;
   if (isOn_) {
     isOn_ = false;
     if (platform::GameObject* button = RadioButton.get()) button->SetActive(false);
     if (platform::AudioSource* speaker = AudioSet.get()) speaker->Stop();
     if (pet) pet->isRadioPlaying = false;
-    if (voice) voice->SetCurrentState(AnimalsStates::Idle);
+    if (voice) voice->SetCurrentState(RepeatStates::Idle);
     return;
   }
   isOn_ = true;
@@ -48,7 +48,7 @@ void ItemRadio::ClickRadio() {
     pet->isRadioPlaying = true;
     if (platform::AudioSource* petVoice = pet->AudioSet.get()) petVoice->Stop();
   }
-  if (voice) voice->SetCurrentState(AnimalsStates::Stop);
+  if (voice) voice->SetCurrentState(RepeatStates::Stop);
   platform::AudioSource* speaker = AudioSet.get();
   if (!speaker || Clips.empty()) return;
   speaker->clip = Clips[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(Clips.size())))];

@@ -17,11 +17,11 @@ class AudioSource;
 class TextMesh;
 }  // namespace platform
 
-class PlayerAniController;
+class PetController;
 
 class ItemRadio : public platform::Behaviour, public PetItemRadio {
  public:
-  platform::Ref<PlayerAniController> PlayerControl;
+  platform::Ref<PetController> PlayerControl;
   platform::Ref<platform::GameObject> RadioButton;
   platform::Ref<platform::Animator> RadioAnim;
   platform::Ref<platform::AudioSource> AudioSet;

@@ -1,7 +1,7 @@
 // The prop shows' shared steps.
 #include "props/item_show.h"
 
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -20,20 +20,19 @@ void ItemShow::Start() {
 
 void ItemShow::Subscribe() {
   if (subscription_) return;
-  if (!playerControl) playerControl = engine().FindObjectOfType<PlayerAniController>();
-  if (PlayerAniController* pet = playerControl.get()) {
+  if (!playerControl) playerControl = engine().FindObjectOfType<PetController>();
+  if (PetController* pet = playerControl.get()) {
     subscription_ = pet->MoveComplete.Add(*this, [this](platform::Object&, int e) { OnMoveComplete(e); });
   }
 }
 
 void ItemShow::OnDestroy() {
-  if (PlayerAniController* pet = playerControl.get(); pet && subscription_)
-    pet->MoveComplete.Remove(subscription_);
+  if (PetController* pet = playerControl.get(); pet && subscription_) pet->MoveComplete.Remove(subscription_);
 }
 
 platform::Coroutine ItemShow::PlayClip(std::shared_ptr<platform::AudioClip> clip, float delay) {
   co_await platform::WaitForSeconds{delay};
-  PlayerAniController* pet = playerControl.get();
+  PetController* pet = playerControl.get();
   if (platform::AudioSource* voice = pet ? pet->AudioSet.get() : nullptr) {
     voice->clip = clip;
     voice->Play();

@@ -17,12 +17,12 @@ class Animator;
 class AudioClip;
 }  // namespace platform
 
-class PlayerAniController;
+class PetController;
 
 class ItemShow : public platform::Behaviour {
  public:
   // When unset at start, the first pet controller in the scene.
-  platform::Ref<PlayerAniController> playerControl;
+  platform::Ref<PetController> playerControl;
   platform::Ref<platform::GameObject> ChildItem;
   platform::Ref<platform::Animator> ChildAni;
   int CurrentAniType = 4;

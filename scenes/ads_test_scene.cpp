@@ -12,9 +12,9 @@
 #include "shell/ads_test.h"
 #include "shell/ads_video.h"
 #include "shell/analytics_set.h"
+#include "shell/background_picker.h"
 #include "shell/scene_names.h"
 #include "shell/shell_config.h"
-#include "shell/ui_select_bg.h"
 #include "shell/widgets/shell_ui.h"
 
 namespace scenes {
@@ -64,7 +64,7 @@ void AddBackgroundPicker(platform::Scene& scene, platform::GameObject& root) {
   auto* animator = panel.AddComponent<platform::Animator>();
   animator->SetController(PanelController());
 
-  auto* picker = panel.AddComponent<UISelectBG>();
+  auto* picker = panel.AddComponent<BackgroundPicker>();
   picker->SpriteSet = {platform::Sprite{.name = "bg_0", .pixelSize = {1280, 720}},
                        platform::Sprite{.name = "bg_1", .pixelSize = {1280, 720}},
                        platform::Sprite{.name = "bg_2", .pixelSize = {1280, 720}}};

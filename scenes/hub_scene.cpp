@@ -8,14 +8,14 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
-#include "scenes/hub_scenes.h"
+#include "scenes/hub_scene.h"
 #include "scenes/mini_game_titles.h"
-#include "shell/set_down_load_state.h"
-#include "shell/ui_full_screen_more.h"
-#include "shell/ui_games.h"
-#include "shell/ui_more_games.h"
+#include "shell/game_hub.h"
+#include "shell/install_state_marker.h"
+#include "shell/one_app_promo.h"
+#include "shell/promo_pager.h"
 #include "shell/widgets/hub_widgets.h"
-#include "shell/widgets/promo_pager.h"
+#include "shell/widgets/promo_pager_layout.h"
 #include "shell/widgets/shell_ui.h"
 
 namespace scenes {
@@ -70,10 +70,10 @@ bool IsHidden(int link) {
   return false;
 }
 
-// The hub object: UIGames, with a short opening clip whose event makes the first install-state check.
-UIGames& BuildHub(platform::Scene& scene) {
+// The hub object: GameHub, with a short opening clip whose event makes the first install-state check.
+GameHub& BuildHub(platform::Scene& scene) {
   GameObject& go = scene.CreateGameObject("UIGames");
-  auto* hub = go.AddComponent<UIGames>();
+  auto* hub = go.AddComponent<GameHub>();
   for (const PromotedApp& app : kLinkApps) hub->GamesList.emplace_back(app.package);
   auto opening = std::make_shared<platform::AnimationClip>();
   opening->name = "HubOpening";
@@ -83,7 +83,7 @@ UIGames& BuildHub(platform::Scene& scene) {
   return *hub;
 }
 
-void BuildHeader(platform::Scene& scene, GameObject& root, UIGames& hub, GameObject& pager) {
+void BuildHeader(platform::Scene& scene, GameObject& root, GameHub& hub, GameObject& pager) {
   Tile(scene, root, "Header", "", {0, 310}, {1280, 100}, Color(0.2f, 0.45f, 0.55f, 1), -5);
   Caption(scene, root, "Title", "Mini-games", {0, 310}, {600, 80}, 48, kWhite, -4);
   Button(scene, root, "ExitButton", "tile_leave", "\u25C0 House", "", {-520, 310}, {200, 72}, kWhite, 0,
@@ -95,7 +95,7 @@ void BuildHeader(platform::Scene& scene, GameObject& root, UIGames& hub, GameObj
   });
 }
 
-void BuildGameButtons(platform::Scene& scene, GameObject& root, UIGames& hub) {
+void BuildGameButtons(platform::Scene& scene, GameObject& root, GameHub& hub) {
   // Four on the top row, three below.
   for (std::size_t i = 0; i < kMiniGames.size(); ++i) {
     const MiniGameTitle& game = kMiniGames[i];
@@ -106,7 +106,7 @@ void BuildGameButtons(platform::Scene& scene, GameObject& root, UIGames& hub) {
   }
 }
 
-void BuildLinkButtons(platform::Scene& scene, GameObject& root, UIGames& hub) {
+void BuildLinkButtons(platform::Scene& scene, GameObject& root, GameHub& hub) {
   Caption(scene, root, "LinksTitle", "More games from our friends", {0, -115}, {800, 40}, 26,
           Color(0.15f, 0.25f, 0.3f, 1), 0);
   int slot = 0;
@@ -129,7 +129,7 @@ void BuildLinkButtons(platform::Scene& scene, GameObject& root, UIGames& hub) {
     Caption(scene, open, name + " OpenLabel", "\u25B6 Open", {0, 0}, {84, 22}, 16, kWhite, 2);
     open.SetActive(false);
 
-    auto* marker = go.AddComponent<SetDownLoadState>();
+    auto* marker = go.AddComponent<InstallStateMarker>();
     marker->PackageName = app.package;
     marker->DownLoadSprite = &download;
     marker->OpenSprite = &open;
@@ -139,7 +139,7 @@ void BuildLinkButtons(platform::Scene& scene, GameObject& root, UIGames& hub) {
   }
 }
 
-void BuildLoadingPanel(platform::Scene& scene, GameObject& root, UIGames& hub) {
+void BuildLoadingPanel(platform::Scene& scene, GameObject& root, GameHub& hub) {
   GameObject& panel = Layer(scene, root, "LoadingPanel", 30);
   Veil(scene, panel, "LoadingVeil");
   Caption(scene, panel, "LoadingLabel", "Loading...", {0, 0}, {600, 80}, 48, kWhite, 1);
@@ -149,7 +149,7 @@ void BuildLoadingPanel(platform::Scene& scene, GameObject& root, UIGames& hub) {
 
 void BuildOneAppPanel(platform::Scene& scene, GameObject& root) {
   GameObject& layer = Layer(scene, root, "MoreGames", 20);
-  auto* more = layer.AddComponent<UIMoreGames>();
+  auto* more = layer.AddComponent<OneAppPromo>();
   for (std::size_t i = 0; i < 3; ++i) {
     const PromotedApp& app = kOneAppPanelApps[i];
     more->GameLink.emplace_back(app.package);
@@ -183,7 +183,7 @@ void BuildHubScene(platform::Scene& scene) {
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   // The hub's handlers ask the engine UI whether the pointer is over one of its elements.
   shell_ui::AddCanvas(scene);
-  UIGames& hub = BuildHub(scene);
+  GameHub& hub = BuildHub(scene);
   GameObject& pager = BuildPromoPager(scene, root);
   BuildHeader(scene, root, hub, pager);
   BuildGameButtons(scene, root, hub);

@@ -3,7 +3,7 @@
 
 #include "house/bed_room.h"
 #include "house/game_scene.h"
-#include "house/house_menu.h"
+#include "house/house_menu_layout.h"
 #include "house/kitchen_room.h"
 #include "house/outdoor_scene.h"
 #include "minigames/breakout/content/breakout_scene.h"
@@ -15,7 +15,7 @@
 #include "minigames/veer/content/veer_scene.h"
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
-#include "scenes/hub_scenes.h"
+#include "scenes/hub_scene.h"
 #include "scenes/player_store_scene.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"

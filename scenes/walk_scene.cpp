@@ -7,7 +7,7 @@
 #include "platform/ui/ui_widget.h"
 #include "scenes/shell_scenes.h"
 #include "shell/scene_names.h"
-#include "shell/ui_loading.h"
+#include "shell/walk_loading_screen.h"
 #include "shell/widgets/shell_ui.h"
 
 namespace scenes {
@@ -58,7 +58,7 @@ void BuildWalkLoadingScene(platform::Scene& scene) {
   auto* progress = bar.AddComponent<platform::UIProgressBar>();
   progress->foreground = foreground;
 
-  scene.CreateGameObject("UILoading").AddComponent<UILoading>()->ProgressBar = progress;
+  scene.CreateGameObject("UILoading").AddComponent<WalkLoadingScreen>()->ProgressBar = progress;
 }
 
 }  // namespace scenes

@@ -1,7 +1,7 @@
 // The mini-games' way back to the hub.
 #include "shell/mini_game_exit.h"
 
-#include "pet/little_game_data.h"
+#include "pet/mini_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
 #include "shell/mobile_ads_manager.h"
@@ -12,7 +12,7 @@ void MiniGameExit::Standard(platform::Engine& engine, int coins) {
 }
 
 MiniGameExit& MiniGameExit::StampTime() {
-  LittleGameData::Game_Start_Time = engine_.time.time;
+  MiniGameData::Game_Start_Time = engine_.time.time;
   return *this;
 }
 

@@ -1,5 +1,5 @@
 // MiniGameExit: how every mini-game leaves for the hub. The standard way out does three steps in this order:
-//   1. StampTime()   - the game clock goes into LittleGameData::Game_Start_Time;
+//   1. StampTime()   - the game clock goes into MiniGameData::Game_Start_Time;
 //   2. AddCoins(n)   - the play's coins go into the purse (PlayerPrefsKey::AddGameCoins);
 //   3. ToHubAfterAd() - the ad facade shows a full-screen ad, then loads "Games" (at once when no ad is
 //   ready).
@@ -30,7 +30,7 @@ class MiniGameExit {
   // The standard form: StampTime, AddCoins(coins), ToHubAfterAd.
   static void Standard(platform::Engine& engine, int coins);
 
-  // Step 1: the game clock (scaled seconds since the start) into LittleGameData::Game_Start_Time.
+  // Step 1: the game clock (scaled seconds since the start) into MiniGameData::Game_Start_Time.
   MiniGameExit& StampTime();
   // Step 2: `coins` into the purse (negative spends; the purse never goes below 0).
   MiniGameExit& AddCoins(int coins);

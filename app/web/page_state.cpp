@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/percentile.h"
-#include "pet/animals_states.h"
 #include "pet/repeat_state_machine.h"
+#include "pet/repeat_states.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/microphone.h"
 #include "platform/core/engine.h"
@@ -30,7 +30,7 @@ namespace {
 
 // About ten seconds of frames at 60 a second.
 constexpr std::size_t kFrameSamples = 600;
-constexpr int kVoiceStates = static_cast<int>(AnimalsStates::Stop) + 1;
+constexpr int kVoiceStates = static_cast<int>(RepeatStates::Stop) + 1;
 
 struct Watched {
   const platform::Session* session = nullptr;
@@ -145,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
   }
   std::string entries;
   for (int s = 0; s < app::kVoiceStates; ++s) {
-    entries += fmt::format("{}\"{}\":{}", s ? "," : "", AnimalsStateName(static_cast<AnimalsStates>(s)),
+    entries += fmt::format("{}\"{}\":{}", s ? "," : "", AnimalsStateName(static_cast<RepeatStates>(s)),
                            w.voiceEntries[static_cast<std::size_t>(s)]);
   }
   w.json = fmt::format(
@@ -156,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE const char* pompom_page_state() {
       app::JsonEscaped(engine.ActiveSceneName()), engine.time.time, engine.time.timeScale,
       w.desktop->stats().framesDrawn, w.firstFrameAt, app::Percentile(work, 0.5), app::Percentile(work, 0.99),
       notices, engine.System<platform::Microphone>().devices().size(),
-      w.voiceState >= 0 ? AnimalsStateName(static_cast<AnimalsStates>(w.voiceState)) : "", entries);
+      w.voiceState >= 0 ? AnimalsStateName(static_cast<RepeatStates>(w.voiceState)) : "", entries);
   return w.json.c_str();
 }
 

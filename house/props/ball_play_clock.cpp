@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
-#include "props/move_item_ball.h"
-#include "props/move_item_dog.h"
+#include "props/ball_play.h"
+#include "props/play_dispatcher.h"
 
 namespace scenes {
 
 void BallPlayClock::Update() {
-  MoveItemBall* play = ball.get();
+  BallPlay* play = ball.get();
   if (!play || !play->IsPlaying()) {
     unspent_ = 0;
     return;
@@ -19,7 +19,7 @@ void BallPlayClock::Update() {
     play->DecreaseTime();
     unspent_ -= kStep;
   }
-  if (MoveItemDog* panel = dispatcher.get(); panel && play->MaxMoveTime > 0)
+  if (PlayDispatcher* panel = dispatcher.get(); panel && play->MaxMoveTime > 0)
     panel->SetProgress(std::clamp(play->CurrentTime / play->MaxMoveTime, 0.0f, 1.0f));
 }
 

@@ -6,15 +6,15 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 
-class MoveItemBall;
-class MoveItemDog;
+class BallPlay;
+class PlayDispatcher;
 
 namespace scenes {
 
 class BallPlayClock : public platform::Behaviour {
  public:
-  platform::Ref<MoveItemBall> ball;
-  platform::Ref<MoveItemDog> dispatcher;
+  platform::Ref<BallPlay> ball;
+  platform::Ref<PlayDispatcher> dispatcher;
 
   static constexpr float kStep = 0.01f;
 

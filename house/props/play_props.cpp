@@ -4,7 +4,7 @@
 #include "house/props/ball_play_clock.h"
 #include "house/props/prop_sounds.h"
 #include "models/play_toys.h"
-#include "pet/player_move.h"
+#include "pet/yard_walk.h"
 #include "platform/anim/animator.h"
 #include "platform/core/layers.h"
 #include "platform/physics/rigidbody.h"
@@ -13,10 +13,10 @@
 #include "platform/render/mesh_kit.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui_spin.h"
-#include "props/fris_bee_move.h"
-#include "props/move_item_ball.h"
-#include "props/move_item_dog.h"
-#include "props/move_item_fris_bee.h"
+#include "props/ball_play.h"
+#include "props/frisbee_fetch.h"
+#include "props/frisbee_flight.h"
+#include "props/play_dispatcher.h"
 
 namespace scenes {
 namespace {
@@ -46,7 +46,7 @@ std::shared_ptr<const platform::AnimatorController> FrisbeeSpin() {
   return controller;
 }
 
-void BuildBall(platform::Scene& scene, MoveItemBall& play, const PlayLayout& layout) {
+void BuildBall(platform::Scene& scene, BallPlay& play, const PlayLayout& layout) {
   // Turned about Y so that its own x and z run against the world's, as the launch rule expects.
   GameObject& ball = scene.CreateGameObject("ThrowBall");
   ball.layer = platform::Layers::NameToLayer("Player");
@@ -88,8 +88,7 @@ void BuildBall(platform::Scene& scene, MoveItemBall& play, const PlayLayout& lay
   play.RoomMax = layout.roomMax;
 }
 
-void BuildFrisbee(platform::Scene& scene, MoveItemFrisBee& play, PlayerAniController& pet,
-                  const PlayLayout& layout) {
+void BuildFrisbee(platform::Scene& scene, FrisbeeFetch& play, PetController& pet, const PlayLayout& layout) {
   GameObject& frisbee = scene.CreateGameObject("FrisBee");
   frisbee.transform().SetPosition(layout.frisbeeLaunch);
   frisbee.AddComponent<platform::BoxCollider>()->size = {0.36f, 0.05f, 0.36f};
@@ -101,7 +100,7 @@ void BuildFrisbee(platform::Scene& scene, MoveItemFrisBee& play, PlayerAniContro
   spinning->SetController(FrisbeeSpin());
   spinning->SetEnabled(false);
   models::FrisbeeDisc(scene, spin.transform());
-  auto* move = frisbee.AddComponent<FrisBeeMove>();
+  auto* move = frisbee.AddComponent<FrisbeeFlight>();
   move->FrisBeeAni = spinning;
   move->FrisBeeRigid = body;
   move->FrisBeePos = layout.frisbeeLaunch;
@@ -123,16 +122,16 @@ void BuildFrisbee(platform::Scene& scene, MoveItemFrisBee& play, PlayerAniContro
 
 }  // namespace
 
-MoveItemDog& BuildPlayProps(platform::Scene& scene, PlayerAniController& pet, const PlayLayout& layout) {
+PlayDispatcher& BuildPlayProps(platform::Scene& scene, PetController& pet, const PlayLayout& layout) {
   const PropSounds& sounds = PropSoundBank();
   GameObject& control = scene.CreateGameObject("PlayControl");
-  auto* dispatcher = control.AddComponent<MoveItemDog>();
-  auto* ball = control.AddComponent<MoveItemBall>();
-  auto* frisbee = control.AddComponent<MoveItemFrisBee>();
+  auto* dispatcher = control.AddComponent<PlayDispatcher>();
+  auto* ball = control.AddComponent<BallPlay>();
+  auto* frisbee = control.AddComponent<FrisbeeFetch>();
   dispatcher->playerControl = &pet;
   dispatcher->BallControl = ball;
   dispatcher->FrisBeeControl = frisbee;
-  if (auto* walk = pet.GetComponent<PlayerMove>()) {
+  if (auto* walk = pet.GetComponent<YardWalk>()) {
     dispatcher->playerMoveControl = walk;
     walk->MoveControl = dispatcher;
   }

@@ -3,11 +3,11 @@
 // pet's mouth and the spots they use.
 #pragma once
 
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/core/scene.h"
 #include "platform/math/types.h"
 
-class MoveItemDog;
+class PlayDispatcher;
 
 namespace scenes {
 
@@ -25,6 +25,6 @@ struct PlayLayout {
   platform::Vec3 roomMin, roomMax;
 };
 
-MoveItemDog& BuildPlayProps(platform::Scene& scene, PlayerAniController& pet, const PlayLayout& layout);
+PlayDispatcher& BuildPlayProps(platform::Scene& scene, PetController& pet, const PlayLayout& layout);
 
 }  // namespace scenes

@@ -11,13 +11,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/tween/tween_path.h"
+#include "props/delayed_prop_show.h"
+#include "props/entrance_move.h"
 #include "props/item_anim.h"
-#include "props/item_diantai.h"
 #include "props/item_radio.h"
-#include "props/move_item_path.h"
-#include "props/move_items2.h"
-#include "props/move_items3.h"
-#include "props/move_prologue.h"
+#include "props/path_walk.h"
+#include "props/socket_appliance.h"
+#include "props/timed_prop_show.h"
 
 namespace scenes {
 namespace {
@@ -66,7 +66,7 @@ void Rising(GameObject& from, const Specks& specks) {
 
 }  // namespace
 
-void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet) {
+void BuildGiftShow(platform::Scene& scene, PetController& pet) {
   GameObject* box = scene.Find("Box002");
   if (!box) return;
   const PropSounds& sounds = PropSoundBank();
@@ -80,7 +80,7 @@ void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet) {
   jack.SetActive(false);
 
   GameObject& showObject = scene.CreateGameObject("GiftShow");
-  auto* show = showObject.AddComponent<MoveItems2>();
+  auto* show = showObject.AddComponent<TimedPropShow>();
   show->playerControl = &pet;
   show->ChildItem = &jack;
   show->ChildAni = bob;
@@ -98,13 +98,13 @@ void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet) {
   pause->ClipTime = {0};
 }
 
-ItemShow& BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet) {
+ItemShow& BuildSpotlightShow(platform::Scene& scene, PetController& pet) {
   GameObject& showObject = scene.CreateGameObject("SpotlightShow");
   GameObject& light = models::Spotlight(scene, showObject.transform());
   Rising(light,
          {.color = Color(1.0f, 0.95f, 0.5f), .perSecond = 30, .speed = 1.4f, .lifetime = 1, .size = 0.08f});
   light.SetActive(false);
-  auto* show = showObject.AddComponent<MoveItems3>();
+  auto* show = showObject.AddComponent<DelayedPropShow>();
   show->playerControl = &pet;
   show->ChildItem = &light;
   show->CurrentAniType = kSpotlightShowAction;
@@ -127,7 +127,7 @@ void AddCameraFlight(platform::Scene& scene, ItemShow& show, Vec3 closeUp, Vec3 
   show.DelayBackTime = 2.5f;
 }
 
-void BuildPathWalk(platform::Scene& scene, PlayerAniController& pet, std::span<const Vec3> waypoints,
+void BuildPathWalk(platform::Scene& scene, PetController& pet, std::span<const Vec3> waypoints,
                    float seconds) {
   auto* path = pet.gameObject().AddComponent<platform::TweenPath>();
   path->waypoints.assign(waypoints.begin(), waypoints.end());
@@ -135,12 +135,12 @@ void BuildPathWalk(platform::Scene& scene, PlayerAniController& pet, std::span<c
   path->ease = platform::Ease::Linear;
   path->orientToPath = true;
   path->autoPlay = false;
-  auto* walk = scene.CreateGameObject("PathWalk").AddComponent<MoveItemPath>();
+  auto* walk = scene.CreateGameObject("PathWalk").AddComponent<PathWalk>();
   walk->playerControl = &pet;
   walk->CurrentAniType = kPathWalkAction;
 }
 
-void BuildEntrance(platform::Scene& scene, PlayerAniController& pet, Vec3 landing) {
+void BuildEntrance(platform::Scene& scene, PetController& pet, Vec3 landing) {
   // The move ends at (0, -0.1666667, 1.7) of the stage; the stage is tilted down a little, so the plane
   // glides down onto the floor, and sits so that the end is the landing spot.
   GameObject& stage = scene.CreateGameObject("EntranceStage");
@@ -148,10 +148,10 @@ void BuildEntrance(platform::Scene& scene, PlayerAniController& pet, Vec3 landin
   stage.transform().SetPosition(landing - stage.transform().rotation() * Vec3(0, -0.1666667f, 1.7f));
   GameObject& plane = models::PaperPlane(scene, stage.transform());
   plane.transform().SetLocalPosition({0, -0.1666667f, 1.7f});
-  plane.AddComponent<MovePrologue>()->playerControl = &pet;
+  plane.AddComponent<EntranceMove>()->playerControl = &pet;
 }
 
-void BuildRadio(platform::Scene& scene, PlayerAniController& pet) {
+void BuildRadio(platform::Scene& scene, PetController& pet) {
   GameObject* item = scene.Find("Radio");
   if (!item) return;
   auto* speaker = item->AddComponent<platform::AudioSource>();
@@ -205,7 +205,7 @@ void BuildSocketLamp(platform::Scene& scene, Vec3 lampSpot) {
   light.transform().SetLocalPosition({0, 0.09f, -0.06f});
   auto* picture = light.AddComponent<platform::SpriteRenderer>();
   picture->drawSize = {0.06f, 0.06f};
-  auto* appliance = socket->AddComponent<ItemDiantai>();
+  auto* appliance = socket->AddComponent<SocketAppliance>();
   appliance->diantaiObj = glow ? &glow->gameObject() : nullptr;
   appliance->socketSR = picture;
   platform::Sprite off, on;

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/core/scene.h"
 #include "platform/math/types.h"
 #include "props/item_show.h"
@@ -19,19 +19,19 @@ inline constexpr int kPathWalkAction = 2;
 
 // The jack pops out of the gift box on item "Box002"; a tap on the box pauses it, and a paused jack stays
 // until the next action.
-void BuildGiftShow(platform::Scene& scene, PlayerAniController& pet);
+void BuildGiftShow(platform::Scene& scene, PetController& pet);
 // A pool of light under the pet, wherever it stands.
-ItemShow& BuildSpotlightShow(platform::Scene& scene, PlayerAniController& pet);
+ItemShow& BuildSpotlightShow(platform::Scene& scene, PetController& pet);
 // The show flies the camera to `closeUp`, looking at `lookAt`, and back.
 void AddCameraFlight(platform::Scene& scene, ItemShow& show, platform::Vec3 closeUp, platform::Vec3 lookAt);
 // The pet walks through `waypoints` (world points on the floor) in `seconds`.
-void BuildPathWalk(platform::Scene& scene, PlayerAniController& pet,
-                   std::span<const platform::Vec3> waypoints, float seconds);
+void BuildPathWalk(platform::Scene& scene, PetController& pet, std::span<const platform::Vec3> waypoints,
+                   float seconds);
 // The paper plane that glides in from behind the viewer and lands on the floor at `landing`.
-void BuildEntrance(platform::Scene& scene, PlayerAniController& pet, platform::Vec3 landing);
+void BuildEntrance(platform::Scene& scene, PetController& pet, platform::Vec3 landing);
 // The radio with its clock and music on item "Radio", and the desk lamp powered from item "Socket" standing
 // at `lampSpot`.
-void BuildRadio(platform::Scene& scene, PlayerAniController& pet);
+void BuildRadio(platform::Scene& scene, PetController& pet);
 void BuildSocketLamp(platform::Scene& scene, platform::Vec3 lampSpot);
 
 }  // namespace scenes

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "minigames/breakout/ball.h"
+#include "minigames/breakout/breakout_game.h"
 #include "minigames/breakout/breakout_rules.h"
-#include "minigames/breakout/game_break_manager.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -25,12 +25,11 @@ void Block::OnCollisionExit(const platform::Collision& collision) {
 }
 
 platform::Coroutine Block::Hit(platform::Vec3 relativeVelocity) {
-  if (GameBreakManager* manager = GameBreakManager::instance.get()) {
-    manager->SetScore(
-        breakout_rules::ChainScore(GameBreakManager::is_touched, GameBreakManager::touch_count));
+  if (BreakoutGame* manager = BreakoutGame::instance.get()) {
+    manager->SetScore(breakout_rules::ChainScore(BreakoutGame::is_touched, BreakoutGame::touch_count));
   }
-  GameBreakManager::touch_count += 1;
-  GameBreakManager::is_touched = true;
+  BreakoutGame::touch_count += 1;
+  BreakoutGame::is_touched = true;
 
   if (auto* collider = GetComponent<platform::Collider>()) collider->SetEnabled(false);
   float woggle = 0;

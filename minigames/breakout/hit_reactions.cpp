@@ -1,37 +1,37 @@
 // The brick breaker's hit reactions.
 #include "minigames/breakout/hit_reactions.h"
 
-#include "minigames/breakout/game_break_manager.h"
+#include "minigames/breakout/breakout_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/reset_registry.h"
 #include "platform/render/particle_system.h"
 
-float PlaySoundOnHit_Pitch::pitch = 1.0f;
+float PlayPitchedSoundOnHit::pitch = 1.0f;
 
 namespace {
-const platform::ResetHook resetPitch([] { PlaySoundOnHit_Pitch::pitch = 1.0f; });
+const platform::ResetHook resetPitch([] { PlayPitchedSoundOnHit::pitch = 1.0f; });
 }  // namespace
 
 void DropPowerUpOnHit::OnCollisionEnter(const platform::Collision&) {
-  if (GameBreakManager* manager = GameBreakManager::instance.get()) manager->SetCoin(1);
+  if (BreakoutGame* manager = BreakoutGame::instance.get()) manager->SetCoin(1);
   if (effect_obj) engine().Instantiate(effect_obj, transform().position(), platform::Quat(1, 0, 0, 0));
 }
 
 void EmitParticlesOnHit::OnCollisionEnter(const platform::Collision&) {
   if (auto* particles = GetComponent<platform::ParticleSystem>()) particles->Emit(NumberOfParticles);
-  GameBreakManager::touch_count = 0;
-  GameBreakManager::is_touched = false;
+  BreakoutGame::touch_count = 0;
+  BreakoutGame::is_touched = false;
 }
 
-void PlaySoundOnHit_Simple::OnCollisionEnter(const platform::Collision&) {
+void PlaySoundOnHit::OnCollisionEnter(const platform::Collision&) {
   auto* source = GetComponent<platform::AudioSource>();
   if (!source || !Sound) return;
   source->pitch = engine().time.timeScale;
   source->PlayOneShot(Sound);
 }
 
-void PlaySoundOnHit_Pitch::OnCollisionEnter(const platform::Collision&) {
+void PlayPitchedSoundOnHit::OnCollisionEnter(const platform::Collision&) {
   pitch += PitchStep;
   if (pitch > MaxPitch) pitch = 1.0f;
   auto* source = GetComponent<platform::AudioSource>();

@@ -23,14 +23,14 @@ class EmitParticlesOnHit : public platform::Behaviour {
   void OnCollisionEnter(const platform::Collision& collision) override;
 };
 
-class PlaySoundOnHit_Simple : public platform::Behaviour {
+class PlaySoundOnHit : public platform::Behaviour {
  public:
   std::shared_ptr<platform::AudioClip> Sound;
 
   void OnCollisionEnter(const platform::Collision& collision) override;
 };
 
-class PlaySoundOnHit_Pitch : public platform::Behaviour {
+class PlayPitchedSoundOnHit : public platform::Behaviour {
  public:
   // Shared by every block, so a run of hits climbs the scale.
   static float pitch;

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <string>
 
-#include "minigames/drawline/awesome_dialog.h"
-#include "minigames/drawline/black_area.h"
 #include "minigames/drawline/cell_content.h"
-#include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/game_draw_line_data.h"
+#include "minigames/drawline/level_complete_dialog.h"
+#include "minigames/drawline/loading_shade.h"
 #include "minigames/drawline/mission.h"
-#include "minigames/drawline/object_util.h"
+#include "minigames/drawline/object_lookup.h"
+#include "minigames/drawline/play_flow.h"
+#include "minigames/drawline/progress_store.h"
 #include "minigames/drawline/stars_rating.h"
-#include "minigames/drawline/ui_events.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -69,7 +69,7 @@ void Tint(platform::GameObject& go, platform::Color color) {
 void GameManager::Awake() {
   InitData();
   if (!timer) {
-    if (platform::GameObject* time = engine().Find("Time")) timer = time->GetComponent<Timer2>();
+    if (platform::GameObject* time = engine().Find("Time")) timer = time->GetComponent<LevelTimer>();
   }
   if (!effectsAudioSource) {
     if (platform::GameObject* sources = engine().Find("AudioSources")) {
@@ -89,7 +89,7 @@ void GameManager::InitData() {
     }
   }
   Mission* mission = Mission::wantedMission.get();
-  LevelsManager* levels = mission ? mission->levelsManagerComponent.get() : nullptr;
+  MissionLevels* levels = mission ? mission->levelsManagerComponent.get() : nullptr;
   GameDrawLineData::Current_Big_Level_Count = levels ? static_cast<int>(levels->levels.size()) : 0;
   wantlevel_id = GameDrawLineData::Wantlevel_id;
 }
@@ -138,7 +138,7 @@ void GameManager::ResolveGridObjects() {
 }
 
 void GameManager::OnDisable() {
-  if (Timer2* t = timer.get()) t->Stop();
+  if (LevelTimer* t = timer.get()) t->Stop();
 }
 
 void GameManager::CreateNewLevel() {
@@ -157,7 +157,7 @@ void GameManager::CreateNewLevel() {
     platform::Log::Error(kBuildFailed);
     return;
   }
-  if (Timer2* t = timer.get()) {
+  if (LevelTimer* t = timer.get()) {
     t->Stop();
     t->StartTimer();
   }
@@ -204,7 +204,7 @@ const platform::Color& GameManager::PairColor(int pair) const {
 void GameManager::SettingUpPairs() {
   currentLevel.reset();
   Mission* mission = Mission::wantedMission.get();
-  LevelsManager* levels = mission ? mission->levelsManagerComponent.get() : nullptr;
+  MissionLevels* levels = mission ? mission->levelsManagerComponent.get() : nullptr;
   if (!levels || wantlevel_id < 1 || wantlevel_id > static_cast<int>(levels->levels.size())) return;
   currentLevel = levels->levels[static_cast<std::size_t>(wantlevel_id - 1)];
   const Level& level = *currentLevel;
@@ -283,14 +283,14 @@ void GameManager::CreateDraggingElement(platform::Color color, platform::Vec3 sc
 }
 
 void GameManager::RefreshGrid() {
-  if (Timer2* t = timer.get()) t->Stop();
+  if (LevelTimer* t = timer.get()) t->Stop();
   for (const auto& ref : gridLines) {
     if (Line* line = ref.get(); line && line->completedLine) line->ClearPath();
   }
   currentLine.reset();
   currentGridCell.reset();
   previousGridCell.reset();
-  if (Timer2* t = timer.get()) t->StartTimer();
+  if (LevelTimer* t = timer.get()) t->StartTimer();
 }
 
 GridCell* GameManager::Cell(int index) const {
@@ -432,7 +432,7 @@ void GameManager::CompleteLine(Line& line, const GridCell& previous) {
     for (int end : {line.GetFirstPathElement(), line.GetLastPathElement()}) {
       GridCell* cell = Cell(end);
       platform::GameObject* content =
-          cell ? ObjectUtil::FindChildByTag(&cell->gameObject(), "GridCellContent") : nullptr;
+          cell ? ObjectLookup::FindChildByTag(&cell->gameObject(), "GridCellContent") : nullptr;
       if (auto* picture = content ? content->GetComponent<CellContent>() : nullptr)
         picture->Show(joined, true);
     }
@@ -470,7 +470,7 @@ void GameManager::CheckLevelComplete() {
     const Line* line = ref.get();
     if (!line || !line->completedLine) return;
   }
-  if (Timer2* t = timer.get()) t->Stop();
+  if (LevelTimer* t = timer.get()) t->Stop();
   isRunning = false;
   const int levelNumber = wantlevel_id;
   GameDrawLineData::Wantlevel_id += 1;
@@ -486,16 +486,18 @@ void GameManager::CheckLevelComplete() {
   }
   // The rating of this solve is kept in the saved records and shown before the next level loads.
   const int side = std::max(numberOfRows, numberOfColumns);
-  if (Mission* mission = Mission::wantedMission.get(); mission && DataManager::instance) {
-    DataManager::instance->RecordLevelResult(
-        mission->ID, levelNumber, StarsRating::GetLevelStarsRating(Timer2::timeInSeconds, movements, side));
+  if (Mission* mission = Mission::wantedMission.get(); mission && ProgressStore::instance) {
+    ProgressStore::instance->RecordLevelResult(
+        mission->ID, levelNumber,
+        StarsRating::GetLevelStarsRating(LevelTimer::timeInSeconds, movements, side));
   }
-  if (AwesomeDialog* dialog = engine().FindObjectOfType<AwesomeDialog>(true)) {
-    dialog->starsNumber = StarsRating::GetAwesomeDialogStarsRating(Timer2::timeInSeconds, movements, side);
+  if (LevelCompleteDialog* dialog = engine().FindObjectOfType<LevelCompleteDialog>(true)) {
+    dialog->starsNumber =
+        StarsRating::GetAwesomeDialogStarsRating(LevelTimer::timeInSeconds, movements, side);
     dialog->Show();
   }
-  BlackArea::Show();
-  if (UIEvents* flow = UIEvents::instance.get()) flow->LoadNextScene();
+  LoadingShade::Show();
+  if (PlayFlow* flow = PlayFlow::instance.get()) flow->LoadNextScene();
 }
 
 void GameManager::EheckGameOver() {
@@ -508,7 +510,7 @@ void GameManager::EheckGameOver() {
   }
   if (current_time > 0) return;
   is_rune = false;
-  if (Timer2* t = timer.get()) t->Stop();
+  if (LevelTimer* t = timer.get()) t->Stop();
   isRunning = false;
   if (platform::GameObject* over = over_obj.get()) over->SetActive(true);
   SetLabel(coin_over, std::to_string(GameDrawLineData::Current_Coin));

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "minigames/drawline/grid_cell.h"
-#include "minigames/drawline/levels_manager.h"
+#include "minigames/drawline/level_timer.h"
 #include "minigames/drawline/line.h"
-#include "minigames/drawline/timer2.h"
+#include "minigames/drawline/mission_levels.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
@@ -50,7 +50,7 @@ class GameManager : public platform::Behaviour {
   std::shared_ptr<platform::AudioClip> waterBubbleSFX;
   std::shared_ptr<platform::AudioClip> connectedSFX;
   std::shared_ptr<platform::AudioClip> levelLockedSFX;
-  platform::Ref<Timer2> timer;
+  platform::Ref<LevelTimer> timer;
   platform::Ref<platform::AudioSource> effectsAudioSource;
   platform::Ref<platform::GameObject> obj_value;
   std::vector<platform::Color> color_cell;

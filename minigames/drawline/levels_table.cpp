@@ -1,8 +1,8 @@
 // The level table of a mission.
 #include "minigames/drawline/levels_table.h"
 
-#include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/mission.h"
+#include "minigames/drawline/progress_store.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -67,7 +67,7 @@ void LevelsTable::CreateLevels() {
   }
   tableLevels.clear();
   Mission* mission = Mission::wantedMission.get();
-  const LevelsManager* levels = mission ? mission->levelsManagerComponent.get() : nullptr;
+  const MissionLevels* levels = mission ? mission->levelsManagerComponent.get() : nullptr;
   const int count = levels ? static_cast<int>(levels->levels.size()) : 0;
   for (int n = 1; n <= count && levelTemplate; ++n) {
     platform::GameObject& go = engine().Instantiate(levelTemplate, levelsParent.get());
@@ -91,10 +91,10 @@ void LevelsTable::CreateLevels() {
 }
 
 void LevelsTable::SettingUpLevel(TableLevel& button, int ID) {
-  DataManager* data = DataManager::instance.get();
+  ProgressStore* data = ProgressStore::instance.get();
   Mission* mission = Mission::wantedMission.get();
   MissionData* record =
-      data && mission ? DataManager::FindMissionDataById(mission->ID, data->filterdMissionsData) : nullptr;
+      data && mission ? ProgressStore::FindMissionDataById(mission->ID, data->filterdMissionsData) : nullptr;
   if (!record) {
     platform::Log::Error("Null MissionData");
     return;

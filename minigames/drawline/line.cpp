@@ -7,7 +7,7 @@
 #include "minigames/drawline/cell_content.h"
 #include "minigames/drawline/game_manager.h"
 #include "minigames/drawline/grid_cell.h"
-#include "minigames/drawline/object_util.h"
+#include "minigames/drawline/object_lookup.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -26,7 +26,7 @@ GridCell* CellAt(int index) {
 
 void Line::Awake() {
   // Room for the longest path of the largest grid, so that drawing never grows a list.
-  const std::size_t cells = static_cast<std::size_t>(LevelsManager::rowsLimit * LevelsManager::colsLimit);
+  const std::size_t cells = static_cast<std::size_t>(MissionLevels::rowsLimit * MissionLevels::colsLimit);
   points.reserve(cells);
   linePieces.reserve(cells);
   spare_.reserve(cells);
@@ -111,7 +111,7 @@ void Line::ClearPath() {
     if (k == 0 || k + 1 == path.size()) {
       const auto& level = GameManager::currentLevel;
       const int pair = cell->elementPairIndex;
-      platform::GameObject* content = ObjectUtil::FindChildByTag(&cell->gameObject(), "GridCellContent");
+      platform::GameObject* content = ObjectLookup::FindChildByTag(&cell->gameObject(), "GridCellContent");
       CellContent* picture = content ? content->GetComponent<CellContent>() : nullptr;
       if (picture && level && pair >= 0 && pair < static_cast<int>(level->dotsPairs.size())) {
         picture->Show(level->dotsPairs[static_cast<std::size_t>(pair)].sprite, false);

@@ -43,8 +43,8 @@ void Mission::Awake() {
 
 void Mission::InitMission() {
   if (!ParseMissionNumber(gameObject().name, ID)) platform::Log::Error("Invalid Mission Name");
-  levelsManagerComponent = GetComponent<LevelsManager>();
-  LevelsManager* levels = levelsManagerComponent.get();
+  levelsManagerComponent = GetComponent<MissionLevels>();
+  MissionLevels* levels = levelsManagerComponent.get();
   if (levels && (missionTitle.empty() || missionTitle == "New Mission")) {
     missionTitle = std::to_string(levels->numberOfRows) + "x" + std::to_string(levels->numberOfCols);
   }

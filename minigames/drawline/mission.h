@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "minigames/drawline/levels_manager.h"
+#include "minigames/drawline/mission_levels.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "platform/math/color.h"
@@ -19,7 +19,7 @@ class Mission : public platform::Behaviour {
   std::string missionTitle = "New Mission";
   int rowsNumber = 0;
   int colsNumber = 0;
-  platform::Ref<LevelsManager> levelsManagerComponent;
+  platform::Ref<MissionLevels> levelsManagerComponent;
 
   // The mission being played (set by the controller and by the mission list, read by the level table).
   static platform::Ref<Mission> wantedMission;

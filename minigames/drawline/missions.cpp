@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/game_draw_line_data.h"
+#include "minigames/drawline/progress_store.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -23,7 +23,7 @@ void ShowLock(Mission& mission, bool shown) {
 }  // namespace
 
 void Missions::Awake() {
-  if (DataManager* data = DataManager::instance.get()) data->InitGameData();
+  if (ProgressStore* data = ProgressStore::instance.get()) data->InitGameData();
   if (enableLockFeature) {
     SetLocks();
   } else {
@@ -36,7 +36,7 @@ void Missions::AllMissions(std::vector<Mission*>& out) const {
 }
 
 void Missions::SetLocks() {
-  DataManager* data = DataManager::instance.get();
+  ProgressStore* data = ProgressStore::instance.get();
   if (!data) return;
   std::vector<Mission*> missions;
   AllMissions(missions);

@@ -7,7 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 
-namespace Hopway {
+namespace GameHop {
 
 void HopBlock::Start() {
   isRemovable = removeAfterTouches > 0;
@@ -52,4 +52,4 @@ void HopBlock::OnTriggerEnter(platform::Collider& other) {
   minigames_shared::PlayOnTagged(engine(), soundSourceTag, soundHit);
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

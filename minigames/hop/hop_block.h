@@ -16,7 +16,7 @@ class AudioClip;
 struct AnimationClip;
 }  // namespace platform
 
-namespace Hopway {
+namespace GameHop {
 
 class HopBlock : public platform::Behaviour {
  public:
@@ -40,4 +40,4 @@ class HopBlock : public platform::Behaviour {
   int touchesAtStart_ = 0;
 };
 
-}  // namespace Hopway
+}  // namespace GameHop

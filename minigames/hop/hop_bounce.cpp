@@ -12,12 +12,12 @@ namespace scenes {
 
 void HopBounce::LateUpdate() {
   platform::GameObject* lifted = model.get();
-  auto* player = GetComponent<Hopway::HopPlayer>();
+  auto* player = GetComponent<GameHop::HopPlayer>();
   if (!lifted || !player) return;
   float lift = 0;
   if (player->isMoving && !player->attachedToObject.get()) {
     const platform::Vec3 here = transform().position();
-    const platform::Vec3 target = Hopway::HopPlayer::targetPosition;
+    const platform::Vec3 target = GameHop::HopPlayer::targetPosition;
     const float left = std::clamp(
         platform::Distance(platform::Vec2(here.x, here.z), platform::Vec2(target.x, target.z)), 0.0f, 1.0f);
     lift = height * std::sin(3.14159265f * (1 - left));

@@ -17,7 +17,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_widget.h"
 
-namespace Hopway {
+namespace GameHop {
 
 platform::Vec3 HopGameController::targetPosition{0, 0, 0};
 
@@ -81,7 +81,7 @@ void HopGameController::Start() {
 }
 
 bool HopGameController::LaneRuleAllows() const {
-  return Hopway::LaneRuleAllows(static_cast<bool>(victoryLane), lanesToVictory, lanesCreated);
+  return GameHop::LaneRuleAllows(static_cast<bool>(victoryLane), lanesToVictory, lanesCreated);
 }
 
 minigames_shared::CopyPool& HopGameController::Pool() {
@@ -477,4 +477,4 @@ const platform::OperationTable* HopGameController::Operations() const {
   return &table;
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

@@ -21,7 +21,7 @@ namespace platform {
 class AudioClip;
 }
 
-namespace Hopway {
+namespace GameHop {
 
 class HopGameController : public platform::Behaviour {
  public:
@@ -128,4 +128,4 @@ class HopGameController : public platform::Behaviour {
   std::array<platform::Touch, 1> mouseTouch_{};
 };
 
-}  // namespace Hopway
+}  // namespace GameHop

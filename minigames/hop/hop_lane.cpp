@@ -9,7 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/math/vector.h"
 
-namespace Hopway {
+namespace GameHop {
 
 float LaneSlotStart(int index, int count, float length, float draw) {
   return static_cast<float>(index) * length / static_cast<float>(count) + draw;
@@ -110,4 +110,4 @@ void HopLane::Update() {
   }
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

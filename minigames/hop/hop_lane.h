@@ -10,7 +10,7 @@
 #include "platform/core/prefab.h"
 #include "platform/math/types.h"
 
-namespace Hopway {
+namespace GameHop {
 
 // Where object `index` of `count` starts along a crossing path of `length`: its slot's start plus `draw`
 // (a value in [gap, length / count - gap]).
@@ -53,4 +53,4 @@ class HopLane : public platform::Behaviour {
   platform::Vec2 configuredSpeed_{0, 0};
 };
 
-}  // namespace Hopway
+}  // namespace GameHop

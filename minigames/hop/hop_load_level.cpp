@@ -8,7 +8,7 @@
 #include "platform/services/services.h"
 #include "shell/mini_game_exit.h"
 
-namespace Hopway {
+namespace GameHop {
 
 void HopLoadLevel::Update() {
   if (platform::Input::Of(engine()).GetKeyDown("escape")) MiniGameExit(engine()).ToHubNow();
@@ -47,4 +47,4 @@ void HopTextByPlatform::Start() {
   minigames_shared::ShowText(gameObject(), mobile ? mobileText : computerText);
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

@@ -6,7 +6,7 @@
 
 #include "platform/core/behaviour.h"
 
-namespace Hopway {
+namespace GameHop {
 
 class HopLoadLevel : public platform::Behaviour {
  public:
@@ -29,4 +29,4 @@ class HopTextByPlatform : public platform::Behaviour {
   void Start() override;
 };
 
-}  // namespace Hopway
+}  // namespace GameHop

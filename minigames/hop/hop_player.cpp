@@ -14,7 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/math/math.h"
 
-namespace Hopway {
+namespace GameHop {
 
 float HopPlayer::speedMultiplier = 1;
 platform::Vec3 HopPlayer::targetPosition{0, 0, 0};
@@ -253,4 +253,4 @@ const platform::OperationTable* HopPlayer::Operations() const {
   return &table;
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

@@ -20,7 +20,7 @@ class AudioClip;
 struct AnimationClip;
 }  // namespace platform
 
-namespace Hopway {
+namespace GameHop {
 
 // The facing (yaw, degrees) and the step of a lower-case hop direction; false for any other word.
 bool HopStep(std::string_view direction, float& yaw, platform::Vec3& step);
@@ -81,4 +81,4 @@ class HopPlayer : public platform::Behaviour {
   void SetClipSpeed(const std::shared_ptr<const platform::AnimationClip>& clip, float clipSpeed);
 };
 
-}  // namespace Hopway
+}  // namespace GameHop

@@ -1,7 +1,7 @@
 // Lane and swipe rules.
 #include "minigames/hop/hop_rules.h"
 
-namespace Hopway {
+namespace GameHop {
 
 bool LaneRuleAllows(bool hasVictoryLane, int lanesToVictory, int lanesCreated) {
   return !hasVictoryLane || (lanesToVictory >= 1 && lanesCreated <= lanesToVictory);
@@ -18,4 +18,4 @@ const char* SwipeDirection(platform::Vec2 start, platform::Vec2 end, float dista
   return nullptr;
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

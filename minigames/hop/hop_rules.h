@@ -4,7 +4,7 @@
 
 #include "platform/math/types.h"
 
-namespace Hopway {
+namespace GameHop {
 
 // Another lane may be laid when there is no victory lane, or while the victory lane is still to come (it is
 // laid as lane number lanesToVictory + 1, then nothing more).
@@ -14,4 +14,4 @@ bool LaneRuleAllows(bool hasVictoryLane, int lanesToVictory, int lanesCreated);
 // diagonal swipe with both components beyond `distance`; straight swipes move nothing.
 const char* SwipeDirection(platform::Vec2 start, platform::Vec2 end, float distance);
 
-}  // namespace Hopway
+}  // namespace GameHop

@@ -16,7 +16,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/ui/event_system.h"
 
-namespace Hopway {
+namespace GameHop {
 
 void HopRemoveAfter::Start() {
   removeAfterAtStart_ = removeAfter;
@@ -119,4 +119,4 @@ void HopAnimateColors::Update() {
   PaintNow(gameObject(), target, std::min(1.0f, changeSpeed * dt));
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

@@ -17,7 +17,7 @@ namespace platform {
 class AudioClip;
 }
 
-namespace Hopway {
+namespace GameHop {
 
 class HopPlaySound final : public minigames_shared::PlaySound {};
 class HopToggleSound final : public minigames_shared::ToggleSound {};
@@ -86,4 +86,4 @@ class HopAnimateColors final : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace Hopway
+}  // namespace GameHop

@@ -3,7 +3,7 @@
 
 #include "pet/player_prefs_key.h"
 
-namespace Hopway {
+namespace GameHop {
 
 int HopShop::ReadPurse() {
   return PlayerPrefsKey::GetGameCoins();
@@ -13,4 +13,4 @@ void HopShop::ChargePurse(int price) {
   PlayerPrefsKey::AddGameCoins(-price);
 }
 
-}  // namespace Hopway
+}  // namespace GameHop

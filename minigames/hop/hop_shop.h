@@ -3,7 +3,7 @@
 
 #include "minigames/shared/shop_panel.h"
 
-namespace Hopway {
+namespace GameHop {
 
 class HopShop final : public minigames_shared::ShopPanel {
  protected:
@@ -11,4 +11,4 @@ class HopShop final : public minigames_shared::ShopPanel {
   void ChargePurse(int price) override;
 };
 
-}  // namespace Hopway
+}  // namespace GameHop

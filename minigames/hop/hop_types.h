@@ -3,7 +3,7 @@
 
 #include "minigames/shared/lane_records.h"
 
-namespace Hopway::Types {
+namespace GameHop::Types {
 
 using minigames_shared::kTouchTarget;
 using minigames_shared::Lane;
@@ -12,4 +12,4 @@ using minigames_shared::Powerup;
 using minigames_shared::ShopItem;
 using minigames_shared::TouchFunction;
 
-}  // namespace Hopway::Types
+}  // namespace GameHop::Types

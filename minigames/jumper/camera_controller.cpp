@@ -1,13 +1,13 @@
 // The platform jumper's following camera.
 #include "minigames/jumper/camera_controller.h"
 
-#include "minigames/jumper/game_jump_manager.h"
+#include "minigames/jumper/jumper_game.h"
 #include "platform/core/engine.h"
 
 namespace GameJump {
 
 void CameraController::Start() {
-  if (const GameJumpManager* manager = gameManager.get()) jumpDistance = manager->jumpDistance;
+  if (const JumperGame* manager = gameManager.get()) jumpDistance = manager->jumpDistance;
   if (const platform::Transform* player = parentPlayer.get()) {
     originalDeltaZ = transform().position().z - player->position().z;
   }
@@ -15,7 +15,7 @@ void CameraController::Start() {
 
 void CameraController::LateUpdate() {
   const platform::Transform* player = parentPlayer.get();
-  const GameJumpManager* manager = gameManager.get();
+  const JumperGame* manager = gameManager.get();
   if (!player || (manager && manager->gameOver)) return;
   const float a = transform().position().z - player->position().z;
   if (a < originalDeltaZ - jumpDistance) {

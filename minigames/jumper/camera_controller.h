@@ -7,12 +7,12 @@
 
 namespace GameJump {
 
-class GameJumpManager;
+class JumperGame;
 
 class CameraController : public platform::Behaviour {
  public:
   platform::Ref<platform::Transform> parentPlayer;
-  platform::Ref<GameJumpManager> gameManager;
+  platform::Ref<JumperGame> gameManager;
   float originalDeltaZ = 0;
   float jumpDistance = 0;
 

@@ -1,8 +1,8 @@
 // A gold piece of the platform jumper.
 #include "minigames/jumper/gold_controller.h"
 
-#include "minigames/jumper/game_jump_manager.h"
 #include "minigames/jumper/jump_services.h"
+#include "minigames/jumper/jumper_game.h"
 #include "minigames/jumper/player_controller.h"
 #include "platform/core/engine.h"
 #include "platform/math/rotation.h"
@@ -38,8 +38,8 @@ void GoldController::OnBecameInvisible() {
 void GoldController::PutAway() {
   platform::GameObject& piece = gameObject();
   if (!piece.activeSelf() || piece.IsDestroyRequested()) return;
-  auto& pool = GameJumpManager::freeGolds;
-  if (static_cast<int>(pool.size()) >= GameJumpManager::maxFreeGolds) {
+  auto& pool = JumperGame::freeGolds;
+  if (static_cast<int>(pool.size()) >= JumperGame::maxFreeGolds) {
     engine().Destroy(piece);
     return;
   }

@@ -8,7 +8,7 @@ float SpawnInterval(float speed, float minSpeed, float maxSpeed, float maxInterv
   return maxInterval + (minInterval - maxInterval) * f;
 }
 
-int LandingScore(PlaneType type) {
+int LandingScore(PlatformType type) {
   return static_cast<int>(type) + 1;
 }
 

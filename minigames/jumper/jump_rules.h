@@ -10,6 +10,6 @@ namespace GameJump::jump_rules {
 float SpawnInterval(float speed, float minSpeed, float maxSpeed, float maxInterval, float minInterval);
 
 // Points for landing on a platform of `type`.
-int LandingScore(PlaneType type);
+int LandingScore(PlatformType type);
 
 }  // namespace GameJump::jump_rules

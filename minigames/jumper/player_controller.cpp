@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "minigames/jumper/game_jump_manager.h"
 #include "minigames/jumper/jump_rules.h"
 #include "minigames/jumper/jump_services.h"
-#include "minigames/jumper/plane_controller.h"
-#include "minigames/jumper/ui_manager.h"
+#include "minigames/jumper/jumper_game.h"
+#include "minigames/jumper/jumper_panels.h"
+#include "minigames/jumper/platform_controller.h"
 #include "pet/player_prefs_key.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -27,11 +27,11 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::OnEnable() {
-  listening_ = GameJumpManager::NewGameEvent.Add(*this, [this](GameEvent e) { OnNewGameEvent(e); });
+  listening_ = JumperGame::NewGameEvent.Add(*this, [this](GameEvent e) { OnNewGameEvent(e); });
 }
 
 void PlayerController::OnDisable() {
-  GameJumpManager::NewGameEvent.Remove(listening_);
+  JumperGame::NewGameEvent.Remove(listening_);
 }
 
 void PlayerController::Start() {
@@ -44,7 +44,7 @@ void PlayerController::OnNewGameEvent(GameEvent event) {
 }
 
 platform::Coroutine PlayerController::AppearAndEnableTouch() {
-  co_await platform::WaitWhile{[] { return GameJump::UIManager::firstLoad; }};
+  co_await platform::WaitWhile{[] { return GameJump::JumperPanels::firstLoad; }};
   co_await platform::WaitForSeconds{0.5f};
   if (auto* body = rigidBody.get()) {
     body->isKinematic = false;
@@ -60,7 +60,7 @@ float PlayerController::JumpTime() const {
 
 void PlayerController::Update() {
   const platform::Input& input = platform::Input::Of(engine());
-  const GameJumpManager* manager = gameManager.get();
+  const JumperGame* manager = gameManager.get();
   const bool over = manager && manager->gameOver;
   const bool tapped =
       (input.GetMouseButtonDown(0) && !PlayerPrefsKey::IsMouseOverUI()) || input.GetKeyDown("space");
@@ -103,13 +103,13 @@ void PlayerController::OnAnimationEnd() {
   if (!platform::Physics::Raycast(engine(), ray, 5, notPlayer, hit,
                                   platform::QueryTriggerInteraction::Ignore)) {
     if (auto* body = rigidBody.get()) body->isKinematic = false;
-    if (GameJumpManager* manager = gameManager.get()) manager->playerHasFallen = true;
+    if (JumperGame* manager = gameManager.get()) manager->playerHasFallen = true;
     return;
   }
   platform::GameObject* landed = hit.gameObject();
   if (!landed || !landed->CompareTag("Plane")) return;
   transform().SetParent(&landed->transform());
-  if (auto* plane = landed->GetComponent<PlaneController>()) {
+  if (auto* plane = landed->GetComponent<PlatformController>()) {
     plane->Bounce();
     if (ScoreManager* scores = ScoreManager::Instance.get())
       scores->AddScore(jump_rules::LandingScore(plane->type));

@@ -18,14 +18,14 @@ class Rigidbody;
 
 namespace GameJump {
 
-class GameJumpManager;
-class UIManager;
+class JumperGame;
+class JumperPanels;
 enum class GameEvent;
 
 class PlayerController : public platform::Behaviour {
  public:
-  platform::Ref<GameJump::UIManager> UIManager;
-  platform::Ref<GameJumpManager> gameManager;
+  platform::Ref<GameJump::JumperPanels> JumperPanels;
+  platform::Ref<JumperGame> gameManager;
   platform::Prefab particle;
   // Its name is the animator's trigger, its length the time of a jump.
   std::shared_ptr<const platform::AnimationClip> playerJump;

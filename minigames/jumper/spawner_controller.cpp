@@ -1,9 +1,9 @@
 // A row of the platform jumper.
 #include "minigames/jumper/spawner_controller.h"
 
-#include "minigames/jumper/game_jump_manager.h"
 #include "minigames/jumper/jump_rules.h"
-#include "minigames/jumper/plane_controller.h"
+#include "minigames/jumper/jumper_game.h"
+#include "minigames/jumper/platform_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 
@@ -11,13 +11,13 @@ namespace GameJump {
 
 void SpawnerController::Start() {
   if (platform::GameObject* manager = engine().FindWithTag("GameManager")) {
-    gameManager = manager->GetComponent<GameJumpManager>();
+    gameManager = manager->GetComponent<JumperGame>();
   }
   GetStarted();
 }
 
 void SpawnerController::GetStarted() {
-  const GameJumpManager* manager = gameManager.get();
+  const JumperGame* manager = gameManager.get();
   if (!manager) return;
   stopRandom = false;
   planeSpeed = platform::Random::Range(manager->minSpeedOfPlane, manager->maxSpeedOfPlane);
@@ -34,7 +34,7 @@ platform::Coroutine SpawnerController::SpawnPlanes(int planesAhead) {
   }
   for (;;) {
     if (stopRandom) co_return;
-    const GameJumpManager* manager = gameManager.get();
+    const JumperGame* manager = gameManager.get();
     if (!manager) co_return;
     if (manager->freezeAllMovement) {
       co_await platform::NextFrame{};
@@ -44,7 +44,7 @@ platform::Coroutine SpawnerController::SpawnPlanes(int planesAhead) {
     float elapsed = 0;
     while (elapsed < waitTime) {
       co_await platform::NextFrame{};
-      const GameJumpManager* m = gameManager.get();
+      const JumperGame* m = gameManager.get();
       if (!m) co_return;
       if (!m->freezeAllMovement) elapsed += engine().time.deltaTime;
     }
@@ -52,11 +52,11 @@ platform::Coroutine SpawnerController::SpawnPlanes(int planesAhead) {
 }
 
 void SpawnerController::SpawnNewPlane(platform::Vec3 planePosition) {
-  GameJumpManager* manager = gameManager.get();
+  JumperGame* manager = gameManager.get();
   if (!manager) return;
   platform::GameObject* plane = nullptr;
   bool pooled = false;
-  auto& pool = GameJumpManager::freePlanes;
+  auto& pool = JumperGame::freePlanes;
   while (!pool.empty() && !plane) {
     const std::size_t index =
         static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(pool.size())));
@@ -72,7 +72,7 @@ void SpawnerController::SpawnNewPlane(platform::Vec3 planePosition) {
   }
   plane->transform().SetPosition(planePosition);
   plane->transform().SetParent(&transform());
-  auto* controller = plane->GetComponent<PlaneController>();
+  auto* controller = plane->GetComponent<PlatformController>();
   if (controller) {
     controller->dir = planeMoveDirection;
     controller->speed = planeSpeed;

@@ -8,7 +8,7 @@
 
 namespace GameJump {
 
-class GameJumpManager;
+class JumperGame;
 
 class SpawnerController : public platform::Behaviour {
  public:
@@ -18,7 +18,7 @@ class SpawnerController : public platform::Behaviour {
   bool stopRandom = true;
   float planeSpeed = 0;
   float waitTime = 0;
-  platform::Ref<GameJumpManager> gameManager;
+  platform::Ref<JumperGame> gameManager;
 
   void Start() override;
 

@@ -7,7 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 
-namespace Veerway {
+namespace GameVeer {
 
 void VeerBlock::Start() {
   isRemovable = removeAfterTouches > 0;
@@ -47,4 +47,4 @@ void VeerBlock::OnTriggerEnter(platform::Collider& other) {
   minigames_shared::PlayOnTagged(engine(), soundSourceTag, soundHit);
 }
 
-}  // namespace Veerway
+}  // namespace GameVeer

@@ -16,7 +16,7 @@ class AudioClip;
 struct AnimationClip;
 }  // namespace platform
 
-namespace Veerway {
+namespace GameVeer {
 
 class VeerBlock : public platform::Behaviour {
  public:
@@ -41,4 +41,4 @@ class VeerBlock : public platform::Behaviour {
   int touchesAtStart_ = 0;
 };
 
-}  // namespace Veerway
+}  // namespace GameVeer

@@ -9,7 +9,7 @@
 #include "minigames/shared/stored_int.h"
 #include "minigames/shared/tagged_call.h"
 #include "minigames/veer/veer_rules.h"
-#include "pet/little_game_data.h"
+#include "pet/mini_game_data.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -60,7 +60,7 @@ void VeerGameController::Start() {
                                        std::numeric_limits<std::int32_t>::max());
   ShowLabels();
   itemDropList.clear();
-  for (const Veerway::Types::ItemDrop& drop : itemDrops) {
+  for (const GameVeer::Types::ItemDrop& drop : itemDrops) {
     for (int i = 0; i < drop.dropChance; ++i) itemDropList.push_back(drop.droppedObject);
   }
   SetPlayer(currentPlayer);
@@ -178,7 +178,7 @@ void VeerGameController::LayCorner() {
 }
 
 void VeerGameController::LayRun() {
-  const int pieces = Veerway::RunLength(platform::Random::Range(roadSectionLength.x, roadSectionLength.y));
+  const int pieces = GameVeer::RunLength(platform::Random::Range(roadSectionLength.x, roadSectionLength.y));
   const float sideways = platform::Random::Range(-itemDropOffset, itemDropOffset);
   const auto size = static_cast<float>(defaultRoadSize);
   for (int i = 0; i < pieces; ++i) {
@@ -215,7 +215,7 @@ void VeerGameController::LayDecoration(const platform::Transform& piece) {
 }
 
 void VeerGameController::AdvanceHeading() {
-  turnDirection = Veerway::NextHeading(turnDirections, turnDirectionIndex, turnDirection);
+  turnDirection = GameVeer::NextHeading(turnDirections, turnDirectionIndex, turnDirection);
 }
 
 void VeerGameController::TurnPlayer() {
@@ -256,11 +256,11 @@ platform::Coroutine VeerGameController::GameOver(float delay) {
   isGameOver = true;
   SetShown(canvesgame, false);
   if (gameresultCanvas.get()) {
-    if (LittleGameData::Game_Car_Ads_Num == 0) {
+    if (MiniGameData::Game_Car_Ads_Num == 0) {
       ads = MobileAdsManager::Instance();
       if (ads && ads->IsInterstitialReady()) ads->ShowInterstitialAds("");
     }
-    LittleGameData::Game_Car_Ads_Num += 1;
+    MiniGameData::Game_Car_Ads_Num += 1;
     SetShown(gameresultCanvas, true);
     SetShown(gameCanvas, false);
     ShowNumber(youscore, score);

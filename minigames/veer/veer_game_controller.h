@@ -41,7 +41,7 @@ class VeerGameController : public platform::Behaviour {
   // The range of the number of pieces in a straight run.
   platform::Vec2 roadSectionLength{0, 5};
   int precreateRoads = 20;
-  std::vector<Veerway::Types::ItemDrop> itemDrops;
+  std::vector<GameVeer::Types::ItemDrop> itemDrops;
   // Units: the sideways spread of the items of a run.
   float itemDropOffset = 0.5f;
   int score = 0;

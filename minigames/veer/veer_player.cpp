@@ -11,7 +11,7 @@
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
 
-namespace Veerway {
+namespace GameVeer {
 
 void VeerPlayer::Start() {
   thisTransform = gameObject();
@@ -70,4 +70,4 @@ const platform::OperationTable* VeerPlayer::Operations() const {
   return &table;
 }
 
-}  // namespace Veerway
+}  // namespace GameVeer

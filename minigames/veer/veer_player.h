@@ -14,7 +14,7 @@ namespace platform {
 class AudioClip;
 }
 
-namespace Veerway {
+namespace GameVeer {
 
 class VeerPlayer : public platform::Behaviour {
  public:
@@ -45,4 +45,4 @@ class VeerPlayer : public platform::Behaviour {
   void Victory();
 };
 
-}  // namespace Veerway
+}  // namespace GameVeer

@@ -6,7 +6,7 @@
 
 #include "platform/math/scalar.h"
 
-namespace Veerway {
+namespace GameVeer {
 
 float NextHeading(const std::vector<float>& directions, int& index, float current) {
   if (directions.empty()) return current == 0 ? 90.0f : 0.0f;
@@ -25,4 +25,4 @@ float SteerYaw(float yaw, float heading, float dt, float turnSpeed) {
   return yaw + (heading - yaw) * std::min(1.0f, dt * turnSpeed);
 }
 
-}  // namespace Veerway
+}  // namespace GameVeer

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Veerway {
+namespace GameVeer {
 
 // The heading after `current`: the next entry of `directions` (advancing `index`, wrapping after the last);
 // with no entries, 0 becomes 90 and anything else 0.
@@ -17,4 +17,4 @@ int RunLength(float draw);
 // away (the shortest way round), then snapped to `heading`.
 float SteerYaw(float yaw, float heading, float dt, float turnSpeed);
 
-}  // namespace Veerway
+}  // namespace GameVeer

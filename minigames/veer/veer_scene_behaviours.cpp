@@ -7,7 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/services/services.h"
 
-namespace Veerway {
+namespace GameVeer {
 
 void VeerLockRotation::Start() {
   rotation_ = transform().rotation();
@@ -80,4 +80,4 @@ void VeerTapSurface::Tap() {
     receiver->SendMessage(functionName);
 }
 
-}  // namespace Veerway
+}  // namespace GameVeer

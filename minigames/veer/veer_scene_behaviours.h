@@ -13,7 +13,7 @@
 #include "platform/math/types.h"
 #include "platform/ui/pointer.h"
 
-namespace Veerway {
+namespace GameVeer {
 
 class VeerPlaySound final : public minigames_shared::PlaySound {};
 class VeerToggleSound final : public minigames_shared::ToggleSound {};
@@ -86,4 +86,4 @@ class VeerTapSurface final : public platform::Behaviour, public platform::UiPoin
   void Tap();
 };
 
-}  // namespace Veerway
+}  // namespace GameVeer

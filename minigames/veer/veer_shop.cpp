@@ -9,7 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 
-namespace Veerway {
+namespace GameVeer {
 
 namespace {
 constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
@@ -76,4 +76,4 @@ const platform::OperationTable* VeerGarage::Operations() const {
   return &table;
 }
 
-}  // namespace Veerway
+}  // namespace GameVeer

@@ -11,7 +11,7 @@
 
 class VeerGameController;
 
-namespace Veerway {
+namespace GameVeer {
 
 class VeerShop final : public minigames_shared::ShopPanel {
  public:
@@ -49,4 +49,4 @@ class VeerGarage final : public platform::Behaviour {
   void Drive();
 };
 
-}  // namespace Veerway
+}  // namespace GameVeer

@@ -7,7 +7,7 @@
 #include "minigames/shared/lane_records.h"
 #include "platform/core/prefab.h"
 
-namespace Veerway::Types {
+namespace GameVeer::Types {
 
 struct ItemDrop {
   platform::Prefab droppedObject;
@@ -37,4 +37,4 @@ struct TouchFunction {
   float functionParameter = 100;
 };
 
-}  // namespace Veerway::Types
+}  // namespace GameVeer::Types

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "minigames/memory/game_memeoy_controller.h"
+#include "minigames/memory/memory_game_controller.h"
 #include "minigames/quiz/game_math_controller.h"
 #include "pet/player_prefs_key.h"
 #include "platform/render/png.h"
 #include "platform/sdl/desktop.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
+#include "shell/one_app_promo.h"
 #include "shell/scene_names.h"
-#include "shell/ui_more_games.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/shared_window.h"
 #include "tests/minigames/memory/memory_table.h"
@@ -44,7 +44,7 @@ class MiniGamesWindow : public ::testing::Test {
     h.ads().video.SetReady("video", false);
     ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
     h.StepSeconds(0.5);
-    if (auto* more = h.FindObjectOfType<UIMoreGames>()) more->CloseMore();
+    if (auto* more = h.FindObjectOfType<OneAppPromo>()) more->CloseMore();
     h.StepSeconds(0.5);
     ASSERT_TRUE(h.TapWidget(game));
     for (int i = 0; i < 200 && h.ActiveSceneName() != game; ++i) h.Step();
@@ -67,7 +67,7 @@ TEST_F(MiniGamesWindow, AMemoryRoundByClickingPaysTheCoinsItShows) {
   const int purse = PlayerPrefsKey::GetGameCoins();
   EnterFromTheHub(h, SceneNames::kGameMemory);
   memory_test::MemoryTable table(h);
-  GameMemeoyController& game = *table.Open();
+  MemoryGameController& game = *table.Open();
   table.SolveDeck();
   table.Settle();
   ASSERT_EQ(game.coin, 2);

@@ -10,8 +10,8 @@
 #include "platform/render/png.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
+#include "shell/one_app_promo.h"
 #include "shell/scene_names.h"
-#include "shell/ui_more_games.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/mini_game_runs.h"
 #include "tests/e2e/shared_window.h"
@@ -61,7 +61,7 @@ TEST(VeerWindow, DrivenThroughADozenCornersCrashedContinuedCrashedAndKeptByTheNe
     const int purse = PlayerPrefsKey::GetGameCoins();
     ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
     h.StepSeconds(0.5);
-    if (auto* more = h.FindObjectOfType<UIMoreGames>()) more->CloseMore();
+    if (auto* more = h.FindObjectOfType<OneAppPromo>()) more->CloseMore();
     h.StepSeconds(0.5);
     ASSERT_TRUE(h.TapWidget(SceneNames::kGameVeer));
     for (int i = 0; i < 200 && h.ActiveSceneName() != SceneNames::kGameVeer; ++i) h.Step();

@@ -7,7 +7,7 @@
 
 #include "house/house_config.h"
 #include "pet/look/pet_animator.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "pet/repeat_state_machine.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -53,9 +53,9 @@ TEST(GameScene, ThePetAnimatorHasEveryNameTheControllerUses) {
 TEST(GameScene, TheLivingRoomIsWiredForThePet) {
   Harness h;
   ASSERT_TRUE(h.LoadScene(scenes::kGameSceneName));
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
+  auto* pet = h.FindObjectOfType<PetController>();
   ASSERT_NE(pet, nullptr);
-  EXPECT_EQ(pet->CurrentScene, PlayerAniController::SceneType::LivingRoom);
+  EXPECT_EQ(pet->CurrentScene, PetController::SceneType::LivingRoom);
   EXPECT_EQ(pet->gameObject().name, "Pet");
   ASSERT_GE(pet->BigActions.size(), static_cast<std::size_t>(scenes::kPetLastAction));
   for (const auto& clip : pet->TouchActions) EXPECT_NE(clip, nullptr);

@@ -7,7 +7,7 @@
 
 #include "house/game_scene.h"
 #include "models/grow_in.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -43,18 +43,18 @@ TEST(LivingRoomLook, ItemsAreModelsOfNamedParts) {
 TEST(LivingRoomLook, EntrancePropsGrowInAfterTheirWait) {
   platform::testing::Harness h;
   ASSERT_TRUE(h.LoadScene(scenes::kGameSceneName));
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
+  auto* pet = h.FindObjectOfType<PetController>();
   ASSERT_EQ(pet->objItem.size(), 2u);
   h.StepSeconds(5.6f);
   for (const auto& item : pet->objItem) {
     ASSERT_TRUE(item->activeSelf());
-    EXPECT_NE(item->GetComponent<scenes::models::GrowIn>(), nullptr);
+    EXPECT_NE(item->GetComponent<models::GrowIn>(), nullptr);
     EXPECT_LT(item->transform().localScale().y, 0.6f) << item->name << " popped in at full size";
   }
   h.StepSeconds(0.6f);
   for (const auto& item : pet->objItem) EXPECT_FLOAT_EQ(item->transform().localScale().y, 1) << item->name;
-  EXPECT_FLOAT_EQ(scenes::models::GrowIn::Grow(0), 0);
-  EXPECT_GT(scenes::models::GrowIn::Grow(0.7f), 1) << "a little overshoot";
+  EXPECT_FLOAT_EQ(models::GrowIn::Grow(0), 0);
+  EXPECT_GT(models::GrowIn::Grow(0.7f), 1) << "a little overshoot";
 }
 
 TEST(LivingRoomLook, TheGamesPosterIsClearOfThePet) {

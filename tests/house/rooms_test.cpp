@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "pet/can_drag_player.h"
-#include "pet/drag_player_ani.h"
+#include "pet/pet_controller.h"
+#include "pet/pet_drag.h"
 #include "pet/pinch_zoom.h"
-#include "pet/player_ani_controller.h"
-#include "pet/player_move.h"
+#include "pet/room_button_panel.h"
+#include "pet/yard_walk.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/layers.h"
 #include "platform/nav/nav_mesh.h"
@@ -28,7 +28,7 @@ namespace {
 
 using platform::Vec3;
 using platform::testing::Harness;
-using Room = PlayerAniController::SceneType;
+using Room = PetController::SceneType;
 
 struct RoomCase {
   const char* scene;
@@ -57,7 +57,7 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
     SCOPED_TRACE(room.scene);
     Harness h;
     ASSERT_TRUE(h.LoadScene(room.scene));
-    auto* pet = h.FindObjectOfType<PlayerAniController>();
+    auto* pet = h.FindObjectOfType<PetController>();
     ASSERT_TRUE(pet);
     EXPECT_EQ(pet->CurrentScene, room.type);
     EXPECT_EQ(pet->gameObject().name, "Pet");
@@ -66,7 +66,7 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
     for (const char* name : {"Drag", "Run"}) EXPECT_GE(controller.FindParameter(name), 0) << name;
     for (const char* name : {"drag", "run"}) EXPECT_GE(controller.FindState(name), 0) << name;
 
-    auto* panel = h.FindObjectOfType<CanDragPlayer>();
+    auto* panel = h.FindObjectOfType<RoomButtonPanel>();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->Button && panel->ButtonPoint && panel->TouchGuide && panel->Progress &&
                 panel->UICamera);
@@ -88,7 +88,7 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
       for (int i : {4, 6}) EXPECT_TRUE(panel->ActionButtons[static_cast<std::size_t>(i)]);
     }
 
-    DragPlayerAni* drag = panel->DragPlayerSet.get();
+    PetDrag* drag = panel->DragPlayerSet.get();
     ASSERT_TRUE(drag);
     EXPECT_FALSE(drag->enabled());
     EXPECT_TRUE(h.FindIncludingInactive("SelectParticle"));
@@ -101,7 +101,7 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
         EXPECT_TRUE(platform::Physics::Raycast(h.engine(), platform::Ray{{x, 3, z}, {0, -1, 0}}, 10,
                                                platform::Layers::GetMask({"MoveLand"}), hit))
             << x << "," << z;
-        for (float y : {0.0f, DragPlayerAni::kLiftHeight + 1.7f}) {
+        for (float y : {0.0f, PetDrag::kLiftHeight + 1.7f}) {
           const Vec3 s = camera->WorldToScreenPoint({x, y, z});
           EXPECT_TRUE(s.x > 0 && s.x < 1280 && s.y > 0 && s.y < 720 && s.z > 0) << x << "," << y << "," << z;
         }
@@ -127,10 +127,10 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
 TEST(Rooms, TheYardWalksOnItsGrassRoundItsObstaclesAndMarksTheTap) {
   Harness h;
   ASSERT_TRUE(h.LoadScene("ZidodorOutDoor"));
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
+  auto* pet = h.FindObjectOfType<PetController>();
   ASSERT_TRUE(pet && pet->ClickParticle);
   EXPECT_EQ(pet->ClickParticle->gameObject().name, "ClickCircle");
-  auto* walk = pet->GetComponent<PlayerMove>();
+  auto* walk = pet->GetComponent<YardWalk>();
   ASSERT_TRUE(walk && walk->PlayerAgent && walk->PlayerAni && walk->MoveControl);
   const platform::NavMeshWorld& nav = h.engine().System<platform::NavMeshWorld>();
   ASSERT_EQ(nav.areas().size(), 1u);
@@ -186,7 +186,7 @@ TEST(Rooms, OnlyTheKitchenSkipsTheEntranceSound) {
   for (const RoomCase& room : kRooms) {
     Harness h;
     ASSERT_TRUE(h.LoadScene(room.scene));
-    auto* pet = h.FindObjectOfType<PlayerAniController>();
+    auto* pet = h.FindObjectOfType<PetController>();
     const bool entrance = pet->AudioSet->isPlaying() && pet->AudioSet->clip == pet->TouchActions[6];
     EXPECT_EQ(entrance, room.type != Room::KitchenRoom) << room.scene;
   }

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "pet/little_game_data.h"
+#include "pet/mini_game_data.h"
 #include "platform/core/wall_clock.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/event_system.h"
@@ -88,12 +88,12 @@ TEST(PlayerPrefsKey, ProcessWideValuesStartAfreshWithEachProcess) {
     Harness h;
     PlayerPrefsKey::GameSceneAdsShowNumMax = 8;
     PlayerPrefsKey::IsFirstLoad = false;
-    LittleGameData::Game_Start_Time = 4;
+    MiniGameData::Game_Start_Time = 4;
   }
   Harness h;
   EXPECT_EQ(PlayerPrefsKey::GameSceneAdsShowNumMax, 2);
   EXPECT_TRUE(PlayerPrefsKey::IsFirstLoad);
-  EXPECT_EQ(LittleGameData::Game_Start_Time, 0.0f);
+  EXPECT_EQ(MiniGameData::Game_Start_Time, 0.0f);
 }
 
 class PointerChecks : public ::testing::Test {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/microphone.h"
@@ -25,7 +25,7 @@ namespace {
 using platform::AudioClip;
 using platform::AudioSource;
 using platform::Microphone;
-using State = AnimalsStates;
+using State = RepeatStates;
 
 constexpr double kFrame = 1.0 / 30.0;
 constexpr int kBuffer = 15 * 10000;
@@ -379,7 +379,7 @@ class PetVoiceMachineWithPet : public VoiceFixture {
     animator = go.AddComponent<platform::Animator>();
     animator->SetController(platform::AnimatorController::Make(std::move(desc)));
     machine = go.AddComponent<RepeatStateMachine>();
-    pet = go.AddComponent<PlayerAniController>();
+    pet = go.AddComponent<PetController>();
     pet->AudioSet = voice;
     pet->TouchActions.resize(9);
     pet->TouchMultAudios.resize(3);
@@ -396,7 +396,7 @@ class PetVoiceMachineWithPet : public VoiceFixture {
   AudioSource* repeatSource = nullptr;
   AudioSource* voice = nullptr;
   platform::Animator* animator = nullptr;
-  PlayerAniController* pet = nullptr;
+  PetController* pet = nullptr;
 };
 
 TEST_F(PetVoiceMachineWithPet, ThePetSetsTheFirstStateAndTheMachineIdlesOnceThePetIsFree) {
@@ -498,7 +498,7 @@ TEST(PetVoiceMachineScene, ASpokenSentenceIsRepeatedInTheHouse) {
   platform::testing::Harness h;
   ASSERT_TRUE(h.LoadScene("GameScene"));
   auto* machine = h.FindObjectOfType<RepeatStateMachine>();
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
+  auto* pet = h.FindObjectOfType<PetController>();
   ASSERT_NE(machine, nullptr);
   ASSERT_NE(pet, nullptr);
   ASSERT_NE(pet->playerAni.get(), nullptr);

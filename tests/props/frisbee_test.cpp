@@ -1,6 +1,6 @@
 // The frisbee play: the chase that follows the flying frisbee, the stops at the frisbee and at home, the
 // landing rule, the drop from the mouth and the stop.
-#include "props/fris_bee_move.h"
+#include "props/frisbee_flight.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
@@ -49,7 +49,7 @@ TEST_F(LivingRoomPlay, ThePetChasesTheFlyingFrisbeeAndStopsOnlyWhenItIsLowAndNea
   h.StepSeconds(0.75);
   EXPECT_FALSE(disc.gameObject().activeSelf());
   EXPECT_FALSE(pet->isMove);
-  EXPECT_EQ(voice(), AnimalsStates::Idle);
+  EXPECT_EQ(voice(), RepeatStates::Idle);
   EXPECT_TRUE(Shown("MainPanel"));
 }
 
@@ -69,7 +69,7 @@ TEST_F(LivingRoomPlay, StoppingTheFrisbeePlayCancelsItsStepsAndHidesBothFrisbees
 class FrisbeeLanding : public ::testing::Test {
  protected:
   platform::testing::Harness h;
-  FrisBeeMove* move = nullptr;
+  FrisbeeFlight* move = nullptr;
   platform::Rigidbody* body = nullptr;
 
   void SetUp() override {
@@ -81,7 +81,7 @@ class FrisbeeLanding : public ::testing::Test {
     platform::GameObject& disc = e.CreateGameObject("Disc");
     disc.AddComponent<platform::BoxCollider>()->size = {0.36f, 0.05f, 0.36f};
     body = disc.AddComponent<platform::Rigidbody>();
-    move = disc.AddComponent<FrisBeeMove>();
+    move = disc.AddComponent<FrisbeeFlight>();
     move->FrisBeeRigid = body;
     move->FrisBeePos = {10, 1.3f, 10};
     move->force = 0;

@@ -4,35 +4,35 @@
 
 #include <gtest/gtest.h>
 
-#include "pet/can_drag_player.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "pet/repeat_state_machine.h"
+#include "pet/room_button_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/testing/harness.h"
-#include "props/move_item_ball.h"
-#include "props/move_item_dog.h"
-#include "props/move_item_fris_bee.h"
+#include "props/ball_play.h"
+#include "props/frisbee_fetch.h"
+#include "props/play_dispatcher.h"
 
 class LivingRoomPlay : public ::testing::Test {
  protected:
   platform::testing::Harness h;
-  PlayerAniController* pet = nullptr;
-  MoveItemDog* dispatcher = nullptr;
-  MoveItemBall* ball = nullptr;
-  MoveItemFrisBee* frisbee = nullptr;
+  PetController* pet = nullptr;
+  PlayDispatcher* dispatcher = nullptr;
+  BallPlay* ball = nullptr;
+  FrisbeeFetch* frisbee = nullptr;
 
   void SetUp() override {
     ASSERT_TRUE(h.LoadScene("GameScene"));
     // Past the entrance, after which the house menu shows its panel again.
     h.StepSeconds(6);
-    pet = h.FindObjectOfType<PlayerAniController>();
-    dispatcher = h.FindObjectOfType<MoveItemDog>();
-    ball = h.FindObjectOfType<MoveItemBall>();
-    frisbee = h.FindObjectOfType<MoveItemFrisBee>();
+    pet = h.FindObjectOfType<PetController>();
+    dispatcher = h.FindObjectOfType<PlayDispatcher>();
+    ball = h.FindObjectOfType<BallPlay>();
+    frisbee = h.FindObjectOfType<FrisbeeFetch>();
     ASSERT_TRUE(pet && dispatcher && ball && frisbee);
   }
 
-  AnimalsStates voice() const { return pet->repeatSet->currentState(); }
+  RepeatStates voice() const { return pet->repeatSet->currentState(); }
   bool Shown(const char* name) const {
     const platform::GameObject* go = h.engine().Find(name);
     return go && go->activeSelf();

@@ -7,8 +7,8 @@
 #include "platform/core/wall_clock.h"
 #include "platform/render/text_mesh.h"
 #include "props/item_anim.h"
-#include "props/item_diantai.h"
-#include "props/move_items2.h"
+#include "props/socket_appliance.h"
+#include "props/timed_prop_show.h"
 #include "tests/props/play_fixture.h"
 
 namespace {
@@ -68,21 +68,21 @@ TEST_F(LivingRoomRadio, MusicCutsThePetsSoundAndHoldsTheVoiceMachineUntilTheRadi
   EXPECT_FALSE(pet->AudioSet->isPlaying());
   EXPECT_TRUE(pet->isRadioPlaying);
   EXPECT_FALSE(pet->IsCanSpeak());
-  EXPECT_EQ(voice(), AnimalsStates::Stop);
+  EXPECT_EQ(voice(), RepeatStates::Stop);
   EXPECT_TRUE(radio->AudioSet->isPlaying());
   EXPECT_EQ(radio->AudioSet->group, platform::AudioGroup::Music);
   EXPECT_TRUE(radio->RadioButton->activeSelf());
   const auto& music = radio->Clips;
   EXPECT_NE(std::find(music.begin(), music.end(), radio->AudioSet->clip), music.end());
   h.StepSeconds(30);
-  EXPECT_EQ(voice(), AnimalsStates::Stop) << "a piece that ends leaves the radio on";
+  EXPECT_EQ(voice(), RepeatStates::Stop) << "a piece that ends leaves the radio on";
 
   h.TapObject("Radio");
   EXPECT_FALSE(radio->isOn());
   EXPECT_FALSE(radio->AudioSet->isPlaying());
   EXPECT_FALSE(radio->RadioButton->activeSelf());
   EXPECT_FALSE(pet->isRadioPlaying);
-  EXPECT_EQ(voice(), AnimalsStates::Idle);
+  EXPECT_EQ(voice(), RepeatStates::Idle);
 }
 
 TEST_F(LivingRoomRadio, WithTheMusicOnThePetDoesNotRepeatWhatItHearsAndWithItOffItDoesAgain) {
@@ -91,14 +91,14 @@ TEST_F(LivingRoomRadio, WithTheMusicOnThePetDoesNotRepeatWhatItHearsAndWithItOff
     bool spoke = false;
     for (double t = 0; t < seconds; t += 1.0 / 30) {
       h.Step();
-      spoke = spoke || voice() == AnimalsStates::Speak;
+      spoke = spoke || voice() == RepeatStates::Speak;
     }
     h.microphone().Silence();
     return spoke;
   };
   radio->ClickRadio();
   EXPECT_FALSE(speakFor(4)) << "the pet stays silent while the radio plays";
-  EXPECT_EQ(voice(), AnimalsStates::Stop);
+  EXPECT_EQ(voice(), RepeatStates::Stop);
   radio->ClickRadio();
   h.StepSeconds(0.5);
   EXPECT_TRUE(speakFor(5)) << "the pet listens and repeats again";
@@ -116,7 +116,7 @@ TEST_F(LivingRoomRadio, TheRadioPicksAmongItsPieces) {
 }
 
 TEST_F(LivingRoomPlay, ActionFourAndASocketTapToggleTheSameAppliance) {
-  auto* appliance = h.Find("Socket")->GetComponent<ItemDiantai>();
+  auto* appliance = h.Find("Socket")->GetComponent<SocketAppliance>();
   ASSERT_NE(appliance, nullptr);
   platform::GameObject& glow = *appliance->diantaiObj;
   pet->ClickAniButton("4");
@@ -131,7 +131,7 @@ TEST_F(LivingRoomPlay, ActionFourAndASocketTapToggleTheSameAppliance) {
 }
 
 TEST_F(LivingRoomPlay, APausedPropOutlivesItsShowAndResumingDoesNotHideItAgain) {
-  auto* show = h.FindObjectOfType<MoveItems2>();
+  auto* show = h.FindObjectOfType<TimedPropShow>();
   auto* prop = h.Find("Box002")->GetComponent<ItemAnim>();
   ASSERT_TRUE(show && prop);
   pet->ClickAniButton(std::to_string(scenes::kGiftShowAction));

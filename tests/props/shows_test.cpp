@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "house/props/room_shows.h"
-#include "pet/player_ani_controller.h"
+#include "pet/pet_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
 #include "platform/tween/tween_path.h"
-#include "props/move_item_path.h"
-#include "props/move_items2.h"
-#include "props/move_items3.h"
-#include "props/move_prologue.h"
+#include "props/delayed_prop_show.h"
+#include "props/entrance_move.h"
+#include "props/path_walk.h"
+#include "props/timed_prop_show.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ using platform::Vec3;
 class RoomShow : public ::testing::Test {
  protected:
   platform::testing::Harness h;
-  PlayerAniController* pet = nullptr;
+  PetController* pet = nullptr;
 
   void Open(const char* room) {
     ASSERT_TRUE(h.LoadScene(room));
     h.StepSeconds(3.5);
-    pet = h.FindObjectOfType<PlayerAniController>();
+    pet = h.FindObjectOfType<PetController>();
     ASSERT_NE(pet, nullptr);
   }
   platform::Transform& camera() { return platform::Camera::main(h.engine())->transform(); }
@@ -35,10 +35,10 @@ class RoomShow : public ::testing::Test {
 
 class GiftShow : public RoomShow {
  protected:
-  MoveItems2* show = nullptr;
+  TimedPropShow* show = nullptr;
   void SetUp() override {
     Open("GameScene");
-    show = h.FindObjectOfType<MoveItems2>();
+    show = h.FindObjectOfType<TimedPropShow>();
     ASSERT_NE(show, nullptr);
   }
   bool PropShown() const { return show->ChildItem->activeSelf(); }
@@ -47,10 +47,10 @@ class GiftShow : public RoomShow {
 // The bedroom's spotlight show flies the camera to a close-up of the pet.
 class CloseUpShow : public RoomShow {
  protected:
-  MoveItems3* show = nullptr;
+  DelayedPropShow* show = nullptr;
   void SetUp() override {
     Open("BedRoom");
-    show = h.FindObjectOfType<MoveItems3>();
+    show = h.FindObjectOfType<DelayedPropShow>();
     ASSERT_NE(show, nullptr);
     ASSERT_TRUE(show->IsCameraMove);
     show->DelayStart = 0;
@@ -101,7 +101,7 @@ TEST_F(GiftShow, TheSameActionTwiceRestartsTheClipsFromTheFirst) {
 
 TEST_F(RoomShow, TheSpotlightShowStandsWhereThePetStandsAfterItsDelay) {
   Open("KitchenRoom");
-  auto* show = h.FindObjectOfType<MoveItems3>();
+  auto* show = h.FindObjectOfType<DelayedPropShow>();
   ASSERT_NE(show, nullptr);
   pet->transform().SetPosition({1.2f, 0, 0.3f});
   pet->MoveComplete.Invoke(*pet, scenes::kSpotlightShowAction);
@@ -117,7 +117,7 @@ TEST_F(RoomShow, TheSpotlightShowStandsWhereThePetStandsAfterItsDelay) {
 
 TEST_F(RoomShow, AnInterruptedPathWalkLeavesThePetWhereItStopped) {
   Open("ZidodorOutDoor");
-  auto* walk = h.FindObjectOfType<MoveItemPath>();
+  auto* walk = h.FindObjectOfType<PathWalk>();
   ASSERT_NE(walk, nullptr);
   pet->ClickAniButton(std::to_string(scenes::kPathWalkAction));
   h.StepSeconds(2);
@@ -137,7 +137,7 @@ TEST_F(RoomShow, AnInterruptedPathWalkLeavesThePetWhereItStopped) {
 
 TEST_F(RoomShow, AFinishedPathWalkTurnsThePetBackAndGivesItBack) {
   Open("ZidodorOutDoor");
-  auto* walk = h.FindObjectOfType<MoveItemPath>();
+  auto* walk = h.FindObjectOfType<PathWalk>();
   pet->ClickAniButton(std::to_string(scenes::kPathWalkAction));
   h.StepSeconds(walk->tweenPath->duration + 0.5f);
   EXPECT_TRUE(walk->IsMove) << "turning back";
@@ -151,7 +151,7 @@ TEST_F(RoomShow, TheEntranceStartsSixBehindAndEndsInPlaceWhateverThePose) {
   for (const char* room : {"GameScene", "KitchenRoom", "BedRoom", "ZidodorOutDoor"}) {
     SCOPED_TRACE(room);
     Open(room);
-    auto* entrance = h.FindObjectOfType<MovePrologue>();
+    auto* entrance = h.FindObjectOfType<EntranceMove>();
     ASSERT_NE(entrance, nullptr);
     platform::Transform& plane = entrance->transform();
     plane.SetLocalPosition({3, 2, 1});

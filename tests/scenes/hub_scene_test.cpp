@@ -10,9 +10,9 @@
 #include "platform/testing/scenario_runner.h"
 #include "platform/ui/ui_button.h"
 #include "scenes/mini_game_titles.h"
+#include "shell/game_hub.h"
+#include "shell/install_state_marker.h"
 #include "shell/scene_names.h"
-#include "shell/set_down_load_state.h"
-#include "shell/ui_games.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ TEST(HubScene, EachGameButtonCarriesItsSceneNameAndLeadsThere) {
 TEST(HubScene, FifteenPromotedAppButtonsEachWithItsMarkerSomeHidden) {
   Harness h;
   ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
-  UIGames* hub = h.FindObjectOfType<UIGames>();
+  GameHub* hub = h.FindObjectOfType<GameHub>();
   ASSERT_NE(hub, nullptr);
   ASSERT_EQ(hub->GamesList.size(), 15u);
   ASSERT_EQ(hub->SetState.size(), 15u);
   int hidden = 0;
   for (int i = 0; i < 15; ++i) {
     SCOPED_TRACE(i);
-    SetDownLoadState* marker = hub->SetState[static_cast<std::size_t>(i)].get();
+    InstallStateMarker* marker = hub->SetState[static_cast<std::size_t>(i)].get();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->PackageName, hub->GamesList[static_cast<std::size_t>(i)]);
     EXPECT_EQ(marker->GamesSet.get(), hub);

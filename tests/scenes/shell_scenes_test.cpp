@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "pet/pet_controller.h"
 #include "pet/pet_links.h"
-#include "pet/player_ani_controller.h"
 #include "pet/player_prefs_key.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/scenario_runner.h"
+#include "shell/background_picker.h"
 #include "shell/mobile_ads_manager.h"
 #include "shell/scene_names.h"
 #include "shell/shell_config.h"
-#include "shell/ui_select_bg.h"
 #include "tests/shell/scene_stubs.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(ShellScenes, TheBackgroundPickerSlidesDownAndItsButtonsPickBackgrounds) {
   // Up, the panel rests above the top edge of the screen.
   EXPECT_GT(panel.localPosition().y, 360 + 70);
   ASSERT_TRUE(h.TapWidget("DownButton"));
-  EXPECT_TRUE(h.FindObjectOfType<UISelectBG>()->IsDown);
+  EXPECT_TRUE(h.FindObjectOfType<BackgroundPicker>()->IsDown);
   h.StepSeconds(0.5);
   EXPECT_LT(panel.localPosition().y, 360 - 70);
   ASSERT_TRUE(h.TapWidget("BG2"));
@@ -74,7 +74,7 @@ TEST(ShellScenes, ThePetsAdPacingFallsBackToTheVideoThroughTheRealFacade) {
   Harness h;
   ASSERT_TRUE(h.LoadScene(SceneNames::kGameScene));
   h.StepSeconds(3.5);
-  auto* pet = h.FindObjectOfType<PlayerAniController>();
+  auto* pet = h.FindObjectOfType<PetController>();
   ASSERT_NE(pet, nullptr);
   h.ads().interstitial.SetInterstitialReady(false);
   h.ads().video.SetReady("video", true);

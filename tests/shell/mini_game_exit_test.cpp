@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "pet/little_game_data.h"
+#include "pet/mini_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/testing/harness.h"
 #include "shell/mobile_ads_manager.h"
@@ -40,7 +40,7 @@ TEST_P(ExitForm, DoesItsStepsAndReachesTheHub) {
   const float now = h.engine().time.time;
 
   form.leave(h.engine());
-  EXPECT_EQ(LittleGameData::Game_Start_Time, form.stamps ? now : 0.0f);
+  EXPECT_EQ(MiniGameData::Game_Start_Time, form.stamps ? now : 0.0f);
   EXPECT_EQ(h.prefs().HasKey("GameCoins"), form.coins != 0);
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200 + form.coins);
   EXPECT_EQ(h.ads().interstitial.isInterstitialShowing(), form.hub != Hub::AtOnceNoAd);

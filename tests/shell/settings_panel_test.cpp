@@ -69,7 +69,7 @@ TEST_F(SettingsPanelTest, TheKeyOpensItOverAStillGameAndClosesIt) {
   const platform::Vec2 head = h.ScreenPointOf("Head");
   h.Tap(head);
   h.Step(3);
-  EXPECT_EQ(machine->currentState(), AnimalsStates::Idle);
+  EXPECT_EQ(machine->currentState(), RepeatStates::Idle);
   EXPECT_EQ(*h.TextOf("SettingsMuteLabel"), "Sound: on");
 
   h.PressKey(SettingsKey::kKey);
@@ -127,11 +127,11 @@ TEST_F(SettingsPanelTest, WithTheMicrophoneOffThePetDoesNotListen) {
   h.TapWidget("SettingsClose");
   h.microphone().SetSignal([](double) { return 0.5f; });  // someone talks loudly
   h.StepSeconds(2);
-  EXPECT_NE(machine->currentState(), AnimalsStates::Listen);
+  EXPECT_NE(machine->currentState(), RepeatStates::Listen);
   SettingsPanel::Open(h.engine()).ToggleMicrophone();
   h.TapWidget("SettingsClose");
   h.StepSeconds(2);
-  EXPECT_EQ(machine->currentState(), AnimalsStates::Listen) << "on again, it hears at once";
+  EXPECT_EQ(machine->currentState(), RepeatStates::Listen) << "on again, it hears at once";
 }
 
 TEST(SettingsPanelRuns, TheNextRunStartsWithTheSettingsOfTheLast) {

@@ -8,12 +8,12 @@
 
 #include "minigames/breakout/ball.h"
 #include "minigames/breakout/block.h"
+#include "minigames/breakout/breakout_game.h"
+#include "minigames/breakout/breakout_scene_behaviours.h"
 #include "minigames/breakout/content/breakout_scene.h"
-#include "minigames/breakout/game_break_manager.h"
 #include "minigames/breakout/hit_reactions.h"
 #include "minigames/breakout/paddle.h"
 #include "minigames/breakout/power_ups.h"
-#include "minigames/breakout/scene_helpers.h"
 #include "minigames/shared/minigame_pieces.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
@@ -132,7 +132,7 @@ GameObject& Wall(platform::Scene& scene, const char* name, Vec3 position, Vec3 s
   collider->size = size;
   collider->material = Bouncy();
   Speaker(go);
-  go.AddComponent<PlaySoundOnHit_Simple>()->Sound = SoundBank().wall;
+  go.AddComponent<PlaySoundOnHit>()->Sound = SoundBank().wall;
   return go;
 }
 
@@ -192,7 +192,7 @@ platform::Prefab PowerUpPrefab(int kind) {
         }
         powerUp->Sound = SoundBank().pickup;
         // Out of sight below the board well after any slow motion it runs is over.
-        go.AddComponent<Destroy>()->time = 12;
+        go.AddComponent<DestroyAfterTime>()->time = 12;
       }};
 }
 
@@ -220,7 +220,7 @@ void Brick(platform::Scene& scene, GameObject& wall, int row, int column, BrickK
   animation->playAutomatically = false;
   auto* block = go.AddComponent<Block>();
   Speaker(go);
-  go.AddComponent<PlaySoundOnHit_Pitch>()->Sound = SoundBank().brick;
+  go.AddComponent<PlayPitchedSoundOnHit>()->Sound = SoundBank().brick;
   switch (kind) {
     case BrickKind::Plain:
       break;
@@ -283,7 +283,7 @@ void BuildBoard(platform::Scene& scene) {
   paddle.AddComponent<platform::Rigidbody>()->isKinematic = true;
   paddle.AddComponent<Paddle>();
   Speaker(paddle);
-  paddle.AddComponent<PlaySoundOnHit_Simple>()->Sound = SoundBank().wall;
+  paddle.AddComponent<PlaySoundOnHit>()->Sound = SoundBank().wall;
   Burst(paddle, {0.4f, 6, 0.35f, 60, Color(1, 0.8f, 0.9f)});
   paddle.AddComponent<EmitParticlesOnHit>()->NumberOfParticles = 12;
 
@@ -308,7 +308,7 @@ platform::UILabel& Counter(platform::Scene& scene, GameObject& parent, const cha
   return Caption(scene, parent, name, "0", {565, y - 16}, {140, 50}, 40, Color(1, 0.9f, 0.45f), 1);
 }
 
-void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
+void BuildUi(platform::Scene& scene, BreakoutGame& manager) {
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   GameObject& target = manager.gameObject();
   const Color bar{0.1f, 0.1f, 0.16f, 0.75f};
@@ -367,7 +367,7 @@ void BuildUi(platform::Scene& scene, GameBreakManager& manager) {
 void BuildBreakOutScene(platform::Scene& scene) {
   BuildBoard(scene);
   GameObject& go = scene.CreateGameObject("GameBreakManager");
-  auto* manager = go.AddComponent<GameBreakManager>();
+  auto* manager = go.AddComponent<BreakoutGame>();
   Speaker(go);
   const Sounds& sounds = SoundBank();
   manager->StartSound = sounds.start;

@@ -5,11 +5,11 @@
 
 #include "minigames/drawline/content/drawline_levels.h"
 #include "minigames/drawline/content/drawline_scenes.h"
-#include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/escape_event.h"
 #include "minigames/drawline/levels_table.h"
 #include "minigames/drawline/mission.h"
 #include "minigames/drawline/missions.h"
+#include "minigames/drawline/progress_store.h"
 #include "minigames/drawline/table_level.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
@@ -78,7 +78,7 @@ void BuildLevelButton(GameObject& root) {
 
 void BuildMenuScene(platform::Scene& scene) {
   shell_ui::AddMainCamera(scene, kBackground);
-  scene.CreateGameObject("DataManager").AddComponent<GameDrawLine::DataManager>();
+  scene.CreateGameObject("DataManager").AddComponent<GameDrawLine::ProgressStore>();
   GameObject& root = shell_ui::AddToolkitRoot(scene);
 
   GameObject& levelsScreen = scene.CreateGameObject("LevelsScreen", &root.transform());

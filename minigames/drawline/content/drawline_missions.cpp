@@ -4,8 +4,8 @@
 
 #include "minigames/drawline/content/drawline_levels.h"
 #include "minigames/drawline/content/drawline_scenes.h"
-#include "minigames/drawline/levels_manager.h"
 #include "minigames/drawline/mission.h"
+#include "minigames/drawline/mission_levels.h"
 
 namespace scenes::drawline {
 
@@ -25,7 +25,7 @@ void AddMissionObjects(platform::Scene& scene, platform::GameObject& parent) {
     platform::GameObject& go =
         scene.CreateGameObject("Mission-" + std::to_string(m + 1), &parent.transform());
     go.tag = "Mission";
-    auto* levels = go.AddComponent<GameDrawLine::LevelsManager>();
+    auto* levels = go.AddComponent<GameDrawLine::MissionLevels>();
     levels->numberOfRows = content.rows;
     levels->numberOfCols = content.cols;
     for (const LevelPairs& pairs : content.levels) {

@@ -6,18 +6,18 @@
 #include <string>
 
 #include "minigames/drawline/audio_sources.h"
-#include "minigames/drawline/awesome_dialog.h"
-#include "minigames/drawline/black_area.h"
 #include "minigames/drawline/cell_content.h"
 #include "minigames/drawline/content/drawline_levels.h"
 #include "minigames/drawline/content/drawline_scenes.h"
-#include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/game_manager.h"
 #include "minigames/drawline/grid_cell.h"
+#include "minigames/drawline/level_complete_dialog.h"
+#include "minigames/drawline/level_timer.h"
 #include "minigames/drawline/line.h"
-#include "minigames/drawline/timer2.h"
-#include "minigames/drawline/ui_events.h"
+#include "minigames/drawline/loading_shade.h"
+#include "minigames/drawline/play_flow.h"
+#include "minigames/drawline/progress_store.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/synth.h"
 #include "platform/physics/box_collider_2d.h"
@@ -192,7 +192,7 @@ void BuildPlayScene(platform::Scene& scene) {
   sounds.AddComponent<platform::AudioSource>();
   sounds.AddComponent<platform::AudioSource>()->volume = 0.8f;
   sounds.AddComponent<GameDrawLine::AudioSources>();
-  scene.CreateGameObject("DataManager").AddComponent<GameDrawLine::DataManager>();
+  scene.CreateGameObject("DataManager").AddComponent<GameDrawLine::ProgressStore>();
 
   platform::GameObject& root = shell_ui::AddToolkitRoot(scene);
   // Left column: what this level is and how it goes.
@@ -201,7 +201,7 @@ void BuildPlayScene(platform::Scene& scene) {
   Label(scene, root, "MissionLabel", "Mission " + std::to_string(missionIndex + 1), {-500, 118}, {240, 30},
         22);
   GameObject& time = Label(scene, root, "Time", "Time : 0", {-500, 60}, {240, 44}, 30).gameObject();
-  auto* timer = time.AddComponent<GameDrawLine::Timer2>();
+  auto* timer = time.AddComponent<GameDrawLine::LevelTimer>();
   platform::UILabel& movesLabel = Label(scene, root, "Moves", "Moves : 0", {-500, 10}, {240, 44}, 30);
   Label(scene, root, "CoinCaption", "Coins", {-560, -50}, {120, 30}, 22);
   platform::UILabel& coins =
@@ -224,7 +224,7 @@ void BuildPlayScene(platform::Scene& scene) {
   progress->foreground = foreground;
 
   GameObject& flowObject = scene.CreateGameObject("UIEvents");
-  auto* flow = flowObject.AddComponent<GameDrawLine::UIEvents>();
+  auto* flow = flowObject.AddComponent<GameDrawLine::PlayFlow>();
   GameObject& managerObject = scene.CreateGameObject("GameManager");
   auto* manager = managerObject.AddComponent<GameDrawLine::GameManager>();
 
@@ -267,13 +267,13 @@ void BuildPlayScene(platform::Scene& scene) {
          Color::White(), 52);
   }
   PanelButton(scene, awesome, "NextButton", "Next", {0, -120}, Call(flowObject, "LoadGameScene"), 54);
-  auto* dialog = awesome.AddComponent<GameDrawLine::AwesomeDialog>();
+  auto* dialog = awesome.AddComponent<GameDrawLine::LevelCompleteDialog>();
   dialog->starSoundEffect = Blip(880, 1320, 0.25f);
 
   // Under the level-complete dialog, over everything else.
   Tile(scene, root, "BlackArea", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0), 45)
       .gameObject()
-      .AddComponent<GameDrawLine::BlackArea>();
+      .AddComponent<GameDrawLine::LoadingShade>();
 
   flow->_obj_result = result;
   flow->_obj_isexit = exitPanel;

@@ -18,8 +18,8 @@
 
 namespace scenes::hop_scene {
 
-using Hopway::HopBlock;
-using Hopway::Types::TouchFunction;
+using GameHop::HopBlock;
+using GameHop::Types::TouchFunction;
 using platform::GameObject;
 using platform::Vec3;
 using namespace models::palette;
@@ -48,15 +48,15 @@ HopBlock& Block(GameObject& parent, const char* name, Vec3 at, Vec3 size, Vec3 c
   return BlockOn(go, size, center, std::move(rules));
 }
 
-const TouchFunction kGroundHeight{"ChangeHeight", Hopway::Types::kTouchTarget, 0};
+const TouchFunction kGroundHeight{"ChangeHeight", GameHop::Types::kTouchTarget, 0};
 const TouchFunction kDie{"Die", "Player", 0};
 const TouchFunction kSplash{"Die", "Player", 1};
 const TouchFunction kBounceBack{"CancelMove", "Player", 0};
 
 // The parts every lane has: the traffic behaviour, removal behind the camera, the land height block.
-Hopway::HopLane& LaneRoot(GameObject& root, bool land) {
-  auto* lane = root.AddComponent<Hopway::HopLane>();
-  root.AddComponent<Hopway::HopRemoveAfterDistance>();
+GameHop::HopLane& LaneRoot(GameObject& root, bool land) {
+  auto* lane = root.AddComponent<GameHop::HopLane>();
+  root.AddComponent<GameHop::HopRemoveAfterDistance>();
   if (land) Block(root, "LandHeight", {0, 0, 0}, {0.9f, 0.4f, 18}, {0, 0.1f, 0}, {kGroundHeight});
   return *lane;
 }
@@ -116,7 +116,7 @@ platform::Prefab CarTemplate(const char* name, platform::Color paint, bool truck
 }
 
 void BuildRoad(GameObject& root) {
-  Hopway::HopLane& lane = LaneRoot(root, true);
+  GameHop::HopLane& lane = LaneRoot(root, true);
   hop_models::RoadGround(root.scene(), root.transform());
   lane.laneStart = {0, 0, -11};
   lane.laneEnd = {0, 0, 11};
@@ -136,13 +136,13 @@ platform::Prefab LogTemplate(const char* name, int segments) {
         const float first = -(static_cast<float>(segments) - 1) / 2;
         for (int i = 0; i < segments; ++i) {
           Block(root, "Seat", {0, 0, first + static_cast<float>(i)}, {0.7f, 0.5f, 0.8f}, {0, 0.1f, 0},
-                {TouchFunction{"AttachToThis", Hopway::Types::kTouchTarget, 0}});
+                {TouchFunction{"AttachToThis", GameHop::Types::kTouchTarget, 0}});
         }
       }};
 }
 
 void BuildRiver(GameObject& root) {
-  Hopway::HopLane& lane = LaneRoot(root, false);
+  GameHop::HopLane& lane = LaneRoot(root, false);
   hop_models::RiverGround(root.scene(), root.transform());
   Block(root, "WaterSurface", {0, kDeep, 0}, {0.9f, 0.3f, 18}, {0, -kDeep, 0}, {kGroundHeight});
   Block(root, "DeepWater", {0, 0, 0}, {1, 0.2f, 18}, {0, kDeep + 0.1f, 0}, {kSplash});
@@ -165,7 +165,7 @@ platform::Prefab TrainTemplate() {
 }
 
 void BuildRail(GameObject& root) {
-  Hopway::HopLane& lane = LaneRoot(root, true);
+  GameHop::HopLane& lane = LaneRoot(root, true);
   hop_models::RailGround(root.scene(), root.transform());
   GameObject& post = root.scene().CreateGameObject("SignalSpot", &root.transform());
   post.transform().SetLocalPosition({-0.45f, 0, 7.5f});
@@ -193,7 +193,7 @@ platform::Prefab LanePrefab(const char* name, void (*build)(GameObject&)) {
 platform::Prefab Pickup(const char* name, bool coin) {
   return platform::Prefab{
       name, [coin](GameObject& root) {
-        root.AddComponent<Hopway::HopRemoveAfterDistance>();
+        root.AddComponent<GameHop::HopRemoveAfterDistance>();
         if (coin) {
           hop_models::Coin(root.scene(), root.transform());
         } else {
@@ -205,7 +205,7 @@ platform::Prefab Pickup(const char* name, bool coin) {
         block.removeAfterTouches = 1;
         block.deathEffect = platform::Prefab{
             "Sparkle", [](GameObject& fx) {
-              fx.AddComponent<Hopway::HopRemoveAfter>()->removeAfter = 0.4f;
+              fx.AddComponent<GameHop::HopRemoveAfter>()->removeAfter = 0.4f;
               models::ModelBuilder look(fx.scene(), fx);
               look.Part("Sparkle", platform::mesh_kit::Torus(0.3f, 0.04f),
                         models::Paint{kToyYellow, nullptr, {1, 1}, 0.5f, 0.9f}, {0, 0.4f, 0});
@@ -215,8 +215,8 @@ platform::Prefab Pickup(const char* name, bool coin) {
 
 }  // namespace
 
-void AddLanes(Hopway::HopGameController& controller) {
-  using Hopway::Types::Lane;
+void AddLanes(GameHop::HopGameController& controller) {
+  using GameHop::Types::Lane;
   controller.lanes = {
       Lane{LanePrefab("GrassLane", [](GameObject& r) { BuildGrass(r, false); }), 2, 1, 0.35f},
       Lane{LanePrefab("MeadowLane", [](GameObject& r) { BuildGrass(r, true); }), 1, 1, 0.35f},
@@ -226,9 +226,9 @@ void AddLanes(Hopway::HopGameController& controller) {
   };
 }
 
-void AddItems(Hopway::HopGameController& controller) {
-  controller.objectDrops = {Hopway::Types::ObjectDrop{Pickup("CoinPickup", true), 4},
-                            Hopway::Types::ObjectDrop{Pickup("StarPickup", false), 1}};
+void AddItems(GameHop::HopGameController& controller) {
+  controller.objectDrops = {GameHop::Types::ObjectDrop{Pickup("CoinPickup", true), 4},
+                            GameHop::Types::ObjectDrop{Pickup("StarPickup", false), 1}};
 }
 
 platform::Prefab VictoryLane() {

@@ -37,7 +37,7 @@ void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerO
   Tile(scene, parent, "ShopCard", "tile_shop", {300, 10}, {560, 440}, kCard, 0);
   Caption(scene, parent, "ShopTitle", "Pick your plush", {300, 190}, {520, 50}, 34, kInk, 1);
   GameObject& shopObject = scene.CreateGameObject("Shop", &parent.transform());
-  auto* shop = shopObject.AddComponent<Hopway::HopShop>();
+  auto* shop = shopObject.AddComponent<GameHop::HopShop>();
   shop->coinsText = Caption(scene, parent, "TextCoins", "", {300, 140}, {520, 40}, 28, kInk, 1).gameObject();
   struct Offer {
     const char* name;
@@ -56,7 +56,7 @@ void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerO
         Button(scene, parent, o.name, "tile_character", o.caption, "", {x, 10}, {150, 170}, o.tint, 2,
                Call(shopObject, "BuyItem", std::to_string(i)));
     Caption(scene, button.gameObject(), "TextPrice", "", {0, -60}, {150, 36}, 26, kInk, 4);
-    shop->shopItems.push_back(Hopway::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
+    shop->shopItems.push_back(GameHop::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
     x += 170;
   }
   Button(scene, parent, "PlayChosenButton", "tile_go", "Play as this plush", "", {300, -150}, {380, 70}, kGo,
@@ -69,7 +69,7 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
   Caption(scene, panel, "Title", "Plush Hop", {-300, 170}, {480, 80}, 64, kInk, 1);
   Caption(scene, panel, "HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24, kInk, 1);
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 50}, {480, 40}, 28, kInk, 1);
-  start.gameObject().AddComponent<Hopway::HopTextByPlatform>();
+  start.gameObject().AddComponent<GameHop::HopTextByPlatform>();
   Button(scene, panel, "PlayButton", "tile_go", "Play", "\u25B6", {-300, -50}, {300, 120}, kGo, 2,
          Call(controllerObject, "Unpause"));
   Button(scene, panel, "GamesButton", "tile_leave", "\u25C0 Games", "", {-300, -160}, {260, 64}, kLeave, 2,
@@ -79,7 +79,7 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
 }
 
 GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
-                   Hopway::HopGameController& controller) {
+                   GameHop::HopGameController& controller) {
   GameObject& hud = Panel(scene, root, "GamePanel");
   Tile(scene, hud, "ScoreCard", "tile_score", {-520, 300}, {220, 100}, Color(1, 1, 1, 0.85f), 0);
   controller.scoreText =
@@ -119,7 +119,7 @@ GameObject& AddResults(platform::Scene& scene, GameObject& root, GameObject& con
 
 }  // namespace
 
-void AddPanels(platform::Scene& scene, Hopway::HopGameController& controller, GameObject& controllerObject) {
+void AddPanels(platform::Scene& scene, GameHop::HopGameController& controller, GameObject& controllerObject) {
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   controller.gameCanvas = AddHud(scene, root, controllerObject, controller);
   controller.pauseCanvas = AddStartScreen(scene, root, controllerObject);

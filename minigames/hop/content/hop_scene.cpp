@@ -64,7 +64,7 @@ GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {
   GameObject& hopper = scene.CreateGameObject(player ? c.name : "RespawnObject");
   hopper.transform().SetPosition({kStartX, 0, 0});
   GameObject& model = hop_models::PlushHopper(scene, hopper.transform(), "Model", c.colors, c.longEars);
-  auto* hop = hopper.AddComponent<Hopway::HopPlayer>();
+  auto* hop = hopper.AddComponent<GameHop::HopPlayer>();
   hop->soundMove = {synth::Chirp(platform::synth::Waveform::Sine, 520, 780, 0.09f, 0.3f)};
   hop->soundCoin = {synth::Chirp(platform::synth::Waveform::Square, 990, 1480, 0.12f, 0.2f)};
   hopper.AddComponent<HopBounce>()->model = model;
@@ -89,8 +89,8 @@ GameObject& AddDeathLine(platform::Scene& scene) {
   auto* zone = line.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = {1, 3, 40};
-  auto* block = line.AddComponent<Hopway::HopBlock>();
-  block->touchFunctions = {Hopway::Types::TouchFunction{"Die", "Player", 0}};
+  auto* block = line.AddComponent<GameHop::HopBlock>();
+  block->touchFunctions = {GameHop::Types::TouchFunction{"Die", "Player", 0}};
   models::ModelBuilder look(scene, &line.transform(), "Look");
   look.Shape("Mist", platform::PrimitiveType::Box, models::Paint{platform::Color(0.55f, 0.2f, 0.3f, 0.55f)},
              {0, 0.02f, 0}, {0.9f, 0.04f, 40});
@@ -127,8 +127,8 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant) {
   music->clip = Music();
   music->loop = true;
   music->volume = 0.5f;
-  controllerObject.AddComponent<Hopway::HopLoadLevel>();
-  auto* game = controllerObject.AddComponent<Hopway::HopGameController>();
+  controllerObject.AddComponent<GameHop::HopLoadLevel>();
+  auto* game = controllerObject.AddComponent<GameHop::HopGameController>();
   game->cameraObject = rig;
   game->mainMenuLevelName = SceneNames::kGames;
   game->lives = 2;

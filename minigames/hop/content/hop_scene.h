@@ -5,7 +5,7 @@
 #include "platform/core/prefab.h"
 #include "platform/core/scene.h"
 
-namespace Hopway {
+namespace GameHop {
 class HopGameController;
 }
 
@@ -27,15 +27,15 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant = HopVariant::Endl
 namespace hop_scene {
 
 // The lane templates and their weights, the item templates and the victory lane.
-void AddLanes(Hopway::HopGameController& controller);
-void AddItems(Hopway::HopGameController& controller);
+void AddLanes(GameHop::HopGameController& controller);
+void AddItems(GameHop::HopGameController& controller);
 platform::Prefab VictoryLane();
 // A start pad of grass at `x` (the ground behind and under the first hop).
 void StartPad(platform::Scene& scene, float x);
 
 // The panels: the start screen (pause panel) with the shop, the game's HUD, game over and victory. They are
 // wired into `controller`.
-void AddPanels(platform::Scene& scene, Hopway::HopGameController& controller,
+void AddPanels(platform::Scene& scene, GameHop::HopGameController& controller,
                platform::GameObject& controllerObject);
 
 }  // namespace hop_scene

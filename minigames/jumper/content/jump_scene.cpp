@@ -9,14 +9,14 @@
 
 #include "minigames/jumper/camera_controller.h"
 #include "minigames/jumper/content/jump_scene.h"
-#include "minigames/jumper/first_plane_controller.h"
-#include "minigames/jumper/game_jump_manager.h"
 #include "minigames/jumper/gold_controller.h"
 #include "minigames/jumper/jump_services.h"
-#include "minigames/jumper/plane_controller.h"
+#include "minigames/jumper/jumper_game.h"
+#include "minigames/jumper/jumper_panels.h"
+#include "minigames/jumper/platform_controller.h"
 #include "minigames/jumper/player_controller.h"
 #include "minigames/jumper/spawner_controller.h"
-#include "minigames/jumper/ui_manager.h"
+#include "minigames/jumper/start_platform_controller.h"
 #include "minigames/shared/minigame_pieces.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
@@ -38,7 +38,7 @@ namespace {
 
 using namespace hub_widgets;
 using namespace minigame_pieces;
-using GameJump::PlaneType;
+using GameJump::PlatformType;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
@@ -104,7 +104,7 @@ models::MeshPtr Studs(int count) {
 }
 
 // A platform of `type`: its top at the object's y, its points as studs on it.
-platform::Prefab PlanePrefab(PlaneType type) {
+platform::Prefab PlanePrefab(PlatformType type) {
   return platform::Prefab{
       "Plane", [type](GameObject& go) {
         static constexpr float kWidths[3] = {3.2f, 2.4f, 1.7f};
@@ -122,7 +122,7 @@ platform::Prefab PlanePrefab(PlaneType type) {
         collider->size = {width, kPlaneHeight, kPlaneDepth};
         collider->center = {0, -kPlaneHeight / 2, 0};
         go.AddComponent<platform::Rigidbody>()->isKinematic = true;
-        go.AddComponent<GameJump::PlaneController>()->type = type;
+        go.AddComponent<GameJump::PlatformController>()->type = type;
       }};
 }
 
@@ -236,11 +236,11 @@ GameObject& BuildFirstPlane(platform::Scene& scene, GameJump::PlayerController& 
   collider->size = {3.4f, kPlaneHeight, 3.0f};
   collider->center = {0, -kPlaneHeight / 2, 0};
   go.AddComponent<platform::Rigidbody>()->isKinematic = true;
-  go.AddComponent<GameJump::FirstPlaneController>()->playerController = &player;
+  go.AddComponent<GameJump::StartPlatformController>()->playerController = &player;
   return go;
 }
 
-void BuildUi(platform::Scene& scene, GameJump::UIManager& ui) {
+void BuildUi(platform::Scene& scene, GameJump::JumperPanels& ui) {
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   GameObject& target = ui.gameObject();
   const Color card{1, 0.97f, 0.9f, 0.96f};
@@ -318,21 +318,22 @@ void BuildJumpScene(platform::Scene& scene) {
 
   GameObject& managerObject = scene.CreateGameObject("GameManager");
   managerObject.tag = "GameManager";
-  auto* manager = managerObject.AddComponent<GameJump::GameJumpManager>();
+  auto* manager = managerObject.AddComponent<GameJump::JumperGame>();
   manager->playerController = &player;
   manager->spawner = SpawnerPrefab();
   manager->gold = GoldPrefab();
   manager->firstPlane = &first;
-  manager->planes = {PlanePrefab(PlaneType::One), PlanePrefab(PlaneType::Two), PlanePrefab(PlaneType::Three)};
+  manager->planes = {PlanePrefab(PlatformType::One), PlanePrefab(PlatformType::Two),
+                     PlanePrefab(PlatformType::Three)};
   manager->goldFrequency = 0.3f;
   manager->reuseObjects = true;
   player.gameManager = manager;
 
   GameObject& uiObject = scene.CreateGameObject("UIManager");
-  auto* ui = uiObject.AddComponent<GameJump::UIManager>();
+  auto* ui = uiObject.AddComponent<GameJump::JumperPanels>();
   ui->gameManager = manager;
   manager->uiManager = ui;
-  player.UIManager = ui;
+  player.JumperPanels = ui;
   BuildUi(scene, *ui);
 
   auto* follow = camera.AddComponent<GameJump::CameraController>();

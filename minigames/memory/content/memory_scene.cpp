@@ -4,7 +4,7 @@
 #include <string>
 
 #include "minigames/memory/content/memory_scene.h"
-#include "minigames/memory/game_memeoy_controller.h"
+#include "minigames/memory/memory_game_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/synth.h"
 #include "platform/render/camera.h"
@@ -103,7 +103,7 @@ std::shared_ptr<platform::AudioClip> Tune(std::initializer_list<synth::Note> not
                        0.35f);
 }
 
-void AddSounds(GameMemeoyController& game) {
+void AddSounds(MemoryGameController& game) {
   auto swish = synth::Noise(0.09f, 7, 0.25f);
   if (swish)
     synth::ApplyEnvelope(*swish, {.attack = 0.01f, .decay = 0.04f, .sustain = 0.3f, .release = 0.04f});
@@ -140,7 +140,7 @@ GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name, co
   return go;
 }
 
-void BuildHud(platform::Scene& scene, GameObject& root, GameMemeoyController& game) {
+void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& game) {
   GameObject& main = scene.CreateGameObject("GameMain", &root.transform());
   main.AddComponent<platform::UIWidget>()->rect.SetStretch();
   game.gamemain = main;
@@ -171,7 +171,7 @@ void BuildHud(platform::Scene& scene, GameObject& root, GameMemeoyController& ga
           Color::White(), 0);
 }
 
-void BuildPanels(platform::Scene& scene, GameObject& root, GameMemeoyController& game) {
+void BuildPanels(platform::Scene& scene, GameObject& root, MemoryGameController& game) {
   GameObject& ads = Panel(scene, root, "GameAds", "Out of steps!", "Watch a video to refill your steps?");
   Caption(scene, ads, "GameAdsIcon", "\u25B6", {0, 10}, {200, 100}, 80, Color(0.85f, 0.3f, 0.25f, 1), 2);
   Button(scene, ads, "WatchVideoButton", "tile_watch", "\u25B6 Watch video", "", {-130, -130}, {230, 70},
@@ -205,7 +205,7 @@ void BuildMemoryScene(platform::Scene& scene) {
   GameObject& controller = scene.CreateGameObject("GameController");
   controller.tag = "GameController";
   controller.AddComponent<platform::AudioSource>();
-  auto* game = controller.AddComponent<GameMemeoyController>();
+  auto* game = controller.AddComponent<MemoryGameController>();
   for (const char* face : kFaces) game->spriteCardsFront.push_back(CardSprite(face, kFacePixels));
   for (const char* back : kBacks) game->spriteCardsBack.push_back(CardSprite(back, kCardPixels));
   game->spriteCardShadow = CardSprite("\u25AA", kCardPixels);

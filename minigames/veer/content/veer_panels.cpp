@@ -68,12 +68,12 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
   Tile(scene, area, "ShopCard", "tile_shop", {300, 10}, {580, 460}, kCard, 1);
   Caption(scene, area, "ShopTitle", "Garage", {300, 195}, {520, 50}, 36, kInk, 2);
   GameObject& shopObject = scene.CreateGameObject("Shop", &area.transform());
-  auto* shop = shopObject.AddComponent<Veerway::VeerShop>();
+  auto* shop = shopObject.AddComponent<GameVeer::VeerShop>();
   shop->moneyLeft = 500;
   shop->moneyTextSuffix = " \u25C6";
   Caption(scene, area, "MoneyCaption", "Money", {230, 148}, {160, 40}, 28, kInk, 2);
   shop->coinsText = Caption(scene, area, "TextMoney", "", {360, 148}, {160, 40}, 30, kInk, 2).gameObject();
-  auto* garage = shopObject.AddComponent<Veerway::VeerGarage>();
+  auto* garage = shopObject.AddComponent<GameVeer::VeerGarage>();
   garage->shop = shop;
   garage->game = controller;
   garage->shopArea = area;
@@ -90,7 +90,7 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
     CarPicture(scene, button.gameObject(), o);
     Caption(scene, button.gameObject(), "TextName", o.caption, {0, -42}, {110, 30}, 24, kInk, 5);
     Caption(scene, button.gameObject(), "TextPrice", "", {0, -88}, {124, 34}, 24, kInk, 5);
-    shop->shopItems.push_back(Veerway::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
+    shop->shopItems.push_back(GameVeer::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
     x += 130;
   }
   Caption(scene, area, "ShopHint", "Tap a vehicle to buy it or to drive it.", {300, -140}, {540, 34}, 22,
@@ -106,13 +106,13 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameCon
   Caption(scene, panel, "HowTo2", "or press Space to turn at each corner.", {-300, 80}, {500, 32}, 24, kInk,
           2);
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 36}, {500, 40}, 28, kInk, 2);
-  start.gameObject().AddComponent<Veerway::VeerTextByPlatform>();
+  start.gameObject().AddComponent<GameVeer::VeerTextByPlatform>();
   Button(scene, panel, "PlayButton", "tile_go", "Drive", "\u25B6", {-300, -60}, {300, 120}, kGo, 3,
          Call(controllerObject, "Unpause"));
   // The toggle dims its own button while the sound is off.
   platform::UIButton& sound = Button(scene, panel, "SoundButton", "", "\u266A Sound", "", {-420, -170},
                                      {200, 60}, Color(0.8f, 0.85f, 1, 1), 3, platform::UiBinding{});
-  sound.gameObject().AddComponent<Veerway::VeerToggleSound>()->soundObject = controllerObject;
+  sound.gameObject().AddComponent<GameVeer::VeerToggleSound>()->soundObject = controllerObject;
   sound.binding = Call(sound.gameObject(), "ToggleSound");
   Button(scene, panel, "GamesButton", "tile_leave", "\u25C0 Games", "", {-180, -170}, {220, 60}, kLeave, 3,
          Call(controllerObject, "ExitLittleGame"));
@@ -125,7 +125,7 @@ GameObject& AddTapSurface(platform::Scene& scene, GameObject& root, GameObject& 
   platform::UISprite& surface =
       Tile(scene, panel, "TapSurface", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0), 0);
   surface.raycastTarget = true;
-  surface.gameObject().AddComponent<Veerway::VeerTapSurface>()->target = controllerObject;
+  surface.gameObject().AddComponent<GameVeer::VeerTapSurface>()->target = controllerObject;
   Caption(scene, panel, "TapHint", "Tap to turn", {0, -320}, {400, 40}, 26, Color(1, 1, 1, 0.85f), 1);
   return panel;
 }

@@ -87,7 +87,7 @@ GameObject& AddVehicle(platform::Scene& scene, const Ride& ride) {
   auto* rb = car.AddComponent<platform::Rigidbody>();
   rb->isKinematic = true;
   rb->useGravity = false;
-  auto* player = car.AddComponent<Veerway::VeerPlayer>();
+  auto* player = car.AddComponent<GameVeer::VeerPlayer>();
   player->speed = 3.6f;
   player->turnSpeed = 14;
   player->deathEffect = veer_scene::CrashEffect();
@@ -108,7 +108,7 @@ GameObject& AddMessageDisplay(platform::Scene& scene) {
   clips->AddClip(clip);
   GameObject& base = scene.CreateGameObject("Base", &display.transform());
   base.transform().SetRotation(platform::QuatFromEuler(kLook));
-  base.AddComponent<Veerway::VeerLockRotation>();
+  base.AddComponent<GameVeer::VeerLockRotation>();
   GameObject& text = scene.CreateGameObject("Text", &base.transform());
   auto* mesh = text.AddComponent<platform::TextMesh>();
   mesh->characterSize = 0.09f;
@@ -142,7 +142,7 @@ void BuildVeerScene(platform::Scene& scene) {
   // Full volume: the sound toggle switches between 1 and 0 from the source's volume.
   music->volume = 1;
   auto* game = controllerObject.AddComponent<VeerGameController>();
-  controllerObject.AddComponent<Veerway::VeerLoadLevel>();
+  controllerObject.AddComponent<GameVeer::VeerLoadLevel>();
   game->cameraObject = rig;
   game->groundObject = AddGround(scene);
   game->mainMenuLevelName = SceneNames::kGames;

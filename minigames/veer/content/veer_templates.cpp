@@ -15,28 +15,28 @@
 
 namespace scenes::veer_scene {
 
+using GameVeer::Types::TouchFunction;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec3;
-using Veerway::Types::TouchFunction;
 namespace synth = platform::synth;
 
 namespace {
 
 // Makes `go` a trigger of `size` that runs `rules` when the vehicle enters it.
-Veerway::VeerBlock& BlockOn(GameObject& go, Vec3 size, std::vector<TouchFunction> rules) {
+GameVeer::VeerBlock& BlockOn(GameObject& go, Vec3 size, std::vector<TouchFunction> rules) {
   auto* zone = go.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = size;
   zone->center = {0, 0.4f, 0};
-  auto* block = go.AddComponent<Veerway::VeerBlock>();
+  auto* block = go.AddComponent<GameVeer::VeerBlock>();
   block->touchFunctions = std::move(rules);
   return *block;
 }
 
 // A trigger on its own child at `at` (tile-local).
-Veerway::VeerBlock& Zone(GameObject& parent, const char* name, Vec3 at, Vec3 size,
-                         std::vector<TouchFunction> rules) {
+GameVeer::VeerBlock& Zone(GameObject& parent, const char* name, Vec3 at, Vec3 size,
+                          std::vector<TouchFunction> rules) {
   GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
   go.transform().SetLocalPosition(at);
   return BlockOn(go, size, std::move(rules));
@@ -51,7 +51,7 @@ void Verge(GameObject& tile, const char* name, Vec3 at, Vec3 size) {
 }
 
 void PathPiece(GameObject& root) {
-  root.AddComponent<Veerway::VeerRemoveAfterDistance>()->distance = 14;
+  root.AddComponent<GameVeer::VeerRemoveAfterDistance>()->distance = 14;
 }
 
 std::shared_ptr<platform::AudioClip> Pling(float fromHz, float toHz) {
@@ -85,7 +85,7 @@ void AddBurst(GameObject& go, const Burst& burst) {
 platform::Prefab Sparkle(const char* name, Color color) {
   return platform::Prefab{name, [color](GameObject& fx) {
                             // Parked once its burst is over, so that a reused copy bursts again.
-                            fx.AddComponent<Veerway::VeerRemoveAfterTime>()->removeAfter = 0.8f;
+                            fx.AddComponent<GameVeer::VeerRemoveAfterTime>()->removeAfter = 0.8f;
                             AddBurst(fx, Burst{0.15f, 160, 0.45f, 2.5f, 0.18f, 70, 40, color});
                           }};
 }
@@ -99,7 +99,7 @@ platform::Prefab Pickup(const char* name, int points, bool gem) {
                               veer_models::Coin(root.scene(), root.transform());
                             }
                             // On the root: the block takes the whole pickup off the road when touched.
-                            Veerway::VeerBlock& block = BlockOn(
+                            GameVeer::VeerBlock& block = BlockOn(
                                 root, {0.9f, 0.8f, 0.9f},
                                 {TouchFunction{"ChangeScore", "GameController", static_cast<float>(points)}});
                             block.removeAfterTouches = 1;
@@ -117,7 +117,7 @@ platform::Prefab Decoration(const char* name, ModelFn model) {
                             GameObject& look = model(root.scene(), root.transform());
                             // The look turns and grows at random; the root keeps the template's rotation
                             // so the controller's sideways move goes where it should when a copy is reused.
-                            auto* vary = look.AddComponent<Veerway::VeerRandomizeTransform>();
+                            auto* vary = look.AddComponent<GameVeer::VeerRandomizeTransform>();
                             vary->rotationRangeX = {0, 0};
                             vary->rotationRangeZ = {0, 0};
                             vary->scaleRangeX = {1.0f, 1.6f};
@@ -158,8 +158,8 @@ platform::Prefab CornerRoad() {
 }
 
 void AddItems(VeerGameController& controller) {
-  controller.itemDrops = {Veerway::Types::ItemDrop{Pickup("CoinPickup", 100, false), 4},
-                          Veerway::Types::ItemDrop{Pickup("GemPickup", 250, true), 1}};
+  controller.itemDrops = {GameVeer::Types::ItemDrop{Pickup("CoinPickup", 100, false), 4},
+                          GameVeer::Types::ItemDrop{Pickup("GemPickup", 250, true), 1}};
 }
 
 void AddDecorations(VeerGameController& controller) {
@@ -179,7 +179,7 @@ platform::Prefab CrashEffect() {
         AddBurst(fx, Burst{0.4f, 90, 1.2f, 1.6f, 0.5f, 50, 60, Color(0.45f, 0.45f, 0.5f, 0.8f)});
         GameObject& stars = fx.scene().CreateGameObject("Stars", &fx.transform());
         AddBurst(stars, Burst{0.2f, 120, 0.7f, 3.5f, 0.2f, 80, 30, Color(1, 0.75f, 0.2f), 0.6f});
-        auto* sound = fx.AddComponent<Veerway::VeerPlaySound>();
+        auto* sound = fx.AddComponent<GameVeer::VeerPlaySound>();
         sound->audioList = {synth::Noise(0.35f, 7, 0.35f)};
       }};
 }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "minigames/breakout/game_break_manager.h"
+#include "minigames/breakout/breakout_game.h"
 #include "pet/player_prefs_key.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
@@ -23,7 +23,7 @@ TEST(BreakOutPlay, FromTheHubToAResultAndBackWithThePurseAndBestKeptAcrossAResta
   {
     Harness h{HarnessOptions{.dataDir = dir}};
     ASSERT_TRUE(minigame_tests::EnterFromTheHub(h, SceneNames::kGameBreakOut));
-    auto* manager = h.FindObjectOfType<GameBreakManager>();
+    auto* manager = h.FindObjectOfType<BreakoutGame>();
     ASSERT_NE(manager, nullptr);
 
     h.Tap({700, 520});

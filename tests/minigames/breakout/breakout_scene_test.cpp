@@ -6,11 +6,11 @@
 
 #include "minigames/breakout/ball.h"
 #include "minigames/breakout/block.h"
-#include "minigames/breakout/game_break_manager.h"
+#include "minigames/breakout/breakout_game.h"
 #include "minigames/breakout/hit_reactions.h"
 #include "minigames/breakout/paddle.h"
 #include "minigames/breakout/power_ups.h"
-#include "pet/little_game_data.h"
+#include "pet/mini_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -29,7 +29,7 @@ class BreakOut : public ::testing::Test {
     h.ads().interstitial.SetInterstitialReady(false);
     h.ads().video.SetReady("video", false);
     ASSERT_TRUE(h.LoadScene(SceneNames::kGameBreakOut));
-    manager = h.FindObjectOfType<GameBreakManager>();
+    manager = h.FindObjectOfType<BreakoutGame>();
     ASSERT_NE(manager, nullptr);
   }
 
@@ -49,7 +49,7 @@ class BreakOut : public ::testing::Test {
   }
 
   Harness h;
-  GameBreakManager* manager = nullptr;
+  BreakoutGame* manager = nullptr;
 };
 
 TEST_F(BreakOut, TheBoardHasAWallOfSixtyBricksOfSeveralKindsAndOneBall) {
@@ -133,7 +133,7 @@ TEST_F(BreakOut, ConfirmingTheExitQuestionEndsTheGameAndPaysOnce) {
   h.Step(2);
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 204);
-  EXPECT_EQ(LittleGameData::Game_Start_Time, 0.0f);
+  EXPECT_EQ(MiniGameData::Game_Start_Time, 0.0f);
 }
 
 TEST_F(BreakOut, DecliningTheQuestionWaitsStoppedForTheNextLaunchingTap) {
@@ -251,11 +251,11 @@ TEST(BreakOutAds, AFailureShowsTheAdOnlyTheFirstTwoTimesInAProcess) {
     h.engine().FindObjectsOfType(balls);
     for (Ball* b : balls) h.engine().Destroy(b->gameObject());
     h.Step(2);
-    EXPECT_EQ(h.FindObjectOfType<GameBreakManager>()->currentState(), GameState::Failed);
+    EXPECT_EQ(h.FindObjectOfType<BreakoutGame>()->currentState(), GameState::Failed);
     h.StepSeconds(0.5);
   }
   EXPECT_EQ(h.ads().interstitial.interstitialShows(), 2);
-  EXPECT_EQ(LittleGameData::Game_BreakOut_Ads_Num, 2);
+  EXPECT_EQ(MiniGameData::Game_BreakOut_Ads_Num, 2);
 }
 
 TEST(BreakOutBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarning) {
@@ -267,7 +267,7 @@ TEST(BreakOutBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarn
       h.prefs().SetInt("GameBreakBestScore", -40);
     }
     ASSERT_TRUE(h.LoadScene(SceneNames::kGameBreakOut));
-    EXPECT_EQ(h.FindObjectOfType<GameBreakManager>()->best_score, 0);
+    EXPECT_EQ(h.FindObjectOfType<BreakoutGame>()->best_score, 0);
     EXPECT_EQ(h.TextOf("BestLabel"), "0");
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1u);
   }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/drawline/game_draw_line_data.h"
-#include "minigames/drawline/ui_events.h"
+#include "minigames/drawline/play_flow.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "tests/minigames/drawline/drawline_fixture.h"
 
@@ -123,7 +123,7 @@ TEST(DrawLineController, TheCountdownStepsOncePerWholeSecondAndHoldsWhileTheExit
   ASSERT_FALSE(m.is_rune);
   f.h.StepSeconds(5);
   EXPECT_FLOAT_EQ(m.current_time, 19) << "held while the confirmation is open";
-  UIEvents::instance->ButtonNo();
+  PlayFlow::instance->ButtonNo();
   int steps = 1;
   float last = m.current_time;
   double seconds = 0;

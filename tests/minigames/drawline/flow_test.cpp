@@ -1,9 +1,9 @@
 // The level flow: the back key's confirmation, paying the run's coins once, and the star rule.
 #include <gtest/gtest.h>
 
-#include "minigames/drawline/data_manager.h"
+#include "minigames/drawline/play_flow.h"
+#include "minigames/drawline/progress_store.h"
 #include "minigames/drawline/stars_rating.h"
-#include "minigames/drawline/ui_events.h"
 #include "pet/player_prefs_key.h"
 #include "tests/minigames/drawline/drawline_fixture.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "minigames/drawline/cell_content.h"
-#include "minigames/drawline/levels_manager.h"
 #include "minigames/drawline/mission.h"
-#include "minigames/drawline/object_util.h"
+#include "minigames/drawline/mission_levels.h"
+#include "minigames/drawline/object_lookup.h"
 #include "platform/core/log.h"
 #include "platform/render/line_renderer.h"
 #include "tests/minigames/drawline/drawline_fixture.h"
@@ -78,7 +78,7 @@ TEST(DrawLineModel, ClearPathOfACompleteLineRestoresTheDotsAndFreesItsCells) {
   Line& green = f.line(2);
   ASSERT_TRUE(green.completedLine);
   auto picture = [&](int index) {
-    return ObjectUtil::FindChildByTag(&f.cell(index).gameObject(), "GridCellContent")
+    return ObjectLookup::FindChildByTag(&f.cell(index).gameObject(), "GridCellContent")
         ->GetComponent<CellContent>();
   };
   EXPECT_TRUE(picture(0)->connected);
@@ -101,7 +101,7 @@ TEST(DrawLineModel, AMissionTakesItsIdFromItsNameAndItsTitleFromItsGrid) {
   platform::testing::Harness h;
   platform::Log::Clear();
   platform::GameObject& go = h.engine().CreateGameObject("Mission-3");
-  auto* levels = go.AddComponent<LevelsManager>();
+  auto* levels = go.AddComponent<MissionLevels>();
   levels->numberOfRows = 6;
   levels->numberOfCols = 7;
   auto* mission = go.AddComponent<Mission>();

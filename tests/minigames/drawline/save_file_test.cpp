@@ -12,7 +12,7 @@
 #include <random>
 #include <thread>
 
-#include "minigames/drawline/data_manager.h"
+#include "minigames/drawline/progress_store.h"
 #include "minigames/drawline/save_file.h"
 #include "minigames/drawline/save_file_checks.h"
 #include "platform/core/log.h"
@@ -73,14 +73,14 @@ std::string XmlMission(const std::string& id, const std::string& locked = "false
 
 struct BadFile {
   const char* name;
-  SerilizationMethod method;
+  SerializationMethod method;
   Bytes bytes;
 };
 
 std::vector<BadFile> BadFiles() {
   const Bytes good = save_file::EncodeBinary(Records());
   std::vector<BadFile> cases;
-  using M = SerilizationMethod;
+  using M = SerializationMethod;
   cases.push_back({"empty binary", M::BINARY, {}});
   cases.push_back({"truncated binary", M::BINARY, Bytes(good.begin(), good.begin() + good.size() / 2)});
   cases.push_back({"foreign binary", M::BINARY,
@@ -140,7 +140,7 @@ TEST(DrawLineSaveFile, ABadFileIsKeptAsideWithAnErrorAndTheScenesRecordsAreUsed)
   for (const BadFile& bad : BadFiles()) {
     SCOPED_TRACE(bad.name);
     SaveDir dir;
-    const auto file = bad.method == SerilizationMethod::XML ? dir.xml() : dir.bin();
+    const auto file = bad.method == SerializationMethod::XML ? dir.xml() : dir.bin();
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bad.bytes.data()),
                static_cast<std::streamsize>(bad.bytes.size()));
@@ -148,10 +148,10 @@ TEST(DrawLineSaveFile, ABadFileIsKeptAsideWithAnErrorAndTheScenesRecordsAreUsed)
     platform::Log::Clear();
     ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
     platform::GameObject& go = h.engine().CreateGameObject("DataManager");
-    auto* data = go.AddComponent<DataManager>();
+    auto* data = go.AddComponent<ProgressStore>();
     data->serilizationMethod = bad.method;
     h.LoadScene(SceneNames::kGameDrawLineMenu);
-    ASSERT_EQ(DataManager::instance.get(), data);
+    ASSERT_EQ(ProgressStore::instance.get(), data);
     EXPECT_TRUE(data->isNullOrEmpty);
     EXPECT_EQ(data->filterdMissionsData, data->sceneMissionsData);
     const std::string aside = file.string() + ".bad";

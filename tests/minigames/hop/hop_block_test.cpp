@@ -13,8 +13,8 @@
 
 namespace {
 
-using Hopway::HopBlock;
-using Hopway::Types::TouchFunction;
+using GameHop::HopBlock;
+using GameHop::Types::TouchFunction;
 using platform::GameObject;
 using platform::testing::Harness;
 
@@ -55,13 +55,14 @@ TEST_F(HopBlockTest, RemovesItselfOnTheLastAllowedTouchAndLeavesItsEffect) {
 
 TEST_F(HopBlockTest, APooledPickupAndItsEffectComeBackCountingAfresh) {
   auto& pool = *controllerObject.AddComponent<minigames_shared::CopyPool>();
-  const platform::Prefab pickup{
-      "Pickup", [](GameObject& root) {
-        auto* b = root.AddComponent<HopBlock>();
-        b->removeAfterTouches = 2;
-        b->deathEffect = platform::Prefab{
-            "Sparkle", [](GameObject& fx) { fx.AddComponent<Hopway::HopRemoveAfter>()->removeAfter = 0.2f; }};
-      }};
+  const platform::Prefab pickup{"Pickup", [](GameObject& root) {
+                                  auto* b = root.AddComponent<HopBlock>();
+                                  b->removeAfterTouches = 2;
+                                  b->deathEffect = platform::Prefab{
+                                      "Sparkle", [](GameObject& fx) {
+                                        fx.AddComponent<GameHop::HopRemoveAfter>()->removeAfter = 0.2f;
+                                      }};
+                                }};
   GameObject& copy = pool.Take(pickup, {0, 0, 0}, platform::Quat(1, 0, 0, 0));
   auto* pooled = copy.GetComponent<HopBlock>();
   h.Step();
@@ -100,7 +101,7 @@ TEST_F(HopBlockTest, ZeroTouchesNeverRemoves) {
 TEST_F(HopBlockTest, RulesRunInOrderWithFloatsArrivingAsInts) {
   auto* rider = playerObject.AddComponent<hop_test::Recorder>();
   block->touchFunctions = {TouchFunction{"ChangeScore", "GameController", 2.0f},
-                           TouchFunction{"Touched", Hopway::Types::kTouchTarget, 0},
+                           TouchFunction{"Touched", GameHop::Types::kTouchTarget, 0},
                            TouchFunction{"", "Player", 0},
                            TouchFunction{"Die", "", 0},
                            TouchFunction{"Die", "NoSuchTag", 0},
@@ -120,8 +121,8 @@ TEST_F(HopBlockTest, OtherTagsDoNotTrigger) {
 }
 
 TEST_F(HopBlockTest, AttachToThisMakesTheTouchingPlayerRide) {
-  auto* player = playerObject.AddComponent<Hopway::HopPlayer>();
-  block->touchFunctions = {TouchFunction{"AttachToThis", Hopway::Types::kTouchTarget, 0}};
+  auto* player = playerObject.AddComponent<GameHop::HopPlayer>();
+  block->touchFunctions = {TouchFunction{"AttachToThis", GameHop::Types::kTouchTarget, 0}};
   blockObject.transform().SetPosition({2, 0, 3});
   h.Step();
   Touch();
@@ -134,7 +135,7 @@ TEST_F(HopBlockTest, AttachToThisMakesTheTouchingPlayerRide) {
 TEST_F(HopBlockTest, AMissingOperationOrAnUnconvertibleArgumentWarnsOncePerName) {
   playerObject.AddComponent<hop_test::Recorder>();
   block->touchFunctions = {TouchFunction{"NoSuchOperation", "Player", 0},
-                           TouchFunction{"Move", Hopway::Types::kTouchTarget, 0}};
+                           TouchFunction{"Move", GameHop::Types::kTouchTarget, 0}};
   h.Step();
   const std::size_t before = platform::Log::Count(platform::LogLevel::Warning);
   Touch(4);

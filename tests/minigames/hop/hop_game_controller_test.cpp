@@ -15,7 +15,7 @@
 
 namespace {
 
-using Hopway::HopGameController;
+using GameHop::HopGameController;
 using platform::GameObject;
 using platform::ShowResult;
 using platform::Touch;
@@ -29,7 +29,7 @@ class HopControllerTest : public ::testing::Test {
     controllerObject.tag = "GameController";
     game->playerObjects = {playerObject};
     game->cameraObject = rig;
-    game->lanes = {Hopway::Types::Lane{platform::Prefab{"Lane", [](GameObject&) {}}, 1, 1, 0}};
+    game->lanes = {GameHop::Types::Lane{platform::Prefab{"Lane", [](GameObject&) {}}, 1, 1, 0}};
   }
   // Runs Start (the scene opens paused) and lets the game run.
   void Begin(bool running = true) {
@@ -78,10 +78,10 @@ class HopControllerTest : public ::testing::Test {
 };
 
 TEST(HopRules, TheLaneRuleStopsAfterTheVictoryLane) {
-  EXPECT_TRUE(Hopway::LaneRuleAllows(false, 0, 500));
-  EXPECT_TRUE(Hopway::LaneRuleAllows(true, 3, 3));
-  EXPECT_FALSE(Hopway::LaneRuleAllows(true, 3, 4));
-  EXPECT_FALSE(Hopway::LaneRuleAllows(true, 0, 0));
+  EXPECT_TRUE(GameHop::LaneRuleAllows(false, 0, 500));
+  EXPECT_TRUE(GameHop::LaneRuleAllows(true, 3, 3));
+  EXPECT_FALSE(GameHop::LaneRuleAllows(true, 3, 4));
+  EXPECT_FALSE(GameHop::LaneRuleAllows(true, 0, 0));
 }
 
 TEST_F(HopControllerTest, ThreeLanesThenTheVictoryLaneThenNothing) {
@@ -243,7 +243,7 @@ TEST_F(HopControllerTest, VictoryStopsThePlayerPaysAndShowsNoCoinText) {
 
 TEST_F(HopControllerTest, ARunningPowerupIsRefilledNotRestarted) {
   controllerObject.AddComponent<hop_test::Recorder>();
-  Hopway::Types::Powerup boost;
+  GameHop::Types::Powerup boost;
   boost.startFunctionA = "Boost";
   boost.startFunctionB.clear();
   boost.endFunctionA = "Boost";

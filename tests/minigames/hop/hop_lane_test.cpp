@@ -13,7 +13,7 @@
 
 namespace {
 
-using Hopway::HopLane;
+using GameHop::HopLane;
 using platform::GameObject;
 using platform::testing::Harness;
 

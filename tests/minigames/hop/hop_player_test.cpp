@@ -10,7 +10,7 @@
 
 namespace {
 
-using Hopway::HopPlayer;
+using GameHop::HopPlayer;
 using platform::GameObject;
 using platform::Vec3;
 using platform::testing::Harness;

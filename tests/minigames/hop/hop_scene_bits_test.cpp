@@ -21,10 +21,10 @@ TEST(HopToggleSound, StartsFromTheStoredVolumeOrTheSoundsOwnAndTogglesAndStoresI
   auto* source = music.AddComponent<platform::AudioSource>();
   source->volume = 1;
   GameObject& button = h.engine().CreateGameObject("SoundButton");
-  Hopway::HopToggleSound* toggle = nullptr;
+  GameHop::HopToggleSound* toggle = nullptr;
   {
     platform::Engine::ConstructionScope scope(h.engine());
-    toggle = button.AddComponent<Hopway::HopToggleSound>();
+    toggle = button.AddComponent<GameHop::HopToggleSound>();
     toggle->soundObject = music;
   }
   EXPECT_FLOAT_EQ(h.prefs().GetFloat("SoundVolume", -1), 1) << "absent: the sound's volume, stored back";
@@ -36,9 +36,9 @@ TEST(HopToggleSound, StartsFromTheStoredVolumeOrTheSoundsOwnAndTogglesAndStoresI
   GameObject& again = h.engine().CreateGameObject("SoundButton2");
   {
     platform::Engine::ConstructionScope scope(h.engine());
-    again.AddComponent<Hopway::HopToggleSound>()->soundObject = music;
+    again.AddComponent<GameHop::HopToggleSound>()->soundObject = music;
   }
-  EXPECT_FLOAT_EQ(again.GetComponent<Hopway::HopToggleSound>()->currentState, 0);
+  EXPECT_FLOAT_EQ(again.GetComponent<GameHop::HopToggleSound>()->currentState, 0);
 }
 
 TEST(HopRandomize, ColoursComeFromTheListAndAnEmptyListPaintsNothing) {
@@ -47,13 +47,13 @@ TEST(HopRandomize, ColoursComeFromTheListAndAnEmptyListPaintsNothing) {
   GameObject& painted = h.engine().CreateGameObject("Painted");
   GameObject& part = h.engine().CreateGameObject("Part", &painted.transform());
   auto* mesh = part.AddComponent<platform::MeshRenderer>();
-  painted.AddComponent<Hopway::HopRandomizeColor>()->colorList = {red, blue};
+  painted.AddComponent<GameHop::HopRandomizeColor>()->colorList = {red, blue};
   GameObject& plain = h.engine().CreateGameObject("Plain");
   auto* plainMesh = plain.AddComponent<platform::MeshRenderer>();
   const Color before = plainMesh->material().color();
-  plain.AddComponent<Hopway::HopRandomizeColor>();
+  plain.AddComponent<GameHop::HopRandomizeColor>();
   GameObject& turned = h.engine().CreateGameObject("Turned");
-  auto* randomize = turned.AddComponent<Hopway::HopRandomizeTransform>();
+  auto* randomize = turned.AddComponent<GameHop::HopRandomizeTransform>();
   randomize->scaleRangeX = {2, 3};
   randomize->scaleRangeY = {5, 6};
   h.Step();
@@ -74,10 +74,10 @@ TEST(HopRemoveAfterDistance, ObjectsTwentyUnitsBehindTheCameraGo) {
   camera.transform().SetPosition({30, 0, 0});
   GameObject& behind = h.engine().CreateGameObject("Behind");
   behind.transform().SetPosition({9.5f, 0, 0});
-  behind.AddComponent<Hopway::HopRemoveAfterDistance>();
+  behind.AddComponent<GameHop::HopRemoveAfterDistance>();
   GameObject& near = h.engine().CreateGameObject("Near");
   near.transform().SetPosition({10.5f, 0, 0});
-  near.AddComponent<Hopway::HopRemoveAfterDistance>();
+  near.AddComponent<GameHop::HopRemoveAfterDistance>();
   h.Step(2);
   EXPECT_FALSE(h.Find("Behind"));
   EXPECT_TRUE(h.Find("Near"));

@@ -19,8 +19,8 @@
 
 namespace {
 
-using Hopway::HopGameController;
-using Hopway::HopPlayer;
+using GameHop::HopGameController;
+using GameHop::HopPlayer;
 using platform::GameObject;
 using platform::testing::Harness;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Hopway::HopShop;
+using GameHop::HopShop;
 using platform::GameObject;
 using platform::testing::Harness;
 
@@ -37,7 +37,7 @@ class HopShopTest : public ::testing::Test {
       buttons[i]->AddComponent<platform::UISprite>();
       h.engine().CreateGameObject("TextPrice", &buttons[i]->transform()).AddComponent<platform::UILabel>();
       shop->shopItems.push_back(
-          Hopway::Types::ShopItem{*buttons[i], i == 0 ? 1 : 0, 100, i == 0 ? "Free" : "RivuvaUnlock"});
+          GameHop::Types::ShopItem{*buttons[i], i == 0 ? 1 : 0, 100, i == 0 ? "Free" : "RivuvaUnlock"});
     }
     h.Step();
   }
@@ -91,7 +91,7 @@ TEST(HopBackKey, ReturnsToTheHubAtOnceWithoutPaying) {
   Harness h;
   ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
   const int purse = PlayerPrefsKey::GetGameCoins();
-  auto* game = h.FindObjectOfType<Hopway::HopGameController>();
+  auto* game = h.FindObjectOfType<GameHop::HopGameController>();
   ASSERT_TRUE(game);
   game->Unpause();
   game->ChangeScore(12);

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "minigames/jumper/game_jump_manager.h"
 #include "minigames/jumper/jump_services.h"
-#include "minigames/jumper/plane_controller.h"
+#include "minigames/jumper/jumper_game.h"
+#include "minigames/jumper/platform_controller.h"
 #include "minigames/jumper/player_controller.h"
 #include "pet/player_prefs_key.h"
 #include "platform/testing/harness.h"
@@ -26,9 +26,9 @@ using platform::testing::HarnessOptions;
 // Whether a platform of the row one jump ahead will be under the player's x once a jump started now lands.
 bool LandsOnAPlatform(Harness& h, const PlayerController& player, float jumpSeconds) {
   const platform::Vec3 at = player.transform().position();
-  std::vector<PlaneController*> planes;
+  std::vector<PlatformController*> planes;
   h.engine().FindObjectsOfType(planes);
-  for (const PlaneController* p : planes) {
+  for (const PlatformController* p : planes) {
     const platform::Vec3 q = p->transform().position();
     if (std::fabs(q.z - (at.z + 3)) > 0.3f || p->stopMoving) continue;
     const float x = q.x + p->dir.x * p->speed * (jumpSeconds + 0.1f);
@@ -49,7 +49,7 @@ TEST(JumperPlay, FromTheHubAcrossSeveralRowsIntoAGapAndBackWithThePurseAndBestKe
     ASSERT_TRUE(h.TapWidget("PlayButton"));
     h.StepSeconds(1.5);
     auto* player = h.FindObjectOfType<PlayerController>();
-    auto* manager = h.FindObjectOfType<GameJumpManager>();
+    auto* manager = h.FindObjectOfType<JumperGame>();
     ASSERT_FALSE(player->touchDisable);
     const float jumpSeconds = player->playerJump->length;
 

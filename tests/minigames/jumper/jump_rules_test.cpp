@@ -19,9 +19,9 @@ TEST(JumpRules, FasterRowsSpawnMoreOften) {
 }
 
 TEST(JumpRules, LandingsScoreByPlatformType) {
-  EXPECT_EQ(jump_rules::LandingScore(PlaneType::One), 1);
-  EXPECT_EQ(jump_rules::LandingScore(PlaneType::Two), 2);
-  EXPECT_EQ(jump_rules::LandingScore(PlaneType::Three), 3);
+  EXPECT_EQ(jump_rules::LandingScore(PlatformType::One), 1);
+  EXPECT_EQ(jump_rules::LandingScore(PlatformType::Two), 2);
+  EXPECT_EQ(jump_rules::LandingScore(PlatformType::Three), 3);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <set>
 #include <vector>
 
-#include "minigames/jumper/game_jump_manager.h"
 #include "minigames/jumper/gold_controller.h"
 #include "minigames/jumper/jump_services.h"
-#include "minigames/jumper/plane_controller.h"
+#include "minigames/jumper/jumper_game.h"
+#include "minigames/jumper/jumper_panels.h"
+#include "minigames/jumper/platform_controller.h"
 #include "minigames/jumper/player_controller.h"
 #include "minigames/jumper/spawner_controller.h"
-#include "minigames/jumper/ui_manager.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
@@ -32,9 +32,9 @@ class Jumper : public ::testing::Test {
     h.ads().interstitial.SetInterstitialReady(false);
     h.ads().video.SetReady("video", false);
     ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
-    manager = h.FindObjectOfType<GameJumpManager>();
+    manager = h.FindObjectOfType<JumperGame>();
     player = h.FindObjectOfType<PlayerController>();
-    ui = h.FindObjectOfType<UIManager>();
+    ui = h.FindObjectOfType<JumperPanels>();
     ASSERT_TRUE(manager && player && ui);
     // The first rows stand and the start panel is up.
     h.StepSeconds(1.2);
@@ -49,16 +49,16 @@ class Jumper : public ::testing::Test {
     h.Step();
   }
 
-  std::vector<PlaneController*> Planes(bool includeInactive = false) {
-    std::vector<PlaneController*> planes;
+  std::vector<PlatformController*> Planes(bool includeInactive = false) {
+    std::vector<PlatformController*> planes;
     h.engine().FindObjectsOfType(planes, includeInactive);
     return planes;
   }
 
   Harness h;
-  GameJumpManager* manager = nullptr;
+  JumperGame* manager = nullptr;
   PlayerController* player = nullptr;
-  UIManager* ui = nullptr;
+  JumperPanels* ui = nullptr;
 };
 
 TEST_F(Jumper, TheFirstRowsStandOnBothSidesAndEachJumpAddsOneAheadAndRetiresAnOldOne) {
@@ -91,8 +91,8 @@ TEST_F(Jumper, TheFirstRowsStandOnBothSidesAndEachJumpAddsOneAheadAndRetiresAnOl
   h.StepSeconds(0.8);
   EXPECT_LE(oldest.transform().position().z, -20);
   EXPECT_EQ(oldest.transform().childCount(), 0);
-  ASSERT_FALSE(GameJumpManager::freeSpawners.empty());
-  EXPECT_EQ(GameJumpManager::freeSpawners.back().get(), &oldest);
+  ASSERT_FALSE(JumperGame::freeSpawners.empty());
+  EXPECT_EQ(JumperGame::freeSpawners.back().get(), &oldest);
 }
 
 TEST_F(Jumper, ARowWaitsByItsSpeedAndItsFirstPlatformsStandOneIntervalApart) {
@@ -110,7 +110,7 @@ TEST_F(Jumper, ARowWaitsByItsSpeedAndItsFirstPlatformsStandOneIntervalApart) {
   }
   spawner->stopRandom = true;
   h.Step(2);
-  GameJumpManager* m = manager;
+  JumperGame* m = manager;
   m->minSpeedOfPlane = m->maxSpeedOfPlane = 4;
   spawner->GetStarted();
   EXPECT_FLOAT_EQ(spawner->waitTime, 1.3f);
@@ -133,10 +133,10 @@ TEST_F(Jumper, GoldFrequencyZeroGivesNoGoldAndOneGivesEveryPlatformAPiece) {
     for (GoldController* g : golds) h.engine().Destroy(g->gameObject());
     h.Step();
     manager->goldFrequency = frequency;
-    const std::vector<PlaneController*> planes = Planes();
-    for (PlaneController* p : planes) p->GetStarted();
+    const std::vector<PlatformController*> planes = Planes();
+    for (PlatformController* p : planes) p->GetStarted();
     int carrying = 0;
-    for (PlaneController* p : planes)
+    for (PlatformController* p : planes)
       carrying += p->gameObject().GetComponentInChildren<GoldController>() ? 1 : 0;
     EXPECT_EQ(carrying, frequency == 0 ? 0 : static_cast<int>(planes.size())) << frequency;
   }
@@ -147,7 +147,7 @@ TEST_F(Jumper, AFallFreezesEveryPlatformAndRowForExactlyTwoSeconds) {
   h.Step();
   EXPECT_TRUE(manager->gameOver);
   EXPECT_TRUE(manager->freezeAllMovement);
-  PlaneController* plane = Planes().front();
+  PlatformController* plane = Planes().front();
   const platform::Vec3 at = plane->transform().position();
   const std::size_t children = manager->leftSpawnerList[0]->transform().childCount();
   h.StepSeconds(1.9);
@@ -161,11 +161,11 @@ TEST_F(Jumper, AFallFreezesEveryPlatformAndRowForExactlyTwoSeconds) {
 }
 
 TEST_F(Jumper, LandingsOnOneThreeAndTwoScoreSixAndStoreTheBestDuringPlay) {
-  const PlaneType order[] = {PlaneType::One, PlaneType::Three, PlaneType::Two};
+  const PlatformType order[] = {PlatformType::One, PlatformType::Three, PlatformType::Two};
   const int totals[] = {1, 4, 6};
   for (int i = 0; i < 3; ++i) {
-    PlaneController* target = nullptr;
-    for (PlaneController* p : Planes()) {
+    PlatformController* target = nullptr;
+    for (PlatformController* p : Planes()) {
       if (p->type == order[i] && std::fabs(p->transform().position().x) < 15) target = p;
     }
     ASSERT_NE(target, nullptr);
@@ -197,7 +197,7 @@ TEST_F(Jumper, TwoGoldPiecesAndARestartPayTwoCoinsAndTheNextGameStartsAtZero) {
   ASSERT_NE(coins, nullptr);
   manager->goldFrequency = 1;
   std::vector<GoldController*> golds;
-  for (PlaneController* p : Planes()) p->GetStarted();
+  for (PlatformController* p : Planes()) p->GetStarted();
   h.engine().FindObjectsOfType(golds);
   ASSERT_GE(golds.size(), 2u);
   auto* collider = player->GetComponent<platform::Collider>();
@@ -207,13 +207,13 @@ TEST_F(Jumper, TwoGoldPiecesAndARestartPayTwoCoinsAndTheNextGameStartsAtZero) {
   h.Step();
   EXPECT_EQ(h.TextOf("GoldLabel"), "2");
   // A handle, not the address: the reloaded panel may be built where the old one was.
-  const platform::Ref<UIManager> oldUi(ui);
+  const platform::Ref<JumperPanels> oldUi(ui);
   ui->GameMainRestart();
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 202);
   h.StepSeconds(0.3);
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGameJump);
   EXPECT_FALSE(oldUi.get()) << "the old scene's panel is gone";
-  EXPECT_TRUE(h.FindObjectOfType<UIManager>()) << "the reload made a new one";
+  EXPECT_TRUE(h.FindObjectOfType<JumperPanels>()) << "the reload made a new one";
   // The same service lives on; the copy the reload made is gone.
   EXPECT_EQ(CoinManager::Instance.get(), coins);
   std::vector<CoinManager*> services;
@@ -236,7 +236,7 @@ TEST_F(Jumper, TheBackKeyPaysShowsAnAdAndOpensTheHubTheExitButtonSkipsTheAd) {
 
   ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
   CoinManager::Instance->AddCoins(4);
-  h.FindObjectOfType<UIManager>()->ExitLittleGame();
+  h.FindObjectOfType<JumperPanels>()->ExitLittleGame();
   h.Step();
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
   EXPECT_EQ(h.ads().interstitial.interstitialShows(), 1);
@@ -290,8 +290,8 @@ TEST_F(Jumper, PooledPlatformsAndRowsAreReusedSoALongRunDoesNotGrow) {
   }
   std::vector<SpawnerController*> rows;
   h.engine().FindObjectsOfType(rows, true);
-  EXPECT_LE(rows.size(), 6u + 1u + static_cast<std::size_t>(GameJumpManager::kMaxFreeSpawners));
-  EXPECT_LE(GameJumpManager::freePlanes.size(), static_cast<std::size_t>(GameJumpManager::kMaxFreePlanes));
+  EXPECT_LE(rows.size(), 6u + 1u + static_cast<std::size_t>(JumperGame::kMaxFreeSpawners));
+  EXPECT_LE(JumperGame::freePlanes.size(), static_cast<std::size_t>(JumperGame::kMaxFreePlanes));
   EXPECT_LT(most, 160u);
   EXPECT_LE(Planes(true).size(), most);
 }
@@ -308,32 +308,34 @@ TEST_F(Jumper, GoldPiecesAreRecycledSoALongRunWithGoldEverywhereMakesFewPieces) 
     h.engine().FindObjectsOfType(golds, true);
     for (GoldController* g : golds) made.insert(g->gameObject().GetInstanceID());
     most = std::max(most, golds.size());
-    EXPECT_LE(golds.size(), Planes(true).size() + GameJumpManager::kMaxFreeGolds);
+    EXPECT_LE(golds.size(), Planes(true).size() + JumperGame::kMaxFreeGolds);
   }
-  EXPECT_LE(GameJumpManager::freeGolds.size(), static_cast<std::size_t>(GameJumpManager::kMaxFreeGolds));
+  EXPECT_LE(JumperGame::freeGolds.size(), static_cast<std::size_t>(JumperGame::kMaxFreeGolds));
   // A new piece for every platform taken from the pool would make one per spawn, many hundreds.
-  EXPECT_LE(made.size(), most + GameJumpManager::kMaxFreeGolds) << "most at once " << most;
+  EXPECT_LE(made.size(), most + JumperGame::kMaxFreeGolds) << "most at once " << most;
 }
 
 TEST_F(Jumper, APickedUpGoldPieceIsPooledAndPaysAgainOnTheNextPlatformThatDrawsGold) {
   manager->goldFrequency = 1;
-  for (PlaneController* p : Planes()) p->GetStarted();
+  for (PlatformController* p : Planes()) p->GetStarted();
   h.Step();
-  auto carried = [](PlaneController* p) { return p->gameObject().GetComponentInChildren<GoldController>(); };
+  auto carried = [](PlatformController* p) {
+    return p->gameObject().GetComponentInChildren<GoldController>();
+  };
   // A piece in view, as the player meets one.
-  PlaneController* plane = nullptr;
-  for (PlaneController* p : Planes()) {
+  PlatformController* plane = nullptr;
+  for (PlatformController* p : Planes()) {
     if (carried(p) && carried(p)->GetComponent<platform::Renderer>()->isVisible()) plane = p;
   }
   ASSERT_NE(plane, nullptr);
   GoldController* piece = carried(plane);
   auto* collider = player->GetComponent<platform::Collider>();
-  GameJumpManager::freeGolds.clear();
+  JumperGame::freeGolds.clear();
   piece->OnTriggerEnter(*collider);
   EXPECT_EQ(CoinManager::Instance->Coins, 1);
   EXPECT_FALSE(piece->gameObject().activeSelf());
   EXPECT_EQ(piece->transform().parent(), nullptr);
-  ASSERT_EQ(GameJumpManager::freeGolds.size(), 1u);
+  ASSERT_EQ(JumperGame::freeGolds.size(), 1u);
   piece->OnTriggerEnter(*collider);
   EXPECT_EQ(CoinManager::Instance->Coins, 1) << "a piece put away pays once";
 
@@ -347,13 +349,13 @@ TEST_F(Jumper, APickedUpGoldPieceIsPooledAndPaysAgainOnTheNextPlatformThatDrawsG
 
   // A frame later the pooled piece comes back, placed as a new copy would be, stays and pays again.
   copy->OnTriggerEnter(*collider);
-  std::erase_if(GameJumpManager::freeGolds, [&](const platform::Ref<platform::GameObject>& free) {
+  std::erase_if(JumperGame::freeGolds, [&](const platform::Ref<platform::GameObject>& free) {
     return free.get() != &piece->gameObject() && free.get() != &copy->gameObject();
   });
-  ASSERT_EQ(GameJumpManager::freeGolds.size(), 2u);
+  ASSERT_EQ(JumperGame::freeGolds.size(), 2u);
   plane->GetStarted();
   ASSERT_EQ(carried(plane), piece);
-  EXPECT_EQ(GameJumpManager::freeGolds.back().get(), &copy->gameObject()) << "still seen, it waits";
+  EXPECT_EQ(JumperGame::freeGolds.back().get(), &copy->gameObject()) << "still seen, it waits";
   EXPECT_LT(
       glm::length(piece->transform().position() - plane->transform().position() - platform::Vec3(0, 1.9f, 0)),
       1e-4f);

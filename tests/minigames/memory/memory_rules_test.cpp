@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "minigames/memory/extensions.h"
+#include "minigames/memory/memory_deck_shuffle.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(MemoryRules, TheShuffleKeepsTheItemsAndReachesEveryOrder) {
   std::vector<int> seen(6);
   for (int run = 0; run < 600; ++run) {
     std::vector<int> list{0, 1, 2};
-    Extensions::Shuffle(list);
+    memory_deck::Shuffle(list);
     std::vector<int> sorted = list;
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2}));

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "minigames/memory/card_properties.h"
-#include "minigames/memory/game_memeoy_controller.h"
+#include "minigames/memory/memory_game_controller.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
@@ -15,13 +15,13 @@ class MemoryTable {
  public:
   explicit MemoryTable(platform::testing::Harness& h) : h_(h) {}
 
-  GameMemeoyController* Open() {
+  MemoryGameController* Open() {
     if (!h_.LoadScene(SceneNames::kGameMemory)) return nullptr;
-    game_ = h_.FindObjectOfType<GameMemeoyController>();
+    game_ = h_.FindObjectOfType<MemoryGameController>();
     if (game_) Settle();
     return game_;
   }
-  GameMemeoyController& game() const { return *game_; }
+  MemoryGameController& game() const { return *game_; }
 
   // Runs until no deal and no flip is going on.
   void Settle() {
@@ -65,7 +65,7 @@ class MemoryTable {
   }
 
   platform::testing::Harness& h_;
-  GameMemeoyController* game_ = nullptr;
+  MemoryGameController* game_ = nullptr;
 };
 
 }  // namespace memory_test

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "pet/little_game_data.h"
+#include "pet/mini_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/testing/harness.h"
@@ -143,7 +143,7 @@ TEST(GameMath, LeavingFromTheMenuPaysNothingAndStampsTheClock) {
   NoAdsReady(h);
   const float now = h.engine().time.time;
   ASSERT_TRUE(h.TapWidget("MenuBackButton"));
-  EXPECT_GE(LittleGameData::Game_Start_Time, now);
+  EXPECT_GE(MiniGameData::Game_Start_Time, now);
   h.Step(3);
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200);

@@ -19,15 +19,15 @@ class VeerBlockTest : public ::testing::Test, public veer_test::Stage {
 };
 
 TEST_F(VeerBlockTest, APickupScoresAHundredLeavesAndComesBackFromThePoolCountingAfresh) {
-  game->itemDrops = {Veerway::Types::ItemDrop{
+  game->itemDrops = {GameVeer::Types::ItemDrop{
       platform::Prefab{"Pickup",
                        [](platform::GameObject& go) {
-                         go.AddComponent<Veerway::VeerBlock>()->touchFunctions = {
-                             Veerway::Types::TouchFunction{}};
-                         go.GetComponent<Veerway::VeerBlock>()->removeAfterTouches = 2;
-                         go.GetComponent<Veerway::VeerBlock>()->deathEffect = platform::Prefab{
+                         go.AddComponent<GameVeer::VeerBlock>()->touchFunctions = {
+                             GameVeer::Types::TouchFunction{}};
+                         go.GetComponent<GameVeer::VeerBlock>()->removeAfterTouches = 2;
+                         go.GetComponent<GameVeer::VeerBlock>()->deathEffect = platform::Prefab{
                              "Sparkle", [](platform::GameObject& fx) {
-                               fx.AddComponent<Veerway::VeerRemoveAfterTime>()->removeAfter = 0.5f;
+                               fx.AddComponent<GameVeer::VeerRemoveAfterTime>()->removeAfter = 0.5f;
                              }};
                        }},
       1}};
@@ -35,7 +35,7 @@ TEST_F(VeerBlockTest, APickupScoresAHundredLeavesAndComesBackFromThePoolCounting
   Begin();
   platform::GameObject& item = game->Pool()->Take(game->itemDrops[0].droppedObject, {0, 0, 0}, {1, 0, 0, 0});
   h.Step();
-  auto* block = item.GetComponent<Veerway::VeerBlock>();
+  auto* block = item.GetComponent<GameVeer::VeerBlock>();
   block->OnTriggerEnter(Toucher());
   EXPECT_EQ(game->score, 100);
   EXPECT_TRUE(item.activeSelf());
@@ -56,8 +56,8 @@ TEST_F(VeerBlockTest, APickupScoresAHundredLeavesAndComesBackFromThePoolCounting
 TEST_F(VeerBlockTest, AVergeCrashesTheVehicleAndOtherTagsPassThrough) {
   Begin();
   platform::GameObject& verge = h.engine().CreateGameObject("Verge");
-  auto* block = verge.AddComponent<Veerway::VeerBlock>();
-  block->touchFunctions = {Veerway::Types::TouchFunction{"Die", "Player", 0}};
+  auto* block = verge.AddComponent<GameVeer::VeerBlock>();
+  block->touchFunctions = {GameVeer::Types::TouchFunction{"Die", "Player", 0}};
   vehicleObject.tag = "Untagged";
   block->OnTriggerEnter(Toucher());
   EXPECT_TRUE(vehicleObject.activeSelf());

@@ -50,7 +50,7 @@ class Driver {
       const platform::Vec3 at = vehicle->transform().position();
       const float ahead = heading_ < 45 ? target_->z - at.z : target_->x - at.x;
       // The turn goes in at the frame that takes the vehicle nearest the corner's middle.
-      const auto* player = vehicle->GetComponent<Veerway::VeerPlayer>();
+      const auto* player = vehicle->GetComponent<GameVeer::VeerPlayer>();
       const float travel = player ? player->speed * h_.engine().time.deltaTime : 0;
       if (ahead < kEaseAhead + travel / 2) {
         platform::Vec2 point{640, 360};

@@ -21,7 +21,7 @@ class Stage {
     game->nextRoadSection = h.engine().CreateGameObject("FirstRoad");
     game->roadStraight = platform::Prefab{"Straight", [](platform::GameObject&) {}};
     game->roadTurn = platform::Prefab{"Corner", [](platform::GameObject&) {}};
-    game->itemDrops = {Veerway::Types::ItemDrop{platform::Prefab{"Item", [](platform::GameObject&) {}}, 1}};
+    game->itemDrops = {GameVeer::Types::ItemDrop{platform::Prefab{"Item", [](platform::GameObject&) {}}, 1}};
     game->groundDetails = {platform::Prefab{"Detail", [](platform::GameObject&) {}}};
     game->gameCanvas = Panel("GamePanel");
     game->canvesgame = Panel("TapPanel");
@@ -54,7 +54,7 @@ class Stage {
   platform::GameObject& controllerObject = h.engine().CreateGameObject("GameController");
   VeerGameController* game = controllerObject.AddComponent<VeerGameController>();
   platform::GameObject& vehicleObject = h.engine().CreateGameObject("Vehicle");
-  Veerway::VeerPlayer* vehicle = vehicleObject.AddComponent<Veerway::VeerPlayer>();
+  GameVeer::VeerPlayer* vehicle = vehicleObject.AddComponent<GameVeer::VeerPlayer>();
 
  private:
   platform::GameObject& Panel(const char* name) { return h.engine().CreateGameObject(name); }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pet/little_game_data.h"
+#include "pet/mini_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
 #include "platform/math/rotation.h"
@@ -24,7 +24,7 @@ TEST_F(VeerControllerTest, ASceneWhereNothingScoresStillPaysOneCoinOnExit) {
   h.StepSeconds(1);
   game->ExitLittleGame();
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), purse + 1);
-  EXPECT_FLOAT_EQ(LittleGameData::Game_Start_Time, h.engine().time.time);
+  EXPECT_FLOAT_EQ(MiniGameData::Game_Start_Time, h.engine().time.time);
 }
 
 TEST_F(VeerControllerTest, ThreePickupsScoreThreeHundredAndTheFiveHundredthPointSpeedsUp) {
@@ -55,7 +55,7 @@ TEST_F(VeerControllerTest, OnlyTheFirstGameOverOfTheProcessMayShowAnInterstitial
   game->StartCoroutine(game->GameOver(0));
   h.Step(2);
   EXPECT_EQ(h.ads().interstitial.interstitialShows(), 1);
-  EXPECT_EQ(LittleGameData::Game_Car_Ads_Num, 2);
+  EXPECT_EQ(MiniGameData::Game_Car_Ads_Num, 2);
 }
 
 TEST_F(VeerControllerTest, TheFacadesVideoIsOfferedAtEveryGameOverWhenReady) {

@@ -24,16 +24,16 @@ TEST(VeerRules, ATurnFromNinetyToZeroEasesUntilWithinFiveDegreesThenSnaps) {
       {0, 90, 0.1f, 2, 18},    {358, 0, 0.1f, 2, 0},  // 2 degrees the short way round: snapped
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(Veerway::SteerYaw(c.yaw, c.heading, c.dt, c.turnSpeed), c.expected, 1e-4)
+    EXPECT_NEAR(GameVeer::SteerYaw(c.yaw, c.heading, c.dt, c.turnSpeed), c.expected, 1e-4)
         << c.yaw << " -> " << c.heading;
   }
 }
 
 TEST(VeerRules, RunLengthsRoundHalvesToEven) {
-  EXPECT_EQ(Veerway::RunLength(0.5f), 0);
-  EXPECT_EQ(Veerway::RunLength(1.5f), 2);
-  EXPECT_EQ(Veerway::RunLength(2.5f), 2);
-  EXPECT_EQ(Veerway::RunLength(4.51f), 5);
+  EXPECT_EQ(GameVeer::RunLength(0.5f), 0);
+  EXPECT_EQ(GameVeer::RunLength(1.5f), 2);
+  EXPECT_EQ(GameVeer::RunLength(2.5f), 2);
+  EXPECT_EQ(GameVeer::RunLength(4.51f), 5);
 }
 
 class VeerPlayerTest : public ::testing::Test, public veer_test::Stage {};

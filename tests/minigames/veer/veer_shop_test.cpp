@@ -13,8 +13,8 @@
 
 namespace {
 
+using GameVeer::VeerShop;
 using platform::GameObject;
-using Veerway::VeerShop;
 
 // Three vehicles: the first owned, the others at 300 and 500; a starting purse of 500.
 VeerShop& Open(platform::testing::Harness& h) {
@@ -30,7 +30,7 @@ VeerShop& Open(platform::testing::Harness& h) {
     button.AddComponent<platform::UISprite>();
     h.engine().CreateGameObject("TextPrice", &button.transform()).AddComponent<platform::UILabel>();
     shop->shopItems.push_back(
-        Veerway::Types::ShopItem{button, i == 0 ? 1 : 0, prices[i], "Van" + std::to_string(i) + "Unlock"});
+        GameVeer::Types::ShopItem{button, i == 0 ? 1 : 0, prices[i], "Van" + std::to_string(i) + "Unlock"});
   }
   h.Step();
   return *shop;

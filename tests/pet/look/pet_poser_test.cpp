@@ -143,7 +143,7 @@ TEST_F(HousePetLook, TheMouthOpensWithTheVoiceAndShutsAfterIt) {
     samples[i] = 0.4f * std::sin(0.05f * static_cast<float>(i));
   clip->SetData(samples, 0);
   // The voice machine keeps the voice for its recordings while it listens; hold it still.
-  h.FindObjectOfType<RepeatStateMachine>()->SetCurrentState(AnimalsStates::Stop);
+  h.FindObjectOfType<RepeatStateMachine>()->SetCurrentState(RepeatStates::Stop);
   poser->voice->clip = clip;
   poser->voice->Play();
   h.Step(3);

@@ -1,0 +1,71 @@
+// Choosing the save directory of pictures, and safe file names.
+#include "shell/screenshot_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/reset_registry.h"
+
+namespace {
+
+const platform::ResetHook kReset([] { ScreenshotFolder::Reset(); });
+
+constexpr const char* kPictureFolder = "Pompom";
+
+// A usable candidate: its parent exists, it exists or could be made, and it takes files.
+bool Usable(const std::string& candidate) {
+  const std::filesystem::path path(candidate);
+  if (!platform::files::IsDirectory(path.parent_path())) return false;
+  if (!platform::files::IsDirectory(path)) {
+    platform::Log::Info("creating directory: " + candidate);
+    platform::files::CreateDirectory(path);
+  }
+  if (platform::files::IsWritableDirectory(path)) return true;
+  platform::Log::Warning("persistent data path not writable: " + candidate);
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenshotFolder::CandidateDirectories(std::string_view persistentDataPath) {
+  std::vector<std::string> list;
+  if (!persistentDataPath.empty())
+    list.push_back((std::filesystem::path(persistentDataPath) / "files").string());
+  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
+    list.push_back((std::filesystem::path(pictures) / kPictureFolder).string());
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    list.push_back((std::filesystem::path(home) / "Pictures" / kPictureFolder).string());
+  }
+  return list;
+}
+
+const std::string& ScreenshotFolder::SaveDirectory(std::string_view persistentDataPath) {
+  if (checked_) return chosen_;
+  checked_ = true;
+  candidates_ = CandidateDirectories(persistentDataPath);
+  for (const std::string& candidate : candidates_) {
+    if (Usable(candidate)) {
+      chosen_ = candidate;
+      break;
+    }
+  }
+  return chosen_;
+}
+
+void ScreenshotFolder::Reset() {
+  checked_ = false;
+  candidates_.clear();
+  chosen_.clear();
+}
+
+std::string SafeFileName(std::string_view name) {
+  if (name == "." || name == "..") return "_";
+  std::string safe(name);
+  for (char& c : safe) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) c = '_';
+  }
+  return safe;
+}

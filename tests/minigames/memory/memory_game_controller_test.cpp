@@ -1,0 +1,277 @@
+// The memory game played by tapping its cards: layouts on the table, steps and pay, game over and the
+// continue offer, leaving, restarting, the input gates and damaged saves.
+#include "minigames/memory/memory_game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "pet/player_prefs_key.h"
+#include "platform/testing/harness.h"
+#include "platform/ui/ui_progress_bar.h"
+#include "platform/ui/ui_widget.h"
+#include "tests/minigames/log_warnings.h"
+#include "tests/minigames/memory/memory_table.h"
+
+namespace {
+
+using memory_test::MemoryTable;
+using minigames_test::Warnings;
+using platform::testing::Harness;
+
+struct Placed {
+  std::set<float> xs, ys;
+};
+Placed Destinations(Harness& h) {
+  Placed placed;
+  for (const auto& card : h.FindObjectOfType<MemoryGameController>()->cards()) {
+    const platform::Vec3 p = card->transform().position();
+    placed.xs.insert(std::round(p.x * 100) / 100);
+    placed.ys.insert(std::round(p.y * 100) / 100);
+  }
+  return placed;
+}
+
+TEST(GameMemory, DecksGrowEveryThreeDecksAndAreLaidOutInColumns) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController* game = table.Open();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->cards().size(), 4u);
+  EXPECT_EQ(game->step, 4);
+  EXPECT_EQ(h.TextOf("Steps"), "4");
+  Placed first = Destinations(h);
+  EXPECT_EQ(first.xs.size(), 2u);
+  EXPECT_EQ(first.ys.size(), 2u);
+  // Centred on the table.
+  EXPECT_NEAR(*first.xs.begin() + *first.xs.rbegin(), 0, 0.15f);
+
+  for (int deck = 0; deck < 3; ++deck) table.SolveDeck();
+  table.Settle();
+  ASSERT_EQ(game->cards().size(), 6u);
+  EXPECT_EQ(game->step, 6);
+  Placed fourth = Destinations(h);
+  EXPECT_EQ(fourth.xs.size(), 3u);
+  EXPECT_EQ(fourth.ys.size(), 2u);
+
+  game->pairCount = 5;
+  game->level_add = 1;
+  game->RestartGame();
+  table.Settle();
+  ASSERT_EQ(game->cards().size(), 10u);
+  Placed five = Destinations(h);
+  EXPECT_EQ(five.xs.size(), 4u);
+  EXPECT_EQ(five.ys.size(), 3u);
+}
+
+TEST(GameMemory, EveryAttemptCostsAStepAndASolvedDeckPaysAndIsFollowedByANewOne) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  table.Attempt(table.Match());
+  EXPECT_EQ(game.step, 3);
+  EXPECT_FLOAT_EQ(h.FindObjectOfType<platform::UISlider>()->value(), 0.75f);
+  const auto lastPair = table.Match();
+  table.Attempt(lastPair);
+  table.Settle();
+  // Two steps left of four: 2 coins and (4 - 2 + 1) x 21 points; the next deck comes at once.
+  EXPECT_EQ(game.coin, 2);
+  EXPECT_EQ(game.score, 63);
+  EXPECT_EQ(h.TextOf("Score"), "63");
+  EXPECT_EQ(h.TextOf("Coins"), "2");
+  EXPECT_EQ(h.TextOf("BestScore"), "63");
+  EXPECT_EQ(h.prefs().GetInt("Memory_Score"), 63);
+  EXPECT_EQ(game.step, 4);
+  EXPECT_FALSE(game.cards()[0]->Solved);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200) << "coins are paid at game over only";
+
+  // A deck solved on its very last step is followed by a deck, not by game over.
+  table.Attempt(table.Mismatch());
+  table.Attempt(table.Mismatch());
+  EXPECT_EQ(game.step, 2);
+  table.SolveDeck();
+  table.Settle();
+  EXPECT_FALSE(game.is_gameover);
+  EXPECT_EQ(game.step, 4);
+  EXPECT_EQ(game.coin, 4);
+  EXPECT_EQ(game.score, 63 + (4 - 0 + 1) * 21);
+}
+
+TEST(GameMemory, ALastStepMismatchEndsTheRunOnceAndAVideoRefillsTheStepsOfTheSameDeck) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  table.SolveDeck();
+  table.Settle();
+  for (int i = 0; i < 4; ++i) table.Attempt(table.Mismatch());
+  table.Settle();
+  h.StepSeconds(1);
+  EXPECT_TRUE(game.is_gameover);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 202);
+  EXPECT_TRUE(game.gameads->activeSelf());
+  EXPECT_FALSE(game.gamemain->activeSelf());
+  EXPECT_FALSE(game.gameover->activeSelf());
+
+  const auto* dealt = game.cards()[0].get();
+  h.ads().video.SetReady("rewardedVideo", true);
+  h.ads().video.showSeconds = -1;
+  ASSERT_TRUE(h.TapWidget("WatchVideoButton"));
+  ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Finished));
+  h.Step(2);
+  EXPECT_TRUE(h.Logged("The ad was successfully shown."));
+  EXPECT_FALSE(game.is_gameover);
+  EXPECT_EQ(game.step, 4);
+  EXPECT_EQ(game.cards()[0].get(), dealt);
+  EXPECT_FALSE(game.isDealing);
+  EXPECT_TRUE(game.gamemain->activeSelf());
+
+  // The next game over of the run pays its coins again; declining shows the result.
+  for (int i = 0; i < 4; ++i) table.Attempt(table.Mismatch());
+  h.StepSeconds(1);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 204);
+  ASSERT_TRUE(h.TapWidget("NoThanksButton"));
+  EXPECT_TRUE(game.gameover->activeSelf());
+  EXPECT_EQ(h.TextOf("YouScore"), "63");
+  EXPECT_EQ(h.TextOf("YouCoin"), "2");
+}
+
+TEST(GameMemory, AnUnreadyOrFailedVideoChangesNothing) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  for (int i = 0; i < 4; ++i) table.Attempt(table.Mismatch());
+  h.StepSeconds(1);
+  h.ads().video.SetReady("rewardedVideo", false);
+  game.ShowRewardedAd();
+  h.Step(2);
+  EXPECT_TRUE(game.is_gameover);
+  h.ads().video.SetReady("rewardedVideo", true);
+  h.ads().video.showSeconds = -1;
+  game.ShowRewardedAd();
+  ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Skipped));
+  h.Step(2);
+  EXPECT_TRUE(h.Logged("The ad was skipped before reaching the end."));
+  EXPECT_TRUE(game.is_gameover);
+  EXPECT_EQ(game.step, 0);
+}
+
+TEST(GameMemory, TheBackKeyMidRunPaysNothingAndLeavesForTheHub) {
+  Harness h;
+  MemoryTable table(h);
+  table.Open();
+  table.SolveDeck();
+  h.PressKey("escape");
+  h.Step(2);
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
+  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 200);
+}
+
+TEST(GameMemory, RestartKeepsTheDeckSizeAndReloadsTheBestScore) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  for (int deck = 0; deck < 3; ++deck) table.SolveDeck();
+  table.Settle();
+  ASSERT_EQ(game.pairCount, 3);
+  h.prefs().SetInt("Memory_Score", 999);
+  ASSERT_TRUE(h.TapWidget("RestartButton"));
+  table.Settle();
+  EXPECT_EQ(game.pairCount, 3);
+  EXPECT_EQ(game.cards().size(), 6u);
+  EXPECT_EQ(game.score, 0);
+  EXPECT_EQ(game.coin, 0);
+  EXPECT_EQ(game.bestscore, 999);
+  EXPECT_EQ(h.TextOf("BestScore"), "999");
+}
+
+TEST(GameMemory, NoCardTurnsWhileDealingFlippingOrWithTwoUp) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  // While a deal runs, taps turn nothing.
+  game.RestartGame();
+  ASSERT_TRUE(game.isDealing);
+  table.Tap(0);
+  EXPECT_EQ(game.uncoveredCards, 0);
+  table.Settle();
+
+  const auto pair = table.Mismatch();
+  const int third = pair.first == 0 && pair.second == 1 ? 2 : (pair.first == 0 ? 1 : 0);
+  table.Tap(pair.first);
+  // Mid-flip.
+  table.Tap(pair.second);
+  EXPECT_EQ(game.uncoveredCards, 1);
+  table.Settle();
+  table.Tap(pair.second);
+  h.Step(std::lround(30 / game.uncoverTime) + 2);
+  // Both are up and wait to be compared: a third stays down.
+  ASSERT_EQ(game.uncoveredCards, 2);
+  table.Tap(third);
+  EXPECT_FALSE(game.cards()[static_cast<std::size_t>(third)]->Selected);
+  for (int i = 0; i < 300 && game.isUncovering; ++i) h.Step();
+  EXPECT_EQ(game.uncoveredCards, 0);
+  EXPECT_EQ(game.step, 3);
+  // Input is open again while the two still turn back: neither of them is picked mid-turn.
+  table.Tap(pair.first);
+  EXPECT_FALSE(game.cards()[static_cast<std::size_t>(pair.first)]->Selected);
+  h.StepSeconds(0.3);
+  table.Tap(pair.first);
+  EXPECT_TRUE(game.cards()[static_cast<std::size_t>(pair.first)]->Selected);
+}
+
+TEST(GameMemory, DamagedBestScoresReadAsDefaultsAndTooFewFacesCapTheDeck) {
+  struct Case {
+    const char* name;
+    void (*store)(platform::Prefs&);
+    int best;
+  };
+  const Case cases[] = {
+      {"text", [](platform::Prefs& p) { p.SetString("Memory_Score", "lots"); }, 0},
+      {"negative", [](platform::Prefs& p) { p.SetInt("Memory_Score", -40); }, 0},
+      {"float", [](platform::Prefs& p) { p.SetFloat("Memory_Score", 2.5f); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    c.store(h.prefs());
+    const int before = Warnings();
+    MemoryTable table(h);
+    MemoryGameController& game = *table.Open();
+    EXPECT_EQ(game.bestscore, c.best);
+    EXPECT_EQ(h.TextOf("BestScore"), "0");
+    EXPECT_EQ(Warnings(), before + 1);
+  }
+
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  game.spriteCardsFront.resize(1);
+  const int before = Warnings();
+  game.RestartGame();
+  table.Settle();
+  EXPECT_EQ(Warnings(), before + 1);
+  EXPECT_EQ(game.cards().size(), 2u);
+  EXPECT_EQ(game.step, 2);
+}
+
+TEST(GameMemory, TheBestScoreSurvivesARestartOfTheGame) {
+  const auto dir = std::filesystem::temp_directory_path() / "pompom_memory_best";
+  std::filesystem::remove_all(dir);
+  {
+    Harness h{platform::testing::HarnessOptions{.dataDir = dir}};
+    MemoryTable table(h);
+    table.Open();
+    table.SolveDeck();
+  }
+  {
+    Harness h{platform::testing::HarnessOptions{.dataDir = dir}};
+    MemoryTable table(h);
+    EXPECT_EQ(table.Open()->bestscore, 63);
+    EXPECT_EQ(h.TextOf("BestScore"), "63");
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
