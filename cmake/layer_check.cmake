@@ -1,0 +1,26 @@
+# Run by the test "LayerCheck": builds each probe of the layer table and expects the forbidden ones to fail
+# on their include alone ("No such file") and the allowed ones to build, so the table proves the layers
+# rather than a broken probe set-up.
+# -DBUILD_DIR=dir -DPROBES=target|header|expect;... (expect: allowed or forbidden)
+set(failures 0)
+foreach(probe IN LISTS PROBES)
+  string(REPLACE "|" ";" fields "${probe}")
+  list(GET fields 0 target)
+  list(GET fields 1 header)
+  list(GET fields 2 expect)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(FIND "${out}" "${header}: No such file" notFound)
+  if(expect STREQUAL "allowed" AND NOT result EQUAL 0)
+    message(SEND_ERROR "${target}: the allowed include of ${header} did not build:\n${out}")
+    math(EXPR failures "${failures} + 1")
+  elseif(expect STREQUAL "forbidden" AND (result EQUAL 0 OR notFound EQUAL -1))
+    message(SEND_ERROR "${target}: the include of ${header} should be out of reach (No such file), got:\n${out}")
+    math(EXPR failures "${failures} + 1")
+  else()
+    message(STATUS "${target}: ${header} ${expect}, as it should be")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} layer probe(s) failed")
+endif()
