@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,6 +18,15 @@
 #include "platform/physics/physics_world.h"
 
 namespace platform {
+
+namespace detail {
+
+// Layer numbers out of range count as layer 0.
+inline int LayerIndex(int layer) {
+  return layer >= 0 && layer < Layers::kCount ? layer : 0;
+}
+
+}  // namespace detail
 
 // Layer groups and masks decide which pairs form; colliders of one object never touch each other.
 struct LayerPairFilter final : btOverlapFilterCallback {
@@ -90,6 +100,9 @@ struct PhysicsWorld::Impl {
   LayerPairFilter filter;
   std::array<int, Layers::kCount> layerMasks;
   std::vector<std::unique_ptr<detail::PhysicsEntry>> entries;
+  // Parked Bullet objects kept for reuse (a lane game parks a whole row of colliders at once, and takes them
+  // back a row later); beyond these, deleted entries leave the world.
+  static constexpr std::size_t kMaxSpares = 256;
   // Entries of deleted colliders and bodies whose Bullet objects stay parked in the world for reuse.
   std::vector<std::unique_ptr<detail::PhysicsEntry>> spares;
   ContactTracker contacts;
