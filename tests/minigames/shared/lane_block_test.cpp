@@ -127,7 +127,7 @@ TEST_F(LaneBlockTest, OtherTagsDoNotTrigger) {
   EXPECT_TRUE(controller->calls.empty());
 }
 
-TEST_F(LaneBlockTest, AttachToThisMakesTheTouchingHopperRide) {
+TEST_F(LaneBlockTest, AttachToThisMakesTheTouchingPlayerRide) {
   auto* player = playerObject.AddComponent<GameHop::HopPlayer>();
   block->touchFunctions = {TouchFunction{"AttachToThis", minigames_shared::kTouchTarget, 0}};
   blockObject.transform().SetPosition({2, 0, 3});
