@@ -2,9 +2,9 @@
 // and the pet on the rug between them.
 #include "house/bed_room.h"
 
-#include "house/room_controls.h"
 #include "house/room_kit.h"
 #include "house/room_props.h"
+#include "house/room_setup.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -95,17 +95,24 @@ void BuildWalls(platform::Scene& scene) {
         Color(0.9f, 0.55f, 0.65f));
 }
 
-}  // namespace
-
-void BuildBedRoom(platform::Scene& scene) {
-  room_kit::IndoorRoom(scene, Color(0.2f, 0.2f, 0.3f), Color(0.7f, 0.52f, 0.36f));
+void Furnish(platform::Scene& scene) {
   BuildWalls(scene);
   BuildBed(scene);
   BuildNightstand(scene);
   BuildWardrobe(scene);
-  PetController& pet = room_kit::Pet(scene, PetController::SceneType::BedRoom, {-0.2f, 0, 0.9f});
-  BuildRoomControls(scene, {-2.4f, 1.4f, -0.8f, 2.6f}, SceneNames::kBedRoom);
-  BuildBedRoomProps(scene, pet);
+}
+
+}  // namespace
+
+void BuildBedRoom(platform::Scene& scene) {
+  BuildRoom(scene, {.name = SceneNames::kBedRoom,
+                    .background = Color(0.2f, 0.2f, 0.3f),
+                    .floorColor = Color(0.7f, 0.52f, 0.36f),
+                    .furnish = Furnish,
+                    .petRoom = PetController::SceneType::BedRoom,
+                    .petSpot = {-0.2f, 0, 0.9f},
+                    .dragBox = {-2.4f, 1.4f, -0.8f, 2.6f},
+                    .props = BuildBedRoomProps});
 }
 
 }  // namespace scenes

@@ -5,26 +5,19 @@
 
 #include "house/house_config.h"
 #include "house/house_menu_layout.h"
-#include "house/house_pet.h"
 #include "house/living_room_look.h"
 #include "house/room_controls.h"
+#include "house/room_kit.h"
 #include "house/room_props.h"
 #include "pet/look/pet_animator.h"
 #include "pet/pet_controller.h"
 #include "platform/anim/animator.h"
-#include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/shape_colliders.h"
-#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/ui_camera.h"
-#include "platform/ui/ui_element.h"
-#include "platform/ui/ui_widget.h"
 #include "shell/first_run_hint.h"
 #include "shell/settings_panel.h"
 
@@ -44,17 +37,6 @@ constexpr platform::Vec2 kSignSize{1.1f, 0.85f};
 const CameraPose kCameraPlace{{0, 1.0f, -3.5f}, {0, 0, 0}};
 const CameraPose kCameraOpening{{0, 2.6f, -7.5f}, {14, 0, 0}};
 
-GameObject& Shape(platform::Scene& scene, const char* name, PrimitiveType shape, Vec3 position, Vec3 scale,
-                  Color color, platform::Transform* parent = nullptr) {
-  GameObject& go = scene.CreateGameObject(name, parent);
-  go.transform().SetLocalPosition(position);
-  go.transform().SetLocalScale(scale);
-  auto* mesh = go.AddComponent<platform::MeshRenderer>();
-  mesh->shape = shape;
-  mesh->material().SetColor(color);
-  return go;
-}
-
 // A tappable room item: a box collider of `size` on the "Item" layer, with the model it stands for.
 GameObject& Item(platform::Scene& scene, const char* name, Vec3 position, Vec3 size) {
   GameObject& go = scene.CreateGameObject(name);
@@ -63,19 +45,6 @@ GameObject& Item(platform::Scene& scene, const char* name, Vec3 position, Vec3 s
   go.AddComponent<platform::BoxCollider>()->size = size;
   DressItem(scene, go, size);
   return go;
-}
-
-void BuildCamera(platform::Scene& scene) {
-  GameObject& go = scene.CreateGameObject("Main Camera");
-  go.tag = "MainCamera";
-  go.transform().SetLocalPosition(kCameraPlace.position);
-  go.transform().SetLocalEulerAngles(kCameraPlace.euler);
-  auto* camera = go.AddComponent<platform::Camera>();
-  camera->fieldOfView = 50;
-  camera->backgroundColor = LivingRoomClearColor();
-  go.AddComponent<platform::AudioListener>();
-  go.AddComponent<platform::Animator>()->SetController(
-      CameraAnimatorController(kCameraOpening, kCameraPlace));
 }
 
 void BuildRoom(platform::Scene& scene) {
@@ -101,8 +70,8 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   // The ball bounces off its spot on the shelf.
   GameObject& spot = scene.CreateGameObject("BallSpot");
   spot.transform().SetPosition({-1.3f, 1.34f, 2.4f});
-  GameObject& ball = Shape(scene, "Ball", PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.3f, 0.3f},
-                           Color(0.95f, 0.75f, 0.1f), &spot.transform());
+  GameObject& ball = room_kit::Shape(scene, "Ball", PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.3f, 0.3f},
+                                     Color(0.95f, 0.75f, 0.1f), &spot.transform());
   ball.GetComponent<platform::MeshRenderer>()->material().SetFloat("_Glossiness", 0.8f);
   ball.layer = platform::Layers::NameToLayer("Item");
   ball.AddComponent<platform::SphereCollider>();
@@ -121,15 +90,9 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   DressGamesSign(scene, sign, kSignSize);
 }
 
-// Returns the toolkit's root.
+// The UI roots and the settings panel's key; returns the toolkit's root.
 GameObject& BuildUi(platform::Scene& scene) {
-  // The toolkit's root and event camera, and the engine UI's canvas and event system: the pet's pointer
-  // checks consult both.
-  GameObject& root = scene.CreateGameObject("UI Root");
-  root.AddComponent<platform::UIRoot>();
-  scene.CreateGameObject("Camera", &root.transform()).AddComponent<platform::UICamera>();
-  scene.CreateGameObject("Canvas").AddComponent<platform::Canvas>();
-  scene.CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
+  GameObject& root = room_kit::Ui(scene);
   scene.CreateGameObject("Settings").AddComponent<shell::SettingsKey>();
   return root;
 }
@@ -138,7 +101,7 @@ GameObject& BuildUi(platform::Scene& scene) {
 
 void BuildGameScene(platform::Scene& scene) {
   const HouseConfig& config = DefaultHouseConfig();
-  BuildCamera(scene);
+  room_kit::Camera(scene, kCameraPlace, kCameraOpening, LivingRoomClearColor());
   BuildRoom(scene);
   BuildItems(scene, config);
   GameObject& uiRoot = BuildUi(scene);
@@ -147,23 +110,9 @@ void BuildGameScene(platform::Scene& scene) {
   GameObject& plant = LivingRoomPlant(scene, kFloorMaxZ);
   GameObject& lamp = LivingRoomLamp(scene, kFloorMaxZ);
 
-  GameObject& marker = scene.CreateGameObject("ClickCircle");
-  auto* particles = marker.AddComponent<platform::ParticleSystem>();
-  particles->loop = false;
-  particles->playOnAwake = false;
-  particles->duration = 0.3f;
-  particles->emissionRate = 60;
-  particles->startLifetime = 0.6f;
-  particles->startSpeed = 0.6f;
-  particles->startSize = 0.12f;
-  particles->shapeAngle = 80;
-  particles->startColor = Color(1.0f, 0.9f, 0.3f);
-  marker.transform().SetEulerAngles({-90, 0, 0});
+  room_kit::ClickCircle(scene, {.rate = 60, .speed = 0.6f, .size = 0.12f, .color = Color(1.0f, 0.9f, 0.3f)});
 
-  GameObject& spot = scene.CreateGameObject("PlayerPos");
-  PetController& pet =
-      BuildHousePet(scene, PetController::SceneType::LivingRoom, spot.transform().position(), config);
-  pet.PlayerPos = &spot.transform();
+  PetController& pet = room_kit::Pet(scene, PetController::SceneType::LivingRoom, {0, 0, 0});
   pet.objItem = {&plant, &lamp};
   if (platform::Animator* animator = pet.GetComponent<platform::Animator>()) {
     shell::FirstRunHint::Add(scene, uiRoot, *animator);

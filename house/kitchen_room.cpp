@@ -2,9 +2,9 @@
 // table to the left, so the pet has the middle of the floor.
 #include "house/kitchen_room.h"
 
-#include "house/room_controls.h"
 #include "house/room_kit.h"
 #include "house/room_props.h"
+#include "house/room_setup.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -125,18 +125,25 @@ void BuildWalls(platform::Scene& scene) {
         kDark);
 }
 
-}  // namespace
-
-void BuildKitchenRoom(platform::Scene& scene) {
-  room_kit::IndoorRoom(scene, Color(0.9f, 0.87f, 0.8f), Color(0.82f, 0.8f, 0.74f));
+void Furnish(platform::Scene& scene) {
   BuildWalls(scene);
   BuildFridge(scene);
   BuildStove(scene);
   BuildCounter(scene);
   BuildTable(scene);
-  PetController& pet = room_kit::Pet(scene, PetController::SceneType::KitchenRoom, {0.4f, 0, 0.8f});
-  BuildRoomControls(scene, {-1.8f, 2.8f, -0.8f, 2.6f}, SceneNames::kKitchenRoom);
-  BuildKitchenProps(scene, pet);
+}
+
+}  // namespace
+
+void BuildKitchenRoom(platform::Scene& scene) {
+  BuildRoom(scene, {.name = SceneNames::kKitchenRoom,
+                    .background = Color(0.9f, 0.87f, 0.8f),
+                    .floorColor = Color(0.82f, 0.8f, 0.74f),
+                    .furnish = Furnish,
+                    .petRoom = PetController::SceneType::KitchenRoom,
+                    .petSpot = {0.4f, 0, 0.8f},
+                    .dragBox = {-1.8f, 2.8f, -0.8f, 2.6f},
+                    .props = BuildKitchenProps});
 }
 
 }  // namespace scenes

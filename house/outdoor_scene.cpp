@@ -2,15 +2,14 @@
 // obstacles the pet runs round. The house front closes the yard at the back, a fence at the sides.
 #include "house/outdoor_scene.h"
 
-#include "house/room_controls.h"
 #include "house/room_kit.h"
 #include "house/room_props.h"
+#include "house/room_setup.h"
 #include "pet/yard_walk.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/render/particle_system.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -110,42 +109,8 @@ void BuildFlowers(platform::Scene& scene) {
   }
 }
 
-void BuildClickCircle(platform::Scene& scene) {
-  platform::GameObject& marker = scene.CreateGameObject("ClickCircle");
-  auto* particles = marker.AddComponent<platform::ParticleSystem>();
-  particles->loop = false;
-  particles->playOnAwake = false;
-  particles->duration = 0.3f;
-  particles->emissionRate = 80;
-  particles->startLifetime = 0.6f;
-  particles->startSpeed = 1.0f;
-  particles->startSize = 0.18f;
-  particles->shapeAngle = 80;
-  particles->startColor = Color(1.0f, 1.0f, 0.6f);
-  marker.transform().SetEulerAngles({-90, 0, 0});
-}
-
-// The pet with its walk; the yard's play dispatcher starts and ends the walks.
-PetController& BuildWalkingPet(platform::Scene& scene) {
-  PetController& pet = room_kit::Pet(scene, PetController::SceneType::OutDoor, {0, 0, -1});
-  platform::NavMeshAgent* agent = pet.GetComponent<platform::NavMeshAgent>();
-  agent->acceleration = 20;
-  agent->angularSpeed = 540;
-  auto* walk = pet.gameObject().AddComponent<YardWalk>();
-  walk->PlayerControl = &pet;
-  walk->PlayerAni = pet.GetComponent<platform::Animator>();
-  walk->PlayerAgent = agent;
-  pet.playerMove = walk;
-  return pet;
-}
-
-}  // namespace
-
-void BuildOutDoorScene(platform::Scene& scene) {
-  room_kit::Camera(scene, {{0, 4.2f, -9}, {20, 0, 0}}, {{0, 7.5f, -15}, {28, 0, 0}},
-                   Color(0.55f, 0.8f, 1.0f));
-  room_kit::Ui(scene);
-  room_kit::Floor(scene, kMeadow, Color(0.45f, 0.75f, 0.35f));
+// The yard, its obstacles on the walkable grass, and the tap marker.
+void Furnish(platform::Scene& scene) {
   BuildHouseFront(scene);
   BuildFence(scene);
   BuildFlowers(scene);
@@ -154,10 +119,36 @@ void BuildOutDoorScene(platform::Scene& scene) {
   platform::NavMeshWorld& nav = scene.engine().System<platform::NavMeshWorld>();
   nav.SetAreas({platform::NavArea{kWalkable.minX, kWalkable.maxX, kWalkable.minZ, kWalkable.maxZ, 0}});
   nav.SetObstacles(std::move(obstacles));
-  BuildClickCircle(scene);
-  PetController& pet = BuildWalkingPet(scene);
-  BuildRoomControls(scene, {-4, 4, -2.5f, 6}, SceneNames::kOutDoor);
-  BuildYardProps(scene, pet);
+  room_kit::ClickCircle(scene, {.rate = 80, .speed = 1.0f, .size = 0.18f, .color = Color(1.0f, 1.0f, 0.6f)});
+}
+
+// The pet's walk; the yard's play dispatcher starts and ends the walks.
+void GiveWalk(PetController& pet) {
+  platform::NavMeshAgent* agent = pet.GetComponent<platform::NavMeshAgent>();
+  agent->acceleration = 20;
+  agent->angularSpeed = 540;
+  auto* walk = pet.gameObject().AddComponent<YardWalk>();
+  walk->PlayerControl = &pet;
+  walk->PlayerAni = pet.GetComponent<platform::Animator>();
+  walk->PlayerAgent = agent;
+  pet.playerMove = walk;
+}
+
+}  // namespace
+
+void BuildOutDoorScene(platform::Scene& scene) {
+  BuildRoom(scene, {.name = SceneNames::kOutDoor,
+                    .cameraPlace = {{0, 4.2f, -9}, {20, 0, 0}},
+                    .cameraOpening = {{0, 7.5f, -15}, {28, 0, 0}},
+                    .background = Color(0.55f, 0.8f, 1.0f),
+                    .floor = kMeadow,
+                    .floorColor = Color(0.45f, 0.75f, 0.35f),
+                    .furnish = Furnish,
+                    .petRoom = PetController::SceneType::OutDoor,
+                    .petSpot = {0, 0, -1},
+                    .dressPet = GiveWalk,
+                    .dragBox = {-4, 4, -2.5f, 6},
+                    .props = BuildYardProps});
 }
 
 }  // namespace scenes

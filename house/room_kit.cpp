@@ -9,6 +9,7 @@
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_element.h"
@@ -69,10 +70,20 @@ GameObject& Floor(platform::Scene& scene, const Box& box, platform::Color color)
   return floor;
 }
 
-void IndoorRoom(platform::Scene& scene, platform::Color background, platform::Color floor) {
-  Camera(scene, {{0, 1.8f, -4.5f}, {12, 0, 0}}, {{0, 3.0f, -8.5f}, {18, 0, 0}}, background);
-  Ui(scene);
-  Floor(scene, {-9, 9, -5, kIndoorBackWall}, floor);
+GameObject& ClickCircle(platform::Scene& scene, const TapBurst& burst) {
+  GameObject& marker = scene.CreateGameObject("ClickCircle");
+  auto* particles = marker.AddComponent<platform::ParticleSystem>();
+  particles->loop = false;
+  particles->playOnAwake = false;
+  particles->duration = 0.3f;
+  particles->emissionRate = burst.rate;
+  particles->startLifetime = 0.6f;
+  particles->startSpeed = burst.speed;
+  particles->startSize = burst.size;
+  particles->shapeAngle = 80;
+  particles->startColor = burst.color;
+  marker.transform().SetEulerAngles({-90, 0, 0});
+  return marker;
 }
 
 PetController& Pet(platform::Scene& scene, PetController::SceneType room, platform::Vec3 spot) {

@@ -1,5 +1,5 @@
 // Pieces every room of the house and the yard is built from: primitive shapes, the main camera with its
-// opening swing, the two UI roots, the floor the pet stands on and the pet itself.
+// opening swing, the two UI roots, the floor the pet stands on, the tap marker and the pet itself.
 #pragma once
 
 #include "pet/look/pet_animator.h"
@@ -37,9 +37,14 @@ platform::GameObject& Floor(platform::Scene& scene, const Box& box, platform::Co
 // The back wall of the kitchen and the bedroom stands at this depth.
 inline constexpr float kIndoorBackWall = 4;
 
-// The camera (with its swing in), the UI roots and the floor of a room of the house other than the living
-// room: the floor reaches from behind the camera to the back wall.
-void IndoorRoom(platform::Scene& scene, platform::Color background, platform::Color floor);
+// How the tap marker bursts: particles a second, their speed, size and colour.
+struct TapBurst {
+  float rate = 0, speed = 0, size = 0;
+  platform::Color color;
+};
+
+// "ClickCircle", the burst that marks where a tap on the floor sends the pet.
+platform::GameObject& ClickCircle(platform::Scene& scene, const TapBurst& burst);
 
 // The pet of a room of type `room` standing at `spot`, its idle spot.
 PetController& Pet(platform::Scene& scene, PetController::SceneType room, platform::Vec3 spot);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "minigames/shared/lane_records.h"
 #include "platform/core/prefab.h"
@@ -30,11 +31,19 @@ struct ShopItem : minigames_shared::ShopItem {
   }
 };
 
-// A touch rule: `functionName` with `functionParameter` goes to the object tagged `targetTag`.
-struct TouchFunction {
-  std::string functionName = "ChangeScore";
-  std::string targetTag = "GameController";
-  float functionParameter = 100;
+// A touch rule of the runner's blocks; by default a pickup's hundred points for the controller. The block
+// takes it as the lane games' shared rule.
+struct TouchFunction : minigames_shared::TouchFunction {
+  TouchFunction() {
+    functionName = "ChangeScore";
+    targetTag = "GameController";
+    functionParameter = 100;
+  }
+  TouchFunction(std::string name, std::string tag, float parameter) {
+    functionName = std::move(name);
+    targetTag = std::move(tag);
+    functionParameter = parameter;
+  }
 };
 
 }  // namespace GameVeer::Types

@@ -6,10 +6,10 @@
 
 #include "minigames/hop/content/hop_models.h"
 #include "minigames/hop/content/hop_scene.h"
-#include "minigames/hop/hop_block.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_lane.h"
 #include "minigames/hop/hop_scene_behaviours.h"
+#include "minigames/shared/lane_block.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
 #include "platform/core/engine.h"
@@ -18,8 +18,8 @@
 
 namespace scenes::hop_scene {
 
-using GameHop::HopBlock;
 using GameHop::Types::TouchFunction;
+using minigames_shared::LaneBlock;
 using platform::GameObject;
 using platform::Vec3;
 using namespace models::palette;
@@ -29,20 +29,20 @@ namespace {
 constexpr float kDeep = -1;
 
 // Makes `go` a trigger block sized `size` around `center`, running `rules`.
-HopBlock& BlockOn(GameObject& go, Vec3 size, Vec3 center, std::vector<TouchFunction> rules) {
+LaneBlock& BlockOn(GameObject& go, Vec3 size, Vec3 center, std::vector<TouchFunction> rules) {
   go.layer = kHopBlockLayer;
   auto* zone = go.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = size;
   zone->center = center;
-  auto* block = go.AddComponent<HopBlock>();
+  auto* block = go.AddComponent<LaneBlock>();
   block->touchFunctions = std::move(rules);
   return *block;
 }
 
 // A trigger block on its own child object at `at` (lane-local).
-HopBlock& Block(GameObject& parent, const char* name, Vec3 at, Vec3 size, Vec3 center,
-                std::vector<TouchFunction> rules) {
+LaneBlock& Block(GameObject& parent, const char* name, Vec3 at, Vec3 size, Vec3 center,
+                 std::vector<TouchFunction> rules) {
   GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
   go.transform().SetLocalPosition(at);
   return BlockOn(go, size, center, std::move(rules));
@@ -199,9 +199,9 @@ platform::Prefab Pickup(const char* name, bool coin) {
         } else {
           hop_models::Star(root.scene(), root.transform());
         }
-        HopBlock& block = BlockOn(root, {0.6f, 0.8f, 0.6f}, {0, 0.4f, 0},
-                                  {coin ? TouchFunction{"AddCoin", "Player", 1}
-                                        : TouchFunction{"ActivatePowerup", "GameController", 0}});
+        LaneBlock& block = BlockOn(root, {0.6f, 0.8f, 0.6f}, {0, 0.4f, 0},
+                                   {coin ? TouchFunction{"AddCoin", "Player", 1}
+                                         : TouchFunction{"ActivatePowerup", "GameController", 0}});
         block.removeAfterTouches = 1;
         block.deathEffect = platform::Prefab{
             "Sparkle", [](GameObject& fx) {

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "minigames/hop/content/hop_models.h"
-#include "minigames/hop/hop_block.h"
 #include "minigames/hop/hop_bounce.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_load_level.h"
 #include "minigames/hop/hop_player.h"
+#include "minigames/shared/lane_block.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
 #include "platform/audio/audio_source.h"
@@ -89,7 +89,7 @@ GameObject& AddDeathLine(platform::Scene& scene) {
   auto* zone = line.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = {1, 3, 40};
-  auto* block = line.AddComponent<GameHop::HopBlock>();
+  auto* block = line.AddComponent<minigames_shared::LaneBlock>();
   block->touchFunctions = {GameHop::Types::TouchFunction{"Die", "Player", 0}};
   models::ModelBuilder look(scene, &line.transform(), "Look");
   look.Shape("Mist", platform::PrimitiveType::Box, models::Paint{platform::Color(0.55f, 0.2f, 0.3f, 0.55f)},

@@ -2,9 +2,9 @@
 // is a trigger just outside a tile's closed side; a vehicle that enters it has left the road and crashes.
 #include <memory>
 
+#include "minigames/shared/lane_block.h"
 #include "minigames/veer/content/veer_models.h"
 #include "minigames/veer/content/veer_scene.h"
-#include "minigames/veer/veer_block.h"
 #include "minigames/veer/veer_game_controller.h"
 #include "minigames/veer/veer_scene_behaviours.h"
 #include "models/palette.h"
@@ -16,6 +16,7 @@
 namespace scenes::veer_scene {
 
 using GameVeer::Types::TouchFunction;
+using minigames_shared::LaneBlock;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec3;
@@ -23,20 +24,24 @@ namespace synth = platform::synth;
 
 namespace {
 
+// A pickup's sparkle shows above the road, not in it.
+constexpr Vec3 kSparkleLift{0, 0.5f, 0};
+
 // Makes `go` a trigger of `size` that runs `rules` when the vehicle enters it.
-GameVeer::VeerBlock& BlockOn(GameObject& go, Vec3 size, std::vector<TouchFunction> rules) {
+LaneBlock& BlockOn(GameObject& go, Vec3 size, std::vector<minigames_shared::TouchFunction> rules) {
   auto* zone = go.AddComponent<platform::BoxCollider>();
   zone->isTrigger = true;
   zone->size = size;
   zone->center = {0, 0.4f, 0};
-  auto* block = go.AddComponent<GameVeer::VeerBlock>();
+  auto* block = go.AddComponent<LaneBlock>();
   block->touchFunctions = std::move(rules);
+  block->deathEffectOffset = kSparkleLift;
   return *block;
 }
 
 // A trigger on its own child at `at` (tile-local).
-GameVeer::VeerBlock& Zone(GameObject& parent, const char* name, Vec3 at, Vec3 size,
-                          std::vector<TouchFunction> rules) {
+LaneBlock& Zone(GameObject& parent, const char* name, Vec3 at, Vec3 size,
+                std::vector<minigames_shared::TouchFunction> rules) {
   GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
   go.transform().SetLocalPosition(at);
   return BlockOn(go, size, std::move(rules));
@@ -99,7 +104,7 @@ platform::Prefab Pickup(const char* name, int points, bool gem) {
                               veer_models::Coin(root.scene(), root.transform());
                             }
                             // On the root: the block takes the whole pickup off the road when touched.
-                            GameVeer::VeerBlock& block = BlockOn(
+                            LaneBlock& block = BlockOn(
                                 root, {0.9f, 0.8f, 0.9f},
                                 {TouchFunction{"ChangeScore", "GameController", static_cast<float>(points)}});
                             block.removeAfterTouches = 1;

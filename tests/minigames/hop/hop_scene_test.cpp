@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "minigames/hop/hop_block.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_player.h"
 #include "pet/player_prefs_key.h"

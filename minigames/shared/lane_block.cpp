@@ -1,5 +1,5 @@
 // Touch rules: the touching object, or a tagged receiver, gets each rule's message.
-#include "minigames/hop/hop_block.h"
+#include "minigames/shared/lane_block.h"
 
 #include "minigames/shared/copy_pool.h"
 #include "minigames/shared/tagged_call.h"
@@ -7,29 +7,29 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 
-namespace GameHop {
+namespace minigames_shared {
 
-void HopBlock::Start() {
+void LaneBlock::Start() {
   isRemovable = removeAfterTouches > 0;
   touchesAtStart_ = removeAfterTouches;
   started_ = true;
 }
 
-void HopBlock::OnEnable() {
+void LaneBlock::OnEnable() {
   if (started_) removeAfterTouches = touchesAtStart_;
 }
 
-void HopBlock::OnTriggerEnter(platform::Collider& other) {
+void LaneBlock::OnTriggerEnter(platform::Collider& other) {
   if (other.gameObject().tag != touchTargetTag) return;
   // A rule may deactivate or re-parent the toucher: reach it through a checked handle.
   platform::Ref<platform::GameObject> toucher(other.gameObject());
   for (std::size_t i = 0; i < touchFunctions.size(); ++i) {
-    const Types::TouchFunction& rule = touchFunctions[i];
+    const TouchFunction& rule = touchFunctions[i];
     if (rule.functionName.empty()) continue;
-    if (rule.targetTag == Types::kTouchTarget) {
+    if (rule.targetTag == kTouchTarget) {
       if (platform::GameObject* target = toucher.get()) target->SendMessage(rule.functionName, &transform());
     } else {
-      minigames_shared::SendToTagged(engine(), rule.targetTag, rule.functionName, rule.functionParameter);
+      SendToTagged(engine(), rule.targetTag, rule.functionName, rule.functionParameter);
     }
   }
   if (hitAnimation) {
@@ -43,13 +43,13 @@ void HopBlock::OnTriggerEnter(platform::Collider& other) {
     removeAfterTouches -= 1;
     if (removeAfterTouches <= 0) {
       if (deathEffect) {
-        minigames_shared::CopyBeside(gameObject(), deathEffect, transform().position(),
-                                     platform::Quat(1, 0, 0, 0));
+        CopyBeside(gameObject(), deathEffect, transform().position() + deathEffectOffset,
+                   platform::Quat(1, 0, 0, 0));
       }
-      minigames_shared::RemoveCopy(engine(), gameObject());
+      RemoveCopy(engine(), gameObject());
     }
   }
-  minigames_shared::PlayOnTagged(engine(), soundSourceTag, soundHit);
+  PlayOnTagged(engine(), soundSourceTag, soundHit);
 }
 
-}  // namespace GameHop
+}  // namespace minigames_shared
