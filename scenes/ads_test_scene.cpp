@@ -29,9 +29,10 @@ std::shared_ptr<const platform::AnimatorController> PanelController() {
   platform::AnimatorControllerDesc desc;
   desc.parameters = {{"Move", platform::AnimatorParameterType::Trigger},
                      {"Back", platform::AnimatorParameterType::Trigger}};
-  platform::AnimatorState up{.name = "Up", .length = 1, .loop = true};
+  platform::AnimatorState up{.name = "Up", .length = 1, .loop = true, .pose = platform::PoseFamily::Squash};
   up.positionKeys = {{0, kPanelUp}};
-  platform::AnimatorState down{.name = "Down", .length = 1, .loop = true};
+  platform::AnimatorState down{
+      .name = "Down", .length = 1, .loop = true, .pose = platform::PoseFamily::Bounce};
   down.positionKeys = {{0, kPanelDown}};
   desc.states = {up, down};
   desc.defaultState = "Up";

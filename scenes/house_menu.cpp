@@ -59,7 +59,7 @@ std::shared_ptr<const platform::AnimatorController> ButtonTurnController() {
   static const std::shared_ptr<const platform::AnimatorController> controller = [] {
     platform::AnimatorControllerDesc d;
     d.defaultState = "turn";
-    platform::AnimatorState turn{.name = "turn", .length = 3.0f};
+    platform::AnimatorState turn{.name = "turn", .length = 3.0f, .pose = platform::PoseFamily::Turn};
     for (int k = 0; k <= 8; ++k)
       turn.rotationKeys.push_back({static_cast<float>(k) * 0.375f, {0, 0, static_cast<float>(k) * 90.0f}});
     d.states.push_back(std::move(turn));
