@@ -70,6 +70,7 @@ void AddBackgroundPicker(platform::Scene& scene, platform::GameObject& root) {
                        platform::Sprite{.name = "bg_1", .pixelSize = {1280, 720}},
                        platform::Sprite{.name = "bg_2", .pixelSize = {1280, 720}}};
   picker->TextureSet = {"panel_up", "panel_down"};
+  picker->TextureSymbols = {platform::PictureSymbol::Up, platform::PictureSymbol::Down};
   picker->UIMove = animator;
   for (int i = 0; i < 3; ++i) {
     const std::string index = std::to_string(i);
@@ -82,6 +83,7 @@ void AddBackgroundPicker(platform::Scene& scene, platform::GameObject& root) {
   auto* texture = downButton.AddComponent<platform::UITexture>();
   texture->rect.SetAnchored({0.5f, 0.5f}, {90, 90}, {560, 300});
   texture->textureName = picker->TextureSet[0];
+  texture->symbol = picker->TextureSymbols[0];
   downButton.AddComponent<platform::UIButton>()->binding = Call(panel, "ChangeState");
   picker->DownButton = texture;
 }

@@ -191,7 +191,7 @@ void BuildOneAppPanel(platform::Scene& scene, GameObject& root) {
   platform::UIButton& download = Button(scene, layer, "MoreDownload", "tile_getit", "Download", "", {0, -160},
                                         {240, 64}, kWhite, 3, Call(layer, "ClickDownLoad"));
   platform::UIButton& close = Button(scene, layer, "MoreClose", "btn_close", "", "", {285, 175}, {64, 64},
-                                     kWhite, 3, Call(layer, "CloseMore"));
+                                     kWhite, 3, Call(layer, "CloseMore"), platform::PictureSymbol::Close);
   download.gameObject().SetActive(false);
   close.gameObject().SetActive(false);
   more->ClickButton = &download.gameObject();
@@ -227,8 +227,9 @@ GameObject& BuildPager(platform::Scene& scene, GameObject& root) {
   }
 
   Button(scene, layer, "PagerPrevious", "btn_prev", "", "", {-290, 20}, {76, 76}, kWhite, 2,
-         Call(layer, "Previous"));
-  Button(scene, layer, "PagerNext", "btn_next", "", "", {290, 20}, {76, 76}, kWhite, 2, Call(layer, "Next"));
+         Call(layer, "Previous"), platform::PictureSymbol::Back);
+  Button(scene, layer, "PagerNext", "btn_next", "", "", {290, 20}, {76, 76}, kWhite, 2, Call(layer, "Next"),
+         platform::PictureSymbol::Play);
   for (std::size_t i = 0; i < 3; ++i) {
     const Vec2 at{(static_cast<float>(i) - 1) * 40, -150};
     Tile(scene, layer, "Dot" + std::to_string(i), "", at, {18, 18}, Color(0.75f, 0.72f, 0.65f, 1), 2);
@@ -239,8 +240,8 @@ GameObject& BuildPager(platform::Scene& scene, GameObject& root) {
   }
   Button(scene, layer, "PagerDownload", "tile_getit", "Get it", "", {0, -192}, {220, 56}, kWhite, 2,
          Call(layer, "DownLoad"));
-  platform::UIButton& close =
-      Button(scene, layer, "PagerClose", "btn_close", "", "", {300, 220}, {60, 60}, kWhite, 2, {});
+  platform::UIButton& close = Button(scene, layer, "PagerClose", "btn_close", "", "", {300, 220}, {60, 60},
+                                     kWhite, 2, {}, platform::PictureSymbol::Close);
   close.onClick.push_back([self = platform::Ref<GameObject>(layer)] {
     if (GameObject* p = self.get()) p->SetActive(false);
   });
