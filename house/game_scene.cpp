@@ -84,6 +84,7 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   sign.transform().SetPosition({2.9f, 2.5f, kFloorMaxZ - 0.05f});
   auto* picture = sign.AddComponent<platform::SpriteRenderer>();
   picture->sprite.name = config.smallGameSprite;
+  picture->sprite.symbol = config.smallGameSymbol;
   picture->drawSize = kSignSize;
   picture->SetEnabled(false);
   sign.AddComponent<platform::BoxCollider>()->size = {kSignSize.x, kSignSize.y, 0.05f};

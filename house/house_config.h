@@ -5,14 +5,17 @@
 #include <array>
 #include <string>
 
+#include "platform/render/picture_symbol.h"
+
 namespace scenes {
 
 struct HouseConfig {
   // Package identifiers opened (as store links) by the sign's pictures "left_000", "left_001", "left_002".
   std::array<std::string, 3> smallGamePackages{"com.pompom.hopway", "com.pompom.veerway",
                                                "com.pompom.drawline"};
-  // The picture the sign shows.
+  // The picture the sign shows, and the symbol on it.
   std::string smallGameSprite = "left_000";
+  platform::PictureSymbol smallGameSymbol = platform::PictureSymbol::Back;
   // Playback rate of the repeated voice: faster, and so higher, than the user's.
   float voicePitch = 1.5f;
 };

@@ -25,6 +25,7 @@ namespace {
 using hub_widgets::Call;
 using menu_widgets::AddTile;
 using platform::GameObject;
+using platform::PictureSymbol;
 using platform::Vec2;
 
 constexpr float kTile = 72;
@@ -37,6 +38,7 @@ constexpr float kColumnStep = 90;
 struct ActionButton {
   const char* name;
   const char* sprite;
+  PictureSymbol symbol;
   const char* caption;
   // ClickPlayerAni's action number, or, for the random button, ClickRandomActionButton's count.
   const char* parameter;
@@ -44,22 +46,24 @@ struct ActionButton {
 };
 
 // One button per big action; the random button cycles through the plays 11 to 15.
-constexpr std::array<ActionButton, 5> kGroup1{{{"Action1", "hand_wave", "Wave", "1", false},
-                                               {"Action2", "dance", "Dance", "2", false},
-                                               {"Action3", "jump", "Jump", "3", false},
-                                               {"Action4", "music", "Music", "4", false},
-                                               {"Action5", "wink", "Wink", "5", false}}};
-constexpr std::array<ActionButton, 4> kGroup2{{{"Action6", "spin", "Spin", "6", false},
-                                               {"Action7", "car", "Car ride", "7", false},
-                                               {"Action8", "sleep", "Nap", "8", false},
-                                               {"RandomAction", "dice", "Surprise", "5", true}}};
+constexpr std::array<ActionButton, 5> kGroup1{
+    {{"Action1", "hand_wave", PictureSymbol::None, "Wave", "1", false},
+     {"Action2", "dance", PictureSymbol::None, "Dance", "2", false},
+     {"Action3", "jump", PictureSymbol::None, "Jump", "3", false},
+     {"Action4", "music", PictureSymbol::Music, "Music", "4", false},
+     {"Action5", "wink", PictureSymbol::None, "Wink", "5", false}}};
+constexpr std::array<ActionButton, 4> kGroup2{
+    {{"Action6", "spin", PictureSymbol::None, "Spin", "6", false},
+     {"Action7", "car", PictureSymbol::None, "Car ride", "7", false},
+     {"Action8", "sleep", PictureSymbol::Moon, "Nap", "8", false},
+     {"RandomAction", "dice", PictureSymbol::Dice, "Surprise", "5", true}}};
 
 // The turn a group button makes while the groups swap: two full turns in the 3 s the menu gives it.
 std::shared_ptr<const platform::AnimatorController> ButtonTurnController() {
   static const std::shared_ptr<const platform::AnimatorController> controller = [] {
     platform::AnimatorControllerDesc d;
     d.defaultState = "turn";
-    platform::AnimatorState turn{.name = "turn", .length = 3.0f};
+    platform::AnimatorState turn{.name = "turn", .length = 3.0f, .pose = platform::PoseFamily::Turn};
     for (int k = 0; k <= 8; ++k)
       turn.rotationKeys.push_back({static_cast<float>(k) * 0.375f, {0, 0, static_cast<float>(k) * 90.0f}});
     d.states.push_back(std::move(turn));
@@ -74,10 +78,10 @@ void AddGroup(platform::Scene& scene, GameObject& panel, GameObject& menuObject,
               std::vector<platform::Ref<platform::Animator>>& group) {
   for (std::size_t i = 0; i < N; ++i) {
     const ActionButton& b = buttons[i];
-    platform::UIButton& tile =
-        AddTile(scene, panel, b.name, b.sprite, b.caption, kRight,
-                {kColumnX, kColumnTop - static_cast<float>(i) * kColumnStep}, kTile,
-                Call(menuObject, b.random ? "ClickRandomActionButton" : "ClickPlayerAni", b.parameter));
+    platform::UIButton& tile = AddTile(
+        scene, panel, b.name, b.sprite, b.caption, kRight,
+        {kColumnX, kColumnTop - static_cast<float>(i) * kColumnStep}, kTile,
+        Call(menuObject, b.random ? "ClickRandomActionButton" : "ClickPlayerAni", b.parameter), b.symbol);
     auto* animator = tile.gameObject().AddComponent<platform::Animator>();
     animator->SetController(ButtonTurnController());
     animator->SetEnabled(false);
@@ -99,40 +103,41 @@ void BuildHouseMenu(platform::Scene& scene, GameObject& root, PetController& pet
 
   // Along the bottom, beside the pet and above the banner.
   AddTile(scene, mainObject, "GamesButton", "games_play", "Mini-games", kBottomLeft, {200, 120}, kTile,
-          Call(menuObject, "SmallGames"));
+          Call(menuObject, "SmallGames"), PictureSymbol::Play);
   AddTile(scene, mainObject, "StoreButton", "store_coin", "Store", kBottomLeft, {310, 120}, kTile,
-          Call(menuObject, "StoreScene"));
+          Call(menuObject, "StoreScene"), PictureSymbol::Coin);
   AddTile(scene, mainObject, "OutDoorButton", "outdoor_sun", "Yard", kBottomLeft, {420, 120}, kTile,
-          Call(menuObject, "OutDoorScene"));
+          Call(menuObject, "OutDoorScene"), PictureSymbol::Sun);
   AddTile(scene, mainObject, "MoreAppButton", "more_apps", "More apps", kBottomRight, {-420, 120}, kTile,
-          Call(menuObject, "ShowMoreApp"));
+          Call(menuObject, "ShowMoreApp"), PictureSymbol::More);
   AddTile(scene, mainObject, "MoreFullButton", "featured_star", "Featured", kBottomRight, {-310, 120}, kTile,
-          Call(menuObject, "ShowMoreFullApp"));
+          Call(menuObject, "ShowMoreFullApp"), PictureSymbol::Star);
 
   // Along the top.
   GameObject& shotObject = scene.CreateGameObject("ScreenShot", &root.transform());
   auto* shot = shotObject.AddComponent<ScreenshotPanel>();
   AddTile(scene, mainObject, "ScreenShotButton", "camera", "Photo", kTopLeft, {70, -60}, kTile,
-          Call(shotObject, "CaptureRenderTexture"));
-  platform::UIButton& settings =
-      AddTile(scene, mainObject, "SettingsButton", "settings", "Settings", kTopLeft, {180, -60}, kTile, {});
+          Call(shotObject, "CaptureRenderTexture"), PictureSymbol::Camera);
+  platform::UIButton& settings = AddTile(scene, mainObject, "SettingsButton", "settings", "Settings",
+                                         kTopLeft, {180, -60}, kTile, {}, PictureSymbol::Settings);
   settings.onClick.push_back([&engine = scene.engine()] { shell::SettingsPanel::Open(engine); });
   // Help and the swap button also count towards the menu's every-third ad.
   platform::UIButton& help = AddTile(scene, mainObject, "HelpButton", "help", "Help", kTopRight, {-340, -60},
-                                     kTile, Call(menuObject, "HelpButtonClick"));
+                                     kTile, Call(menuObject, "HelpButtonClick"), PictureSymbol::Help);
   help.onClick.push_back([m = platform::Ref<HouseMenu>(menu)] {
     if (HouseMenu* live = m.get()) live->ShowAds();
   });
   AddTile(scene, mainObject, "RateButton", "rate_heart", "Rate", kTopRight, {-240, -60}, kTile,
-          Call(menuObject, "ShowRatePanel"));
+          Call(menuObject, "ShowRatePanel"), PictureSymbol::Heart);
   AddTile(scene, mainObject, "ExitButton", "exit", "Quit", kTopRight, {-140, -60}, kTile,
-          Call(menuObject, "ShowExitPanel"));
+          Call(menuObject, "ShowExitPanel"), PictureSymbol::Close);
 
   // The action column and its swap button.
   AddGroup(scene, mainObject, menuObject, kGroup1, true, menu->ButtonGroup1);
   AddGroup(scene, mainObject, menuObject, kGroup2, false, menu->ButtonGroup2);
-  platform::UIButton& swap = AddTile(scene, mainObject, "ChangeButton", HouseMenu::kChangeSprite, "Swap",
-                                     kBottomRight, {-60, 120}, kTile, Call(menuObject, "ChangeButtons"));
+  platform::UIButton& swap =
+      AddTile(scene, mainObject, "ChangeButton", HouseMenu::kChangeSprite, "Swap", kBottomRight, {-60, 120},
+              kTile, Call(menuObject, "ChangeButtons"), PictureSymbol::Swap);
   swap.onClick.push_back([m = platform::Ref<HouseMenu>(menu)] {
     if (HouseMenu* live = m.get()) live->ShowAds();
   });

@@ -29,9 +29,10 @@ std::shared_ptr<const platform::AnimatorController> PanelController() {
   platform::AnimatorControllerDesc desc;
   desc.parameters = {{"Move", platform::AnimatorParameterType::Trigger},
                      {"Back", platform::AnimatorParameterType::Trigger}};
-  platform::AnimatorState up{.name = "Up", .length = 1, .loop = true};
+  platform::AnimatorState up{.name = "Up", .length = 1, .loop = true, .pose = platform::PoseFamily::Squash};
   up.positionKeys = {{0, kPanelUp}};
-  platform::AnimatorState down{.name = "Down", .length = 1, .loop = true};
+  platform::AnimatorState down{
+      .name = "Down", .length = 1, .loop = true, .pose = platform::PoseFamily::Bounce};
   down.positionKeys = {{0, kPanelDown}};
   desc.states = {up, down};
   desc.defaultState = "Up";
@@ -69,6 +70,7 @@ void AddBackgroundPicker(platform::Scene& scene, platform::GameObject& root) {
                        platform::Sprite{.name = "bg_1", .pixelSize = {1280, 720}},
                        platform::Sprite{.name = "bg_2", .pixelSize = {1280, 720}}};
   picker->TextureSet = {"panel_up", "panel_down"};
+  picker->TextureSymbols = {platform::PictureSymbol::Up, platform::PictureSymbol::Down};
   picker->UIMove = animator;
   for (int i = 0; i < 3; ++i) {
     const std::string index = std::to_string(i);
@@ -81,6 +83,7 @@ void AddBackgroundPicker(platform::Scene& scene, platform::GameObject& root) {
   auto* texture = downButton.AddComponent<platform::UITexture>();
   texture->rect.SetAnchored({0.5f, 0.5f}, {90, 90}, {560, 300});
   texture->textureName = picker->TextureSet[0];
+  texture->symbol = picker->TextureSymbols[0];
   downButton.AddComponent<platform::UIButton>()->binding = Call(panel, "ChangeState");
   picker->DownButton = texture;
 }

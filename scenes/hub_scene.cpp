@@ -169,7 +169,7 @@ void BuildOneAppPanel(platform::Scene& scene, GameObject& root) {
   platform::UIButton& download = Button(scene, layer, "MoreDownload", "tile_getit", "Download", "", {0, -160},
                                         {240, 64}, kWhite, 3, Call(layer, "ClickDownLoad"));
   platform::UIButton& close = Button(scene, layer, "MoreClose", "btn_close", "", "", {285, 175}, {64, 64},
-                                     kWhite, 3, Call(layer, "CloseMore"));
+                                     kWhite, 3, Call(layer, "CloseMore"), platform::PictureSymbol::Close);
   download.gameObject().SetActive(false);
   close.gameObject().SetActive(false);
   more->ClickButton = &download.gameObject();

@@ -100,6 +100,7 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
   auto* coin = purse.AddComponent<platform::UISprite>();
   coin->rect.SetAnchored({1, 1}, {56, 56}, {-170, -50});
   coin->spriteName = "coin";
+  coin->symbol = platform::PictureSymbol::Coin;
   hub_widgets::Caption(scene, root, "CoinsLabel", std::to_string(PlayerPrefsKey::GetGameCoins()), {540, 310},
                        {160, 56}, 36, ink, 4);
 

@@ -37,7 +37,10 @@ void BackgroundPicker::SelectBG(std::string index) {
 
 void BackgroundPicker::ChangeState() {
   IsDown = !IsDown;
-  if (platform::UITexture* button = DownButton.get()) button->textureName = TextureSet[IsDown ? 1 : 0];
+  if (platform::UITexture* button = DownButton.get()) {
+    button->textureName = TextureSet[IsDown ? 1 : 0];
+    button->symbol = TextureSymbols[IsDown ? 1 : 0];
+  }
   if (platform::Animator* animator = UIMove.get()) animator->SetTrigger(IsDown ? "Move" : "Back");
 }
 

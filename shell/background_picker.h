@@ -8,6 +8,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/render/picture_symbol.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ class BackgroundPicker : public platform::Behaviour {
   platform::Ref<platform::UITexture> DownButton;
   // Texture names: [0] panel up, [1] panel down.
   std::array<std::string, 2> TextureSet;
+  // The symbols those textures show.
+  std::array<platform::PictureSymbol, 2> TextureSymbols{};
   platform::Ref<platform::Animator> UIMove;
 
   // The panel is down (shown).
@@ -34,6 +37,6 @@ class BackgroundPicker : public platform::Behaviour {
   // Shows SpriteSet[index] on SpriteBG. A non-number or an index outside SpriteSet is a logged warning and
   // changes nothing.
   void SelectBG(std::string index);
-  // Flips the panel: texture, then the animator's "Move" (down) or "Back" (up).
+  // Flips the panel: texture and its symbol, then the animator's "Move" (down) or "Back" (up).
   void ChangeState();
 };

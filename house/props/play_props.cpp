@@ -37,7 +37,8 @@ std::shared_ptr<const platform::AnimatorController> FrisbeeSpin() {
   static const std::shared_ptr<const platform::AnimatorController> controller = [] {
     platform::AnimatorControllerDesc d;
     d.defaultState = "spin";
-    platform::AnimatorState spin{.name = "spin", .length = 0.4f, .loop = true};
+    platform::AnimatorState spin{
+        .name = "spin", .length = 0.4f, .loop = true, .pose = platform::PoseFamily::Turn};
     for (int k = 0; k <= 4; ++k)
       spin.rotationKeys.push_back({static_cast<float>(k) * 0.1f, {0, static_cast<float>(k) * 90.0f, 0}});
     d.states.push_back(std::move(spin));

@@ -36,12 +36,14 @@ std::shared_ptr<const platform::AnimatorController> JackController() {
     d.defaultState = "pop";
     d.states.push_back({.name = "pop",
                         .length = 0.5f,
-                        .positionKeys = {{0, {0, -0.25f, 0}}, {0.3f, {0, 0.12f, 0}}, {0.5f, {0, 0.05f, 0}}}});
+                        .positionKeys = {{0, {0, -0.25f, 0}}, {0.3f, {0, 0.12f, 0}}, {0.5f, {0, 0.05f, 0}}},
+                        .pose = platform::PoseFamily::Bounce});
     d.states.push_back({.name = "nod",
                         .length = 1.0f,
                         .loop = true,
                         .positionKeys = {{0, {0, 0.05f, 0}}, {0.5f, {0, 0.1f, 0}}, {1.0f, {0, 0.05f, 0}}},
-                        .rotationKeys = {{0, {0, 0, -12}}, {0.5f, {0, 0, 12}}, {1.0f, {0, 0, -12}}}});
+                        .rotationKeys = {{0, {0, 0, -12}}, {0.5f, {0, 0, 12}}, {1.0f, {0, 0, -12}}},
+                        .pose = platform::PoseFamily::Turn});
     d.transitions.push_back({.to = "pop", .conditions = {{"Play"}}, .canTransitionToSelf = true});
     d.transitions.push_back({.from = "pop", .to = "nod", .exitTime = 1.0f});
     return platform::AnimatorController::Make(std::move(d));

@@ -13,6 +13,7 @@ using platform::AnimatorControllerDesc;
 using platform::AnimatorParameterType;
 using platform::AnimatorState;
 using platform::AnimatorTransition;
+using platform::PoseFamily;
 
 constexpr int kActionNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 // Blend shape 4 closes the eyes.
@@ -23,37 +24,44 @@ constexpr float kBackToIdle = 0.2f;
 struct ActionClip {
   int number;
   float length;
+  PoseFamily pose;
   std::vector<AnimationEvent> events;
 };
 
 std::vector<ActionClip> ActionClips() {
   return {
-      {1, 2.5f, {}},  // wave
-      {2, 3.0f, {}},  // dance
-      {3, 2.5f, {}},  // jump
-      {4, 1.0f, {}},  // never entered: action 4 only switches the socket
+      {1, 2.5f, PoseFamily::Turn, {}},    // wave
+      {2, 3.0f, PoseFamily::Squash, {}},  // dance
+      {3, 2.5f, PoseFamily::Wag, {}},     // jump
+      {4, 1.0f, PoseFamily::Tilt, {}},    // never entered: action 4 only switches the socket
       // Wink: the eyes shut at once and open again in steps.
       {5,
        2.0f,
+       PoseFamily::Bounce,
        {{.time = 0.4f, .operation = "EyeClose"}, {.time = 1.2f, .operation = "ExitSleep", .arg = kEyeShape}}},
-      {6, 2.5f, {}},  // spin
-      {7, 3.0f, {}},  // toy-car ride
+      {6, 2.5f, PoseFamily::Turn, {}},    // spin
+      {7, 3.0f, PoseFamily::Squash, {}},  // toy-car ride
       // Nap: the eyes close slowly, stay shut, and open before the pet gets up.
       {8,
        5.0f,
+       PoseFamily::Wag,
        {{.time = 0.3f, .operation = "EnterSleep", .arg = kEyeShape},
         {.time = 4.0f, .operation = "ExitSleep", .arg = kEyeShape}}},
-      {11, 2.0f, {}},  // fetch the ball
-      {12, 2.0f, {}},  // fetch the frisbee
-      {13, 2.5f, {}},
-      {14, 2.5f, {}},
-      {15, 2.5f, {}},
+      {11, 2.0f, PoseFamily::Wag, {}},   // fetch the ball
+      {12, 2.0f, PoseFamily::Turn, {}},  // fetch the frisbee
+      {13, 2.5f, PoseFamily::Bounce, {}},
+      {14, 2.5f, PoseFamily::Bounce, {}},
+      {15, 2.5f, PoseFamily::Tilt, {}},
   };
 }
 
 constexpr const char* kTouchStates[] = {"touchHead", "touchBelly", "touchFeet1",   "touchFeet2",
                                         "turnLeft",  "turnRight",  "turnFaceLeft", "turnFaceRight"};
 constexpr float kTouchLengths[] = {1.2f, 1.2f, 1.0f, 1.0f, 1.4f, 1.4f, 1.4f, 1.4f};
+// A touch squashes the pet; the turns turn it.
+constexpr PoseFamily kTouchPoses[] = {PoseFamily::Squash, PoseFamily::Squash, PoseFamily::Squash,
+                                      PoseFamily::Squash, PoseFamily::Turn,   PoseFamily::Turn,
+                                      PoseFamily::Turn,   PoseFamily::Turn};
 
 bool Has(const AnimatorState& s, std::string_view operation, bool atStart) {
   for (const AnimationEvent& e : s.events) {
@@ -94,38 +102,42 @@ AnimatorControllerDesc PetDesc() {
                   {"Happy", AnimatorParameterType::Trigger},
                   {"Bows", AnimatorParameterType::Trigger}};
   d.defaultState = "idle";
-  d.states.push_back({.name = "idle", .tag = "Idle", .length = 4.0f, .loop = true});
-  // The listening pose counts as idle: the voice machine keeps recording while the pet holds it.
-  d.states.push_back({.name = "listen", .tag = "Idle", .length = 2.0f, .loop = true});
-  d.states.push_back({.name = "talk", .tag = "Talk", .length = 1.0f, .loop = true});
   d.states.push_back(
-      {.name = "enterGame",
-       .tag = "EnterGame",
-       .length = kPetEntranceSeconds,
-       .events = {{.time = 0, .operation = "EyeOpen"},
-                  {.time = 0, .operation = "ExitSleep", .arg = kEyeShape},
-                  {.time = 1.0f, .operation = "IdleAnimation", .arg = 0, .normalized = true}}});
+      {.name = "idle", .tag = "Idle", .length = 4.0f, .loop = true, .pose = PoseFamily::Breathe});
+  // The listening pose counts as idle: the voice machine keeps recording while the pet holds it.
+  d.states.push_back(
+      {.name = "listen", .tag = "Idle", .length = 2.0f, .loop = true, .pose = PoseFamily::Tilt});
+  d.states.push_back({.name = "talk", .tag = "Talk", .length = 1.0f, .loop = true, .pose = PoseFamily::Talk});
+  d.states.push_back({.name = "enterGame",
+                      .tag = "EnterGame",
+                      .length = kPetEntranceSeconds,
+                      .events = {{.time = 0, .operation = "EyeOpen"},
+                                 {.time = 0, .operation = "ExitSleep", .arg = kEyeShape},
+                                 {.time = 1.0f, .operation = "IdleAnimation", .arg = 0, .normalized = true}},
+                      .pose = PoseFamily::Turn});
   for (std::size_t i = 0; i < std::size(kTouchStates); ++i) {
-    d.states.push_back({.name = kTouchStates[i], .tag = "Touch", .length = kTouchLengths[i]});
+    d.states.push_back(
+        {.name = kTouchStates[i], .tag = "Touch", .length = kTouchLengths[i], .pose = kTouchPoses[i]});
   }
-  d.states.push_back({.name = "multTouchHead", .tag = "Touch", .length = 2.0f});
-  d.states.push_back({.name = "multTouchBelly", .tag = "Touch", .length = 2.0f});
+  d.states.push_back({.name = "multTouchHead", .tag = "Touch", .length = 2.0f, .pose = PoseFamily::Squash});
+  d.states.push_back({.name = "multTouchBelly", .tag = "Touch", .length = 2.0f, .pose = PoseFamily::Squash});
   for (ActionClip& clip : ActionClips()) {
     d.states.push_back({.name = "action" + std::to_string(clip.number),
                         .tag = "BigAction",
                         .length = clip.length,
-                        .events = std::move(clip.events)});
+                        .events = std::move(clip.events),
+                        .pose = clip.pose});
   }
   // Held up in the air while dragged, and running to a tapped point in the yard.
-  d.states.push_back({.name = "drag", .tag = "Drag", .length = 1.0f, .loop = true});
-  d.states.push_back({.name = "run", .tag = "Run", .length = 0.6f, .loop = true});
+  d.states.push_back({.name = "drag", .tag = "Drag", .length = 1.0f, .loop = true, .pose = PoseFamily::Tilt});
+  d.states.push_back({.name = "run", .tag = "Run", .length = 0.6f, .loop = true, .pose = PoseFamily::Walk});
   // The plays with the props: walking out or along a path, the jump for the ball, the cheer, the bow.
-  d.states.push_back({.name = "walk", .tag = "Walk", .length = 0.8f, .loop = true});
-  d.states.push_back({.name = "catch", .tag = "Play", .length = 0.7f});
-  d.states.push_back({.name = "happy", .tag = "Play", .length = 1.2f});
-  d.states.push_back({.name = "bows", .tag = "Play", .length = 0.8f});
+  d.states.push_back({.name = "walk", .tag = "Walk", .length = 0.8f, .loop = true, .pose = PoseFamily::Walk});
+  d.states.push_back({.name = "catch", .tag = "Play", .length = 0.7f, .pose = PoseFamily::Turn});
+  d.states.push_back({.name = "happy", .tag = "Play", .length = 1.2f, .pose = PoseFamily::Bounce});
+  d.states.push_back({.name = "bows", .tag = "Play", .length = 0.8f, .pose = PoseFamily::Bounce});
   // Takes an action number without a state of its own, so its trigger is not left waiting.
-  d.states.push_back({.name = "actionOther", .tag = "BigAction", .length = 2.0f});
+  d.states.push_back({.name = "actionOther", .tag = "BigAction", .length = 2.0f, .pose = PoseFamily::Squash});
   OpenEyesOnEntry(d);
 
   // Any-state transitions are tried first, in this order.
@@ -226,7 +238,8 @@ std::shared_ptr<const platform::AnimatorController> CameraAnimatorController(con
   d.states.push_back({.name = "prologue",
                       .length = t,
                       .positionKeys = {{0, from.position}, {t * 0.5f, midPosition}, {t, to.position}},
-                      .rotationKeys = {{0, from.euler}, {t * 0.5f, midEuler}, {t, to.euler}}});
+                      .rotationKeys = {{0, from.euler}, {t * 0.5f, midEuler}, {t, to.euler}},
+                      .pose = PoseFamily::Tilt});
   d.transitions.push_back({.to = "prologue", .conditions = {{"Prologue"}}, .canTransitionToSelf = true});
   d.transitions.push_back({.from = "prologue", .to = "still", .exitTime = 1.0f});
   return platform::AnimatorController::Make(std::move(d));
@@ -244,7 +257,8 @@ std::shared_ptr<const platform::AnimatorController> BallAnimatorController() {
                                          {0.3f, {0, 0.35f, 0}},
                                          {0.6f, {0, 0, 0}},
                                          {0.7f, {0, 0.08f, 0}},
-                                         {0.8f, {0, 0, 0}}}});
+                                         {0.8f, {0, 0, 0}}},
+                        .pose = PoseFamily::Bounce});
     d.transitions.push_back({.to = "bounce", .conditions = {{"Play"}}, .canTransitionToSelf = true});
     d.transitions.push_back({.from = "bounce", .to = "rest", .exitTime = 1.0f});
     return platform::AnimatorController::Make(std::move(d));

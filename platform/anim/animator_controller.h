@@ -10,6 +10,7 @@
 
 #include "platform/anim/animation_event.h"
 #include "platform/anim/motion_keys.h"
+#include "platform/anim/pose_family.h"
 
 namespace platform {
 
@@ -33,6 +34,8 @@ struct AnimatorState {
   // Local position and local Euler angles (degrees) over the state's time; empty ones leave the transform be.
   std::vector<MotionKey> positionKeys;
   std::vector<MotionKey> rotationKeys;
+  // The motion the desktop draws for this state on an animator with a procedural pose.
+  PoseFamily pose = PoseFamily::Rest;
 };
 
 // If / IfNot test triggers (set) and bools; ints take all four comparisons, floats Greater and Less.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/math/types.h"
+#include "platform/render/picture_symbol.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
@@ -15,6 +16,8 @@ struct Sprite {
   float pixelsPerUnit = 100;
   // Where the object's origin sits on the picture, (0, 0) bottom-left to (1, 1) top-right.
   Vec2 pivot{0.5f, 0.5f};
+  // Drawn on the picture's face; None draws the name's initial.
+  PictureSymbol symbol = PictureSymbol::None;
 
   bool empty() const { return name.empty(); }
 };

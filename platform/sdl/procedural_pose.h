@@ -1,10 +1,9 @@
 // The simple motion the desktop draws for each animator state, since the game's models are primitive shapes
-// without skeletons: a state's name (or tag) picks a pose family, its normalized time drives it. Drawing
+// without skeletons: the state's pose family says how it moves, its normalized time drives it. Drawing
 // only; nothing here changes a transform.
 #pragma once
 
-#include <string_view>
-
+#include "platform/anim/pose_family.h"
 #include "platform/math/types.h"
 
 namespace platform {
@@ -12,13 +11,6 @@ class Animator;
 }
 
 namespace platform::sdl {
-
-enum class PoseKind { Rest, Breathe, Bounce, Turn, Squash, Wag, Walk, Sleep, Talk, Tilt, Blink };
-
-// The family for a state: known words in the name or tag first ("idle", "jump", "touch", "walk", "rest",
-// ...), else one picked by the name's hash so that different states still look different. An empty name
-// rests.
-PoseKind ClassifyState(std::string_view name, std::string_view tag);
 
 struct Pose {
   // In the animated object's local space, applied about its origin: translate, then rotate (Euler degrees,
@@ -32,7 +24,7 @@ struct Pose {
 
 // The pose at `normalizedTime` of the state (1 per play of it); `seconds` is a free-running clock for the
 // idle blink.
-Pose EvaluatePose(PoseKind kind, float normalizedTime, float seconds);
+Pose EvaluatePose(PoseFamily family, float normalizedTime, float seconds);
 Mat4 PoseMatrix(const Pose& pose);
 
 // The pose of an enabled animator's current state, or the rest pose.

@@ -43,7 +43,7 @@ void DrawSprite(QuadBatch& quads, GlyphAtlas& atlas, const SpriteRenderer& s, co
   const Color base = SpriteBaseColor(s.sprite.name) * s.color;
   quads.Add(model, min, max, atlas.whiteUv(), atlas.whiteUv(), base, atlas.texture(), TextureMode::Coverage,
             side * 0.18f);
-  if (const SpriteMark mark = SpriteGlyph(s.sprite.name); !mark.empty()) {
+  if (const SpriteMark mark = SpriteGlyph(s.sprite.name, s.sprite.symbol); !mark.empty()) {
     Color ink = ContrastColor(base);
     ink.a = base.a;
     DrawText(quads, atlas, model, mark.utf8,

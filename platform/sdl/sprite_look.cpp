@@ -1,4 +1,4 @@
-// Sprite colours and glyphs from names.
+// Sprite colours from names, glyphs from symbols.
 #include "platform/sdl/sprite_look.h"
 
 #include <cctype>
@@ -10,52 +10,30 @@
 namespace platform::sdl {
 namespace {
 
-struct Symbol {
-  std::string_view word;
-  std::string_view glyph;  // UTF-8
+struct Glyph {
+  PictureSymbol symbol;
+  std::string_view utf8;
 };
 
-// The first word found in the name wins, so longer, more telling words come first.
-constexpr Symbol kSymbols[] = {
-    {"close", "\u2715"},   {"exit", "\u2715"},   {"cancel", "\u2715"}, {"pause", "\u275A\u275A"},
-    {"play", "\u25B6"},    {"start", "\u25B6"},  {"video", "\u25B6"},  {"next", "\u25B6"},
-    {"right", "\u25B6"},   {"back", "\u25C0"},   {"return", "\u25C0"}, {"prev", "\u25C0"},
-    {"left", "\u25C0"},    {"up", "\u25B2"},     {"down", "\u25BC"},   {"heart", "\u2665"},
-    {"love", "\u2665"},    {"star", "\u2605"},   {"coin", "\u25CF"},   {"gold", "\u25CF"},
-    {"music", "\u266A"},   {"sound", "\u266A"},  {"audio", "\u266A"},  {"radio", "\u266A"},
-    {"setting", "\u2699"}, {"option", "\u2699"}, {"home", "\u2302"},   {"house", "\u2302"},
-    {"share", "\u21AA"},   {"ok", "\u2713"},     {"yes", "\u2713"},    {"check", "\u2713"},
-    {"sun", "\u2600"},     {"moon", "\u263E"},   {"sleep", "\u263E"},  {"cloud", "\u2601"},
-    {"help", "?"},         {"question", "?"},    {"ball", "\u25CF"},   {"more", "\u2026"},
-    {"flag", "\u2691"},    {"time", "\u231A"},   {"clock", "\u231A"},  {"change", "\u21C4"},
-    {"swap", "\u21C4"},    {"camera", "\u25C9"}, {"photo", "\u25C9"},  {"dice", "\u2684"},
+constexpr Glyph kGlyphs[] = {
+    {PictureSymbol::Close, "\u2715"},    {PictureSymbol::Pause, "\u275A\u275A"},
+    {PictureSymbol::Play, "\u25B6"},     {PictureSymbol::Back, "\u25C0"},
+    {PictureSymbol::Up, "\u25B2"},       {PictureSymbol::Down, "\u25BC"},
+    {PictureSymbol::Heart, "\u2665"},    {PictureSymbol::Star, "\u2605"},
+    {PictureSymbol::Coin, "\u25CF"},     {PictureSymbol::Music, "\u266A"},
+    {PictureSymbol::Settings, "\u2699"}, {PictureSymbol::Home, "\u2302"},
+    {PictureSymbol::Share, "\u21AA"},    {PictureSymbol::Check, "\u2713"},
+    {PictureSymbol::Sun, "\u2600"},      {PictureSymbol::Moon, "\u263E"},
+    {PictureSymbol::Cloud, "\u2601"},    {PictureSymbol::Help, "?"},
+    {PictureSymbol::More, "\u2026"},     {PictureSymbol::Flag, "\u2691"},
+    {PictureSymbol::Clock, "\u231A"},    {PictureSymbol::Swap, "\u21C4"},
+    {PictureSymbol::Camera, "\u25C9"},   {PictureSymbol::Dice, "\u2684"},
 };
 
-bool ContainsWord(std::string_view name, std::string_view word) {
-  if (word.size() > name.size()) return false;
-  for (std::size_t i = 0; i + word.size() <= name.size(); ++i) {
-    bool same = true;
-    for (std::size_t k = 0; k < word.size() && same; ++k) {
-      same = std::tolower(static_cast<unsigned char>(name[i + k])) == word[k];
-    }
-    if (same) return true;
-  }
-  return false;
-}
-
-std::string_view SymbolOf(std::string_view name) {
-  for (const Symbol& s : kSymbols) {
-    // Two-letter words only count as the whole name or a separated part ("btn_up", not "cup").
-    if (s.word.size() <= 2) {
-      for (std::size_t i = 0; i + s.word.size() <= name.size(); ++i) {
-        const bool startOk = i == 0 || !std::isalpha(static_cast<unsigned char>(name[i - 1]));
-        const std::size_t end = i + s.word.size();
-        const bool endOk = end == name.size() || !std::isalpha(static_cast<unsigned char>(name[end]));
-        if (startOk && endOk && ContainsWord(name.substr(i, s.word.size()), s.word)) return s.glyph;
-      }
-      continue;
-    }
-    if (ContainsWord(name, s.word)) return s.glyph;
+// Empty for None.
+std::string_view GlyphOf(PictureSymbol symbol) {
+  for (const Glyph& g : kGlyphs) {
+    if (g.symbol == symbol) return g.utf8;
   }
   return {};
 }
@@ -93,11 +71,10 @@ Color SpriteBaseColor(std::string_view name) {
   return Color(kLight + (1 - kLight) * r, kLight + (1 - kLight) * g, kLight + (1 - kLight) * b, 1);
 }
 
-SpriteMark SpriteGlyph(std::string_view name) {
+SpriteMark SpriteGlyph(std::string_view name, PictureSymbol symbol) {
   SpriteMark mark;
-  const std::string_view symbol = SymbolOf(name);
-  if (!symbol.empty()) {
-    symbol.copy(mark.utf8, sizeof(mark.utf8) - 1);
+  if (const std::string_view glyph = GlyphOf(symbol); !glyph.empty()) {
+    glyph.copy(mark.utf8, sizeof(mark.utf8) - 1);
     return mark;
   }
   for (char c : name) {
@@ -107,10 +84,6 @@ SpriteMark SpriteGlyph(std::string_view name) {
     }
   }
   return mark;
-}
-
-bool SpriteHasSymbol(std::string_view name) {
-  return !SymbolOf(name).empty();
 }
 
 Color ContrastColor(const Color& background) {

@@ -67,8 +67,8 @@ void UiPass::ApplyClip(const UiRect& clip, const Viewport& viewport) {
   glScissor(viewport.x + x, viewport.y + y, w, h);
 }
 
-void UiPass::DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_view name, bool filled,
-                         float fill, float scale) {
+void UiPass::DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_view name,
+                         PictureSymbol symbol, bool filled, float fill, float scale) {
   UiRect rect = item.rect;
   const Vec2 size = rect.size();
   if (filled) {
@@ -91,10 +91,10 @@ void UiPass::DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_
   quads_.Add(model, rect.min, rect.max, uv, uv, base, atlas_.texture(), TextureMode::Coverage,
              std::min(side * 0.15f, 16 * scale));
   // Symbols on anything up to a large button, initials only on small pictures: big backgrounds stay plain.
-  const bool symbol = SpriteHasSymbol(name);
+  const bool hasSymbol = symbol != PictureSymbol::None;
   const float largest = std::max(size.x, size.y);
-  if ((symbol && largest <= 300 * scale) || (!symbol && largest <= 160 * scale)) {
-    const SpriteMark mark = SpriteGlyph(name);
+  if ((hasSymbol && largest <= 300 * scale) || (!hasSymbol && largest <= 160 * scale)) {
+    const SpriteMark mark = SpriteGlyph(name, symbol);
     Color ink = ContrastColor(base);
     ink.a = base.a;
     DrawText(quads_, atlas_, model, mark.utf8,
@@ -129,13 +129,14 @@ void UiPass::DrawItem(const UiDrawItem& item, float scale) {
     }
     case WidgetKind::Sprite: {
       const auto& sprite = static_cast<const UISprite&>(w);
-      DrawPicture(item, model, sprite.spriteName, sprite.type == SpriteType::Filled, sprite.fillAmount(),
-                  scale);
+      DrawPicture(item, model, sprite.spriteName, sprite.symbol, sprite.type == SpriteType::Filled,
+                  sprite.fillAmount(), scale);
       break;
     }
     case WidgetKind::Image: {
       const auto& image = static_cast<const UiImage&>(w);
-      DrawPicture(item, model, image.spriteName, image.type == ImageType::Filled, image.fillAmount(), scale);
+      DrawPicture(item, model, image.spriteName, image.symbol, image.type == ImageType::Filled,
+                  image.fillAmount(), scale);
       break;
     }
     case WidgetKind::Texture: {
@@ -144,7 +145,7 @@ void UiPass::DrawItem(const UiDrawItem& item, float scale) {
         const GLuint id = TextureFor(texture.pixels(), texture.pixelWidth(), texture.pixelHeight());
         quads_.Add(model, item.rect.min, item.rect.max, Vec2(0), Vec2(1), item.color, id, TextureMode::Rgba);
       } else {
-        DrawPicture(item, model, texture.textureName, false, 1, scale);
+        DrawPicture(item, model, texture.textureName, texture.symbol, false, 1, scale);
       }
       break;
     }

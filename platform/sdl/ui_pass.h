@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/picture_symbol.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/quad_batch.h"
@@ -37,8 +38,8 @@ class UiPass {
     std::int64_t lastUsed = 0;
   };
   void DrawItem(const UiDrawItem& item, float scale);
-  void DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_view name, bool filled, float fill,
-                   float scale);
+  void DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_view name, PictureSymbol symbol,
+                   bool filled, float fill, float scale);
   GLuint TextureFor(const std::shared_ptr<const std::vector<std::uint8_t>>& pixels, int width, int height);
   void ApplyClip(const UiRect& clip, const Viewport& viewport);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/render/picture_symbol.h"
 #include "platform/ui/text_alignment.h"
 #include "platform/ui/ui_element.h"
 
@@ -29,6 +30,8 @@ class UiImage final : public Graphic {
  public:
   UiImage() : Graphic(WidgetKind::Image) {}
   std::string spriteName;
+  // Drawn on a named image's face; None draws the name's initial.
+  PictureSymbol symbol = PictureSymbol::None;
   ImageType type = ImageType::Simple;
 
   // The drawn part of a filled image, 0..1 (values outside are clamped).

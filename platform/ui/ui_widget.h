@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/picture_symbol.h"
 #include "platform/ui/rect_widget.h"
 #include "platform/ui/text_alignment.h"
 
@@ -43,6 +44,8 @@ class UISprite final : public UIWidget {
  public:
   UISprite() : UIWidget(WidgetKind::Sprite) {}
   std::string spriteName;
+  // Drawn on a named sprite's face; None draws the name's initial.
+  PictureSymbol symbol = PictureSymbol::None;
   SpriteType type = SpriteType::Simple;
 
   // The drawn part of a filled sprite, 0..1 (values outside are clamped).
@@ -58,6 +61,8 @@ class UITexture final : public UIWidget {
  public:
   UITexture() : UIWidget(WidgetKind::Texture) {}
   std::string textureName;
+  // Drawn on the face of a named texture without pixels; None draws the name's initial.
+  PictureSymbol symbol = PictureSymbol::None;
 
   // Width * height * 4 bytes; a buffer of the wrong size is refused with a logged error.
   void SetPixels(std::shared_ptr<const std::vector<std::uint8_t>> rgba, int width, int height);

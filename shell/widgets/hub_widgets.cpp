@@ -11,11 +11,12 @@ namespace scenes::hub_widgets {
 
 platform::UISprite& Tile(platform::Scene& scene, platform::GameObject& parent, std::string name,
                          std::string spriteName, platform::Vec2 center, platform::Vec2 size,
-                         platform::Color color, int depth) {
+                         platform::Color color, int depth, platform::PictureSymbol symbol) {
   platform::GameObject& go = scene.CreateGameObject(std::move(name), &parent.transform());
   auto* sprite = go.AddComponent<platform::UISprite>();
   sprite->rect.SetAnchored({0.5f, 0.5f}, size, center);
   sprite->spriteName = std::move(spriteName);
+  sprite->symbol = symbol;
   sprite->color = color;
   sprite->depth = depth;
   return *sprite;
@@ -63,8 +64,9 @@ int FittingFontSize(const std::string& text, float width, int wanted) {
 platform::UIButton& Button(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            std::string spriteName, std::string caption, std::string icon,
                            platform::Vec2 center, platform::Vec2 size, platform::Color color, int depth,
-                           platform::UiBinding binding) {
-  platform::UISprite& tile = Tile(scene, parent, name, std::move(spriteName), center, size, color, depth);
+                           platform::UiBinding binding, platform::PictureSymbol symbol) {
+  platform::UISprite& tile =
+      Tile(scene, parent, name, std::move(spriteName), center, size, color, depth, symbol);
   platform::GameObject& go = tile.gameObject();
   auto* button = go.AddComponent<platform::UIButton>();
   button->binding = std::move(binding);

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/math/color.h"
 #include "platform/math/types.h"
+#include "platform/render/picture_symbol.h"
 #include "platform/ui/ui_binding.h"
 
 namespace platform {
@@ -17,21 +18,22 @@ class UISprite;
 
 namespace scenes::hub_widgets {
 
-// A sprite of `size` centred `center` from its parent's centre. A named sprite is a rounded tile; an empty
-// name is a plain rectangle.
+// A sprite of `size` centred `center` from its parent's centre. A named sprite is a rounded tile showing
+// `symbol`; an empty name is a plain rectangle.
 platform::UISprite& Tile(platform::Scene& scene, platform::GameObject& parent, std::string name,
                          std::string spriteName, platform::Vec2 center, platform::Vec2 size,
-                         platform::Color color, int depth);
+                         platform::Color color, int depth,
+                         platform::PictureSymbol symbol = platform::PictureSymbol::None);
 platform::UILabel& Caption(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            std::string text, platform::Vec2 center, platform::Vec2 size, int fontSize,
                            platform::Color color, int depth);
 // A tile that calls `binding` when clicked, with `caption` across it (and `icon` above the caption when
-// given). The desktop draws a sprite named after a symbol ("btn_close", "btn_next") with that symbol, so an
-// icon-only button needs no caption.
+// given). The tile shows `symbol` (a close cross, a next arrow), so an icon-only button needs no caption.
 platform::UIButton& Button(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            std::string spriteName, std::string caption, std::string icon,
                            platform::Vec2 center, platform::Vec2 size, platform::Color color, int depth,
-                           platform::UiBinding binding);
+                           platform::UiBinding binding,
+                           platform::PictureSymbol symbol = platform::PictureSymbol::None);
 // A binding of `operation` on `target` with one string parameter.
 platform::UiBinding Call(platform::GameObject& target, std::string operation, std::string parameter = {});
 

@@ -14,18 +14,19 @@ using platform::GameObject;
 using platform::Vec2;
 
 constexpr int kCaptionFont = 16;
-// Dialog buttons: a warm face, with a name that has no symbol so they draw plain.
+// Dialog buttons: a warm face and no symbol, so they draw plain.
 const Color kFace(0.95f, 0.8f, 0.45f, 1);
 
 }  // namespace
 
 platform::UIButton& AddTile(platform::Scene& scene, GameObject& parent, std::string name, std::string sprite,
                             std::string caption, Vec2 anchor, Vec2 center, float side,
-                            platform::UiBinding binding) {
+                            platform::UiBinding binding, platform::PictureSymbol symbol) {
   GameObject& go = scene.CreateGameObject(name, &parent.transform());
   auto* tile = go.AddComponent<platform::UISprite>();
   tile->rect.SetAnchored(anchor, {side, side}, center);
   tile->spriteName = std::move(sprite);
+  tile->symbol = symbol;
   tile->depth = 1;
   auto* button = go.AddComponent<platform::UIButton>();
   button->binding = std::move(binding);

@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/math/color.h"
 #include "platform/math/types.h"
+#include "platform/render/picture_symbol.h"
 #include "platform/ui/ui_binding.h"
 
 namespace platform {
@@ -16,11 +17,12 @@ class UIButton;
 
 namespace scenes::menu_widgets {
 
-// A square tile whose sprite name picks its colour and symbol, with `caption` on a dark strip under it.
-// `center` is from the parent's `anchor` point, in reference pixels.
+// A square tile whose sprite name picks its colour, showing `symbol`, with `caption` on a dark strip under
+// it. `center` is from the parent's `anchor` point, in reference pixels.
 platform::UIButton& AddTile(platform::Scene& scene, platform::GameObject& parent, std::string name,
                             std::string sprite, std::string caption, platform::Vec2 anchor,
-                            platform::Vec2 center, float side, platform::UiBinding binding);
+                            platform::Vec2 center, float side, platform::UiBinding binding,
+                            platform::PictureSymbol symbol = platform::PictureSymbol::None);
 
 // A full-screen panel drawn at `depth` (above the main buttons) with a dimmed backdrop that takes every tap,
 // and a window of `size` in its middle with `title` at the top. Returns the window; the panel is its parent.

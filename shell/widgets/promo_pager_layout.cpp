@@ -64,8 +64,9 @@ GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
   }
 
   Button(scene, layer, "PagerPrevious", "btn_prev", "", "", {-290, 20}, {76, 76}, kWhite, 2,
-         Call(layer, "Previous"));
-  Button(scene, layer, "PagerNext", "btn_next", "", "", {290, 20}, {76, 76}, kWhite, 2, Call(layer, "Next"));
+         Call(layer, "Previous"), platform::PictureSymbol::Back);
+  Button(scene, layer, "PagerNext", "btn_next", "", "", {290, 20}, {76, 76}, kWhite, 2, Call(layer, "Next"),
+         platform::PictureSymbol::Play);
   for (std::size_t i = 0; i < 3; ++i) {
     const Vec2 at{(static_cast<float>(i) - 1) * 40, -150};
     Tile(scene, layer, "Dot" + std::to_string(i), "", at, {18, 18}, Color(0.75f, 0.72f, 0.65f, 1), 2);
@@ -76,8 +77,8 @@ GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
   }
   Button(scene, layer, "PagerDownload", "tile_getit", "Get it", "", {0, -192}, {220, 56}, kWhite, 2,
          Call(layer, "DownLoad"));
-  platform::UIButton& close =
-      Button(scene, layer, "PagerClose", "btn_close", "", "", {300, 220}, {60, 60}, kWhite, 2, {});
+  platform::UIButton& close = Button(scene, layer, "PagerClose", "btn_close", "", "", {300, 220}, {60, 60},
+                                     kWhite, 2, {}, platform::PictureSymbol::Close);
   close.onClick.push_back([self = platform::Ref<GameObject>(layer)] {
     if (GameObject* p = self.get()) p->SetActive(false);
   });

@@ -52,12 +52,14 @@ TEST_F(Picker, ChangeStateTwiceGoesDownThenUpAgain) {
   picker->ChangeState();
   EXPECT_TRUE(picker->IsDown);
   EXPECT_EQ(button->textureName, picker->TextureSet[1]);
+  EXPECT_EQ(button->symbol, platform::PictureSymbol::Down);
   h.StepSeconds(0.5);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Down"));
 
   picker->ChangeState();
   EXPECT_FALSE(picker->IsDown);
   EXPECT_EQ(button->textureName, picker->TextureSet[0]);
+  EXPECT_EQ(button->symbol, platform::PictureSymbol::Up);
   h.StepSeconds(0.5);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Up"));
 }

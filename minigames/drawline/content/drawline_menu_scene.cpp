@@ -65,8 +65,8 @@ void BuildLevelButton(GameObject& root) {
   stars.AddComponent<platform::UIWidget>()->rect.SetAnchored({0.5f, 0.5f}, {120, 40}, {0, -36});
   const char* names[3] = {"FirstStar", "SecondStar", "ThirdStar"};
   for (int k = 0; k < 3; ++k) {
-    Tile(scene, stars, names[k], "star_off", {static_cast<float>(k - 1) * 36, 0}, {32, 32}, Color::White(),
-         4);
+    Tile(scene, stars, names[k], "star_off", {static_cast<float>(k - 1) * 36, 0}, {32, 32}, Color::White(), 4,
+         platform::PictureSymbol::Star);
   }
   stars.SetActive(false);
   GameObject& lock =

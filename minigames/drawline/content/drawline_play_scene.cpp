@@ -264,7 +264,7 @@ void BuildPlayScene(platform::Scene& scene) {
   for (int k = 0; k < 3; ++k) {
     const char* names[3] = {"FirstStar", "SecondStar", "ThirdStar"};
     Tile(scene, awesome, names[k], "star_off", {static_cast<float>(k - 1) * 130, 10}, {110, 110},
-         Color::White(), 52);
+         Color::White(), 52, platform::PictureSymbol::Star);
   }
   PanelButton(scene, awesome, "NextButton", "Next", {0, -120}, Call(flowObject, "LoadGameScene"), 54);
   auto* dialog = awesome.AddComponent<GameDrawLine::LevelCompleteDialog>();

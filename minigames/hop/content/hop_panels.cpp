@@ -65,7 +65,8 @@ void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerO
 
 GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject& controllerObject) {
   GameObject& panel = Panel(scene, root, "PausePanel");
-  Tile(scene, panel, "StartCard", "tile_start", {-300, 10}, {520, 440}, kCard, 0);
+  Tile(scene, panel, "StartCard", "tile_start", {-300, 10}, {520, 440}, kCard, 0,
+       platform::PictureSymbol::Play);
   Caption(scene, panel, "Title", "Plush Hop", {-300, 170}, {480, 80}, 64, kInk, 1);
   Caption(scene, panel, "HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24, kInk, 1);
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 50}, {480, 40}, 28, kInk, 1);
@@ -88,7 +89,7 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& control
   controller.livesText =
       Caption(scene, hud, "TextLives", "", {-550, 220}, {60, 50}, 36, kInk, 1).gameObject();
   Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
-         Call(controllerObject, "Pause"));
+         Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
   // The power-up: double score while its ring drains.
   platform::UISprite& icon =
       Tile(scene, hud, "PowerupIcon", "tile_power", {440, 300}, {110, 90}, Color(0.95f, 0.5f, 0.62f, 1), 1);

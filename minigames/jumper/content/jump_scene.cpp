@@ -171,9 +171,11 @@ std::shared_ptr<const platform::AnimatorController> JumpAnimator() {
   platform::AnimatorState idle;
   idle.name = "Idle";
   idle.loop = true;
+  idle.pose = platform::PoseFamily::Breathe;
   platform::AnimatorState jump;
   jump.name = "Jump";
   jump.length = kJumpSeconds;
+  jump.pose = platform::PoseFamily::Bounce;
   jump.events.push_back(platform::AnimationEvent{1, "OnAnimationEnd", {}, true});
   desc.states = {idle, jump};
   desc.defaultState = "Idle";
@@ -272,7 +274,7 @@ void BuildUi(platform::Scene& scene, GameJump::JumperPanels& ui) {
   Caption(scene, main, "GoldCaption", "\u25CF Gold", {-550, 230}, {110, 50}, 26, Color(1, 0.85f, 0.3f), 1);
   ui.gold = &Caption(scene, main, "GoldLabel", "0", {-460, 230}, {120, 60}, 40, Color(1, 0.85f, 0.3f), 1);
   Button(scene, main, "CloseButton", "btn_close", "", "", {580, 310}, {80, 80}, Color::White(), 2,
-         Call(target, "GameMainClose"));
+         Call(target, "GameMainClose"), platform::PictureSymbol::Close);
   ui.panelmain = &main;
 
   GameObject& over = FullScreenPanel(scene, root, "GameOverPanel", 20);

@@ -24,6 +24,7 @@ namespace {
 using namespace hub_widgets;
 using platform::Color;
 using platform::GameObject;
+using platform::PictureSymbol;
 using platform::Vec2;
 using platform::Vec3;
 namespace synth = platform::synth;
@@ -35,17 +36,30 @@ constexpr Vec2 kFacePixels{87, 122};
 constexpr float kDeckWidth = 6.2f;
 const Vec3 kShoe{-5.1f, -3.55f, -8};
 
-// The desktop draws the symbol a sprite's name says ("heart", "sun", ...) on a colour of the name's own;
-// these names give ten clearly different colours.
-constexpr std::array<const char*, 10> kFaces{"pic_heart",  "card_star", "card_sun", "pic_setting",
-                                             "mark_flag",  "sym_cloud", "m_home",   "pic_moon",
-                                             "face_music", "card_coin"};
+struct Face {
+  const char* name;
+  PictureSymbol symbol;
+};
+
+// The desktop draws each face's symbol on a colour of its name's own; these names give ten clearly
+// different colours.
+constexpr std::array<Face, 10> kFaces{{{"pic_heart", PictureSymbol::Heart},
+                                       {"card_star", PictureSymbol::Star},
+                                       {"card_sun", PictureSymbol::Sun},
+                                       {"pic_setting", PictureSymbol::Settings},
+                                       {"mark_flag", PictureSymbol::Flag},
+                                       {"sym_cloud", PictureSymbol::Cloud},
+                                       {"m_home", PictureSymbol::Home},
+                                       {"pic_moon", PictureSymbol::Moon},
+                                       {"face_music", PictureSymbol::Music},
+                                       {"card_coin", PictureSymbol::Coin}}};
 // Backs: names without letters, so only the pattern is drawn on them.
 constexpr std::array<const char*, 3> kBacks{"\u25A6", "\u25A9", "\u25A4"};
 
-platform::Sprite CardSprite(const char* name, Vec2 pixels) {
+platform::Sprite CardSprite(const char* name, Vec2 pixels, PictureSymbol symbol = PictureSymbol::None) {
   platform::Sprite sprite;
   sprite.name = name;
+  sprite.symbol = symbol;
   sprite.pixelSize = pixels;
   sprite.pixelsPerUnit = 1;
   return sprite;
@@ -206,7 +220,8 @@ void BuildMemoryScene(platform::Scene& scene) {
   controller.tag = "GameController";
   controller.AddComponent<platform::AudioSource>();
   auto* game = controller.AddComponent<MemoryGameController>();
-  for (const char* face : kFaces) game->spriteCardsFront.push_back(CardSprite(face, kFacePixels));
+  for (const Face& face : kFaces)
+    game->spriteCardsFront.push_back(CardSprite(face.name, kFacePixels, face.symbol));
   for (const char* back : kBacks) game->spriteCardsBack.push_back(CardSprite(back, kCardPixels));
   game->spriteCardShadow = CardSprite("\u25AA", kCardPixels);
   game->cardBackPattern = platform::Prefab{"CardBackPattern", BackPattern};

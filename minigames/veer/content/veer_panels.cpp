@@ -100,7 +100,8 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
 GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameController& controller,
                            GameObject& controllerObject) {
   GameObject& panel = FullScreenPanel(scene, root, "PausePanel", 10);
-  Tile(scene, panel, "StartCard", "tile_start", {-300, 10}, {540, 460}, kCard, 1);
+  Tile(scene, panel, "StartCard", "tile_start", {-300, 10}, {540, 460}, kCard, 1,
+       platform::PictureSymbol::Play);
   Caption(scene, panel, "Title", "Turning Path", {-300, 175}, {500, 80}, 58, kInk, 2);
   Caption(scene, panel, "HowTo", "The car drives by itself: tap, click", {-300, 112}, {500, 32}, 24, kInk, 2);
   Caption(scene, panel, "HowTo2", "or press Space to turn at each corner.", {-300, 80}, {500, 32}, 24, kInk,
@@ -143,9 +144,9 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, VeerGameController&
   Caption(scene, hud, "CoinCaption", "\u25CF Coins", {-550, 230}, {120, 50}, 24, kGold, 1);
   controller.label_coin = Caption(scene, hud, "CoinLabel", "0", {-455, 230}, {120, 60}, 40, kGold, 1);
   Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
-         Call(controllerObject, "Pause"));
+         Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
   Button(scene, hud, "ExitButton", "btn_close", "", "", {580, 200}, {80, 80}, Color::White(), 2,
-         Call(controllerObject, "ButtonIsExitGame"));
+         Call(controllerObject, "ButtonIsExitGame"), platform::PictureSymbol::Close);
   return hud;
 }
 

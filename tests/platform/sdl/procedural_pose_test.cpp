@@ -1,5 +1,5 @@
-// Procedural poses: a state's name picks how it moves, and the states a touch or an action leads to look
-// different from standing still.
+// Procedural poses: a state's pose family, not its name, says how it moves, and the states a touch or an
+// action leads to look different from standing still.
 #include "platform/sdl/procedural_pose.h"
 
 #include <gtest/gtest.h>
@@ -10,40 +10,50 @@
 namespace platform::sdl {
 namespace {
 
-TEST(ProceduralPose, NamesAndTagsPickTheFamily) {
+TEST(ProceduralPose, TheStatesFamilyMovesItWhateverItsName) {
   struct Case {
     const char* name;
-    const char* tag;
-    PoseKind kind;
+    PoseFamily pose;
+    bool moves;
   } cases[] = {
-      {"Idle", "", PoseKind::Breathe},  {"idle_sleep", "", PoseKind::Sleep},
-      {"Jump01", "", PoseKind::Bounce}, {"TouchHead", "", PoseKind::Squash},
-      {"Walk", "", PoseKind::Walk},     {"Speak", "", PoseKind::Talk},
-      {"Listen", "", PoseKind::Tilt},   {"EyeClose", "", PoseKind::Blink},
-      {"Act3", "Turn", PoseKind::Turn}, {"rest", "", PoseKind::Rest},
-      {"still", "", PoseKind::Rest},    {"", "", PoseKind::Rest},
+      {"Jump", PoseFamily::Rest, false},
+      {"TouchHead", PoseFamily::Rest, false},
+      {"State7", PoseFamily::Bounce, true},
+      {"rest", PoseFamily::Wag, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(ClassifyState(c.name, c.tag), c.kind) << c.name;
-  // Unknown names still move, and always the same way.
-  EXPECT_NE(ClassifyState("Action7", ""), PoseKind::Rest);
-  EXPECT_EQ(ClassifyState("Action7", ""), ClassifyState("Action7", ""));
+  testing::Harness h;
+  std::vector<Animator*> animators;
+  for (const Case& c : cases) {
+    AnimatorControllerDesc desc;
+    desc.states.push_back({.name = c.name, .length = 1, .loop = true, .pose = c.pose});
+    auto* animator = h.engine().CreateGameObject(c.name).AddComponent<Animator>();
+    animator->SetController(AnimatorController::Make(desc));
+    animators.push_back(animator);
+  }
+  h.Step(8);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const bool moved = PoseMatrix(PoseOf(*animators[i], 1.0f)) != PoseMatrix(Pose{});
+    EXPECT_EQ(moved, cases[i].moves) << cases[i].name;
+  }
 }
 
 TEST(ProceduralPose, ActionsMoveAwayFromRestAndComeBack) {
   const Mat4 rest = PoseMatrix(Pose{});
-  for (PoseKind kind : {PoseKind::Bounce, PoseKind::Turn, PoseKind::Squash, PoseKind::Wag, PoseKind::Walk}) {
-    EXPECT_NE(PoseMatrix(EvaluatePose(kind, 0.3f, 0)), rest) << static_cast<int>(kind);
+  for (PoseFamily family :
+       {PoseFamily::Bounce, PoseFamily::Turn, PoseFamily::Squash, PoseFamily::Wag, PoseFamily::Walk}) {
+    EXPECT_NE(PoseMatrix(EvaluatePose(family, 0.3f, 0)), rest) << static_cast<int>(family);
   }
   // A one-shot action ends where it started, so the hand-over to the next state does not jump.
-  for (PoseKind kind : {PoseKind::Bounce, PoseKind::Squash, PoseKind::Wag}) {
-    const Mat4 end = PoseMatrix(EvaluatePose(kind, 1.0f, 0));
+  for (PoseFamily family : {PoseFamily::Bounce, PoseFamily::Squash, PoseFamily::Wag}) {
+    const Mat4 end = PoseMatrix(EvaluatePose(family, 1.0f, 0));
     for (int c = 0; c < 4; ++c) {
-      for (int r = 0; r < 4; ++r) EXPECT_NEAR(end[c][r], rest[c][r], 1e-3f) << static_cast<int>(kind);
+      for (int r = 0; r < 4; ++r) EXPECT_NEAR(end[c][r], rest[c][r], 1e-3f) << static_cast<int>(family);
     }
   }
-  EXPECT_EQ(EvaluatePose(PoseKind::Sleep, 0.5f, 0).blink, 1.0f);
-  EXPECT_EQ(EvaluatePose(PoseKind::Breathe, 0.5f, 0.05f).blink, 1.0f) << "idle creatures blink now and then";
-  EXPECT_EQ(EvaluatePose(PoseKind::Breathe, 0.5f, 1.0f).blink, 0.0f);
+  EXPECT_EQ(EvaluatePose(PoseFamily::Sleep, 0.5f, 0).blink, 1.0f);
+  EXPECT_EQ(EvaluatePose(PoseFamily::Breathe, 0.5f, 0.05f).blink, 1.0f)
+      << "idle creatures blink now and then";
+  EXPECT_EQ(EvaluatePose(PoseFamily::Breathe, 0.5f, 1.0f).blink, 0.0f);
 }
 
 TEST(ProceduralPose, FollowsTheAnimatorsCurrentState) {
@@ -53,8 +63,8 @@ TEST(ProceduralPose, FollowsTheAnimatorsCurrentState) {
   EXPECT_EQ(PoseMatrix(PoseOf(*animator, 0)), PoseMatrix(Pose{})) << "no controller: at rest";
   AnimatorControllerDesc desc;
   desc.parameters.push_back({"Jump", AnimatorParameterType::Trigger, 0});
-  desc.states.push_back({"Stand", "", 1, true});
-  desc.states.push_back({"Jump", "", 1, false});
+  desc.states.push_back({.name = "Stand", .length = 1, .loop = true, .pose = PoseFamily::Breathe});
+  desc.states.push_back({.name = "Jump", .length = 1, .pose = PoseFamily::Bounce});
   desc.transitions.push_back({"Stand", "Jump", {{"Jump", AnimatorConditionMode::If, 0}}, 0, {}});
   animator->SetController(AnimatorController::Make(desc));
   h.Step(1);
