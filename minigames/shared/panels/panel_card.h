@@ -1,0 +1,45 @@
+// The card a mini-game's modal panels are drawn on (the start or pause panel, the result, a question, the
+// offer to continue for a video): a veil over the screen that keeps taps off the game, the card, and the
+// texts on it. Each game gives its own names, places and colours.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/core/scene.h"
+#include "platform/math/color.h"
+#include "platform/math/types.h"
+#include "shell/widgets/hub_widgets.h"
+
+namespace scenes::minigame_panels {
+
+// A caption on a panel: its object's name, its text, its centre from the panel's centre, its size, font size
+// and colour.
+struct PanelText {
+  std::string name;
+  std::string text;
+  platform::Vec2 center{};
+  platform::Vec2 size{};
+  int fontSize = 0;
+  platform::Color color = hub_widgets::kInk;
+};
+
+struct PanelCard {
+  // The veil's name; a card without one leaves the game around it in view and open to taps.
+  std::string veil;
+  platform::Color veilColor{};
+  std::string name;
+  // A named sprite draws a rounded tile, an empty one a plain rectangle.
+  std::string sprite;
+  platform::Vec2 center{};
+  platform::Vec2 size{};
+  platform::Color color{};
+  // The veil lies one under the card, the texts one over it.
+  int depth = 0;
+};
+
+// Lays `card` on `panel` (its veil first, when it has one), then `texts` over it in their order.
+void AddPanelCard(platform::Scene& scene, platform::GameObject& panel, const PanelCard& card,
+                  std::initializer_list<PanelText> texts);
+
+}  // namespace scenes::minigame_panels

@@ -1,0 +1,12 @@
+// The continue-for-a-video offer.
+#include "minigames/shared/panels/video_offer.h"
+
+namespace scenes::minigame_panels {
+
+void AddVideoOffer(platform::Scene& scene, platform::GameObject& panel, platform::GameObject& controller,
+                   const PanelCard& card, std::initializer_list<PanelText> texts, Answers answers) {
+  answers.left.operation = kShowRewardedAd;
+  AddQuestion(scene, panel, controller, card, texts, answers);
+}
+
+}  // namespace scenes::minigame_panels
