@@ -126,25 +126,15 @@ void AddSounds(MemoryGameController& game) {
 }
 
 // The HUD's read-outs: a cream plate, its title and the number under it.
-const ScoreLabelLook kReadout{.plateSize = {210, 96},
-                              .plateColor = Color(0.98f, 0.95f, 0.86f, 1),
-                              .captionOffset = {0, 24},
-                              .captionSize = {200, 34},
-                              .captionFont = 24,
-                              .captionColor = kInk,
-                              .numberOffset = {0, -14},
-                              .numberSize = {200, 48},
-                              .numberFont = 40,
-                              .numberColor = kInk,
+const ScoreLabelLook kReadout{.plate = {"", {210, 96}, Color(0.98f, 0.95f, 0.86f, 1)},
+                              .caption = {{0, 24}, {200, 34}, 24, kInk},
+                              .number = {{0, -14}, {200, 48}, 40, kInk},
                               .depth = 1};
 
 // The panels: a cream card over a veil with a title and a line of text under it.
 PanelCard Card(const std::string& name) {
-  return {.veil = name + "Veil",
-          .veilColor = Color(0, 0, 0, 0.55f),
-          .name = name + "Card",
-          .size = {560, 400},
-          .color = Color(1, 0.97f, 0.9f, 1),
+  return {.veil = {name + "Veil", Color(0, 0, 0, 0.55f)},
+          .tile = {name + "Card", "", {0, 0}, {560, 400}, Color(1, 0.97f, 0.9f, 1)},
           .depth = 1};
 }
 
@@ -208,15 +198,8 @@ void BuildPanels(platform::Scene& scene, GameObject& root, MemoryGameController&
   GameObject& over = FullScreenPanel(scene, root, "GameOver", 20);
   AddPanelCard(scene, over, Card("GameOver"),
                {Title("GameOver", "Game over"), Line("GameOver", "Well played!")});
-  const ScoreLabelLook line{.captionOffset = {0, 30},
-                            .captionSize = {200, 36},
-                            .captionFont = 28,
-                            .captionColor = kInk,
-                            .numberOffset = {0, -15},
-                            .numberSize = {200, 56},
-                            .numberFont = 48,
-                            .numberColor = kInk,
-                            .depth = 2};
+  const ScoreLabelLook line{
+      .caption = {{0, 30}, {200, 36}, 28, kInk}, .number = {{0, -15}, {200, 56}, 48, kInk}, .depth = 2};
   const auto numbers =
       AddResultLines(scene, over, {.first = {-110, 0}, .step = {220, 0}, .look = line},
                      {{"YouScoreTitle", "YouScore", "Score"}, {"YouCoinTitle", "YouCoin", "\u25CF Coins"}});

@@ -24,16 +24,26 @@ struct PanelText {
   platform::Color color = hub_widgets::kInk;
 };
 
-struct PanelCard {
-  // The veil's name; a card without one leaves the game around it in view and open to taps.
-  std::string veil;
-  platform::Color veilColor{};
+// The veil over the screen under a card; a card whose veil has no name leaves the game around it in view and
+// open to taps.
+struct PanelVeil {
   std::string name;
-  // A named sprite draws a rounded tile, an empty one a plain rectangle.
+  platform::Color color{};
+};
+
+// The card itself: its name, its sprite (a named one is a rounded tile, an empty one a plain rectangle), its
+// centre from the panel's centre, its size and colour.
+struct CardTile {
+  std::string name;
   std::string sprite;
   platform::Vec2 center{};
   platform::Vec2 size{};
   platform::Color color{};
+};
+
+struct PanelCard {
+  PanelVeil veil;
+  CardTile tile;
   // The veil lies one under the card, the texts one over it.
   int depth = 0;
 };

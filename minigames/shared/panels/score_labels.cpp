@@ -10,15 +10,17 @@ platform::UILabel& AddScoreLabel(platform::Scene& scene, platform::GameObject& p
                                  const ScoreLabelNames& names, std::string caption, platform::Vec2 at,
                                  const ScoreLabelLook& look) {
   if (!names.plate.empty()) {
-    hub_widgets::Tile(scene, parent, names.plate, look.plateSprite, at, look.plateSize, look.plateColor,
+    hub_widgets::Tile(scene, parent, names.plate, look.plate.sprite, at, look.plate.size, look.plate.color,
                       look.depth - 1);
   }
   if (!names.caption.empty()) {
-    hub_widgets::Caption(scene, parent, names.caption, std::move(caption), at + look.captionOffset,
-                         look.captionSize, look.captionFont, look.captionColor, look.depth);
+    const LabelText& text = look.caption;
+    hub_widgets::Caption(scene, parent, names.caption, std::move(caption), at + text.offset, text.size,
+                         text.fontSize, text.color, look.depth);
   }
-  return hub_widgets::Caption(scene, parent, names.number, "0", at + look.numberOffset, look.numberSize,
-                              look.numberFont, look.numberColor, look.depth);
+  const LabelText& number = look.number;
+  return hub_widgets::Caption(scene, parent, names.number, "0", at + number.offset, number.size,
+                              number.fontSize, number.color, look.depth);
 }
 
 }  // namespace scenes::minigame_panels

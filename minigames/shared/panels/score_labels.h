@@ -14,20 +14,26 @@ class UILabel;
 
 namespace scenes::minigame_panels {
 
+// The plate under a label's texts: its sprite (a named one is a rounded tile), size and colour.
+struct LabelPlate {
+  std::string sprite;
+  platform::Vec2 size{};
+  platform::Color color{};
+};
+
+// One of a label's texts: its centre as an offset from the label's place, its size, font size and colour.
+struct LabelText {
+  platform::Vec2 offset{};
+  platform::Vec2 size{};
+  int fontSize = 0;
+  platform::Color color{};
+};
+
 struct ScoreLabelLook {
-  // The plate, centred on the label's place and drawn one under its texts.
-  std::string plateSprite;
-  platform::Vec2 plateSize{};
-  platform::Color plateColor{};
-  // The caption's and the number's centres are offsets from the label's place.
-  platform::Vec2 captionOffset{};
-  platform::Vec2 captionSize{};
-  int captionFont = 0;
-  platform::Color captionColor{};
-  platform::Vec2 numberOffset{};
-  platform::Vec2 numberSize{};
-  int numberFont = 0;
-  platform::Color numberColor{};
+  // Centred on the label's place, drawn one under the texts.
+  LabelPlate plate;
+  LabelText caption;
+  LabelText number;
   int depth = 0;
 };
 
