@@ -9,7 +9,7 @@ void AddPanelCard(platform::Scene& scene, platform::GameObject& panel, const Pan
                   std::initializer_list<PanelText> texts) {
   if (!card.veil.name.empty()) {
     hub_widgets::Tile(scene, panel, card.veil.name, "", {0, 0}, {1280, 720}, card.veil.color, card.depth - 1)
-        .raycastTarget = true;
+        .raycastTarget = card.veil.takesTaps;
   }
   const CardTile& tile = card.tile;
   hub_widgets::Tile(scene, panel, tile.name, tile.sprite, tile.center, tile.size, tile.color, card.depth);

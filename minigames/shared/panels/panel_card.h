@@ -1,6 +1,6 @@
 // The card a mini-game's modal panels are drawn on (the start or pause panel, the result, a question, the
-// offer to continue for a video): a veil over the screen that keeps taps off the game, the card, and the
-// texts on it. Each game gives its own names, places and colours.
+// offer to continue for a video): a veil over the screen that dims the game and keeps taps off it, the card,
+// and the texts on it. Each game gives its own names, places and colours.
 #pragma once
 
 #include <initializer_list>
@@ -29,6 +29,8 @@ struct PanelText {
 struct PanelVeil {
   std::string name;
   platform::Color color{};
+  // Off, the veil only dims: the game's own buttons under it still answer (the draw-line puzzle's do).
+  bool takesTaps = true;
 };
 
 // The card itself: its name, its sprite (a named one is a rounded tile, an empty one a plain rectangle), its

@@ -66,8 +66,8 @@ void CarPicture(platform::Scene& scene, GameObject& card, const Offer& o) {
 void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& controller) {
   GameObject& area = scene.CreateGameObject("ShopArea", &panel.transform());
   area.AddComponent<platform::UIWidget>();
-  Tile(scene, area, "ShopCard", "tile_shop", {300, 10}, {580, 460}, kCard, 1);
-  Caption(scene, area, "ShopTitle", "Garage", {300, 195}, {520, 50}, 36, kInk, 2);
+  AddPanelCard(scene, area, {.tile = {"ShopCard", "tile_shop", {300, 10}, {580, 460}, kCard}, .depth = 1},
+               {{"ShopTitle", "Garage", {300, 195}, {520, 50}, 36}});
   GameObject& shopObject = scene.CreateGameObject("Shop", &area.transform());
   auto* shop = shopObject.AddComponent<GameVeer::VeerShop>();
   shop->moneyLeft = 500;
