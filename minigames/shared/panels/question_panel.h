@@ -9,6 +9,7 @@
 
 namespace scenes::minigame_panels {
 
+// A button's name, sprite, caption and colour, and the operation it calls.
 struct Answer {
   std::string name;
   std::string sprite;

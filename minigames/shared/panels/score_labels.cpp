@@ -1,6 +1,8 @@
 // The score, best and coin labels.
 #include "minigames/shared/panels/score_labels.h"
 
+#include <utility>
+
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 

@@ -30,10 +30,11 @@ struct LabelText {
 };
 
 struct ScoreLabelLook {
-  // Centred on the label's place, drawn one under the texts.
+  // Centred on the label's place.
   LabelPlate plate;
   LabelText caption;
   LabelText number;
+  // The texts'; the plate lies one under them.
   int depth = 0;
 };
 

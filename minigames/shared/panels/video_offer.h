@@ -9,10 +9,8 @@
 
 namespace scenes::minigame_panels {
 
-// The controller's operation that shows the rewarded video and handles its outcome.
-inline constexpr const char* kShowRewardedAd = "ShowRewardedAd";
-
-// AddQuestion whose left answer, the watch button, calls kShowRewardedAd on `controller`.
+// AddQuestion whose left answer, the watch button, calls the controller's "ShowRewardedAd" (which shows the
+// rewarded video and handles its outcome); the left answer's own operation is not used.
 void AddVideoOffer(platform::Scene& scene, platform::GameObject& panel, platform::GameObject& controller,
                    const PanelCard& card, std::initializer_list<PanelText> texts, Answers answers);
 
