@@ -15,6 +15,10 @@
 #include "minigames/breakout/paddle.h"
 #include "minigames/breakout/power_ups.h"
 #include "minigames/shared/minigame_pieces.h"
+#include "minigames/shared/panels/panel_card.h"
+#include "minigames/shared/panels/question_panel.h"
+#include "minigames/shared/panels/result_lines.h"
+#include "minigames/shared/panels/score_labels.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
 #include "platform/anim/animation.h"
@@ -33,6 +37,7 @@ namespace scenes {
 namespace {
 
 using namespace hub_widgets;
+using namespace minigame_panels;
 using namespace minigame_pieces;
 using platform::Color;
 using platform::GameObject;
@@ -300,24 +305,24 @@ void BuildBoard(platform::Scene& scene) {
 }
 
 // A score box in the column right of the board: its caption over its number.
-platform::UILabel& Counter(platform::Scene& scene, GameObject& parent, const char* name, const char* caption,
-                           float y, Color tile) {
-  Tile(scene, parent, std::string(name) + "Tile", "", {565, y}, {140, 100}, tile, 0);
-  Caption(scene, parent, std::string(name) + "Caption", caption, {565, y + 24}, {140, 36}, 24, Color::White(),
-          1);
-  return Caption(scene, parent, name, "0", {565, y - 16}, {140, 50}, 40, Color(1, 0.9f, 0.45f), 1);
-}
+const ScoreLabelLook kCounter{.plate = {"", {140, 100}, Color(0.1f, 0.1f, 0.16f, 0.75f)},
+                              .caption = {{0, 24}, {140, 36}, 24, Color::White()},
+                              .number = {{0, -16}, {140, 50}, 40, Color(1, 0.9f, 0.45f)},
+                              .depth = 1};
 
 void BuildUi(platform::Scene& scene, BreakoutGame& manager) {
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   GameObject& target = manager.gameObject();
-  const Color bar{0.1f, 0.1f, 0.16f, 0.75f};
+  const Color card{1, 0.97f, 0.9f};
 
   GameObject& main = FullScreenPanel(scene, root, "InGamePanel", 0);
   manager._objmain = &main;
-  manager.label_score = &Counter(scene, main, "ScoreLabel", "Score", 250, bar);
-  manager.label_best_score = &Counter(scene, main, "BestLabel", "Best", 130, bar);
-  manager.label_coin = &Counter(scene, main, "CoinLabel", "\u25CF Coins", 10, bar);
+  manager.label_score = &AddScoreLabel(scene, main, {"ScoreLabelTile", "ScoreLabelCaption", "ScoreLabel"},
+                                       "Score", {565, 250}, kCounter);
+  manager.label_best_score = &AddScoreLabel(scene, main, {"BestLabelTile", "BestLabelCaption", "BestLabel"},
+                                            "Best", {565, 130}, kCounter);
+  manager.label_coin = &AddScoreLabel(scene, main, {"CoinLabelTile", "CoinLabelCaption", "CoinLabel"},
+                                      "\u25CF Coins", {565, 10}, kCounter);
   Button(scene, main, "ExitButton", "", "\u25C0 Exit", "", {-565, 310}, {140, 64}, Color(0.85f, 0.6f, 1.0f),
          2, Call(target, "ButtonIsExitGame"));
 
@@ -328,34 +333,34 @@ void BuildUi(platform::Scene& scene, BreakoutGame& manager) {
 
   GameObject& question = FullScreenPanel(scene, root, "QuestionPanel", 20);
   manager._objissure = &question;
-  Tile(scene, question, "QuestionVeil", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.55f), 0).raycastTarget =
-      true;
-  Tile(scene, question, "QuestionCard", "", {0, 0}, {560, 300}, Color(1, 0.97f, 0.9f), 1);
-  Caption(scene, question, "QuestionText", "Leave the game?", {0, 70}, {520, 60}, 40, kInk, 2);
-  Caption(scene, question, "QuestionNote", "Leaving ends it and pays your coins.", {0, 20}, {520, 36}, 22,
-          kInk, 2);
-  Button(scene, question, "YesButton", "tile_getit", "Yes", "", {-120, -70}, {200, 72}, Color::White(), 2,
-         Call(target, "ButtonYes"));
-  Button(scene, question, "NoButton", "tile_leave", "No", "", {120, -70}, {200, 72}, Color::White(), 2,
-         Call(target, "ButtonNo"));
+  AddQuestion(scene, question, target,
+              {.veil = {"QuestionVeil", Color(0, 0, 0, 0.55f)},
+               .tile = {"QuestionCard", "", {0, 0}, {560, 300}, card},
+               .depth = 1},
+              {{"QuestionText", "Leave the game?", {0, 70}, {520, 60}, 40},
+               {"QuestionNote", "Leaving ends it and pays your coins.", {0, 20}, {520, 36}, 22}},
+              {.left = {"YesButton", "tile_getit", "Yes", Color::White(), "ButtonYes"},
+               .right = {"NoButton", "tile_leave", "No", Color::White(), "ButtonNo"},
+               .at = {-120, -70},
+               .size = {200, 72},
+               .depth = 2});
 
   GameObject& result = FullScreenPanel(scene, root, "ResultPanel", 30);
   manager._objresult = &result;
-  Tile(scene, result, "ResultVeil", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.5f), 0).raycastTarget = true;
-  Tile(scene, result, "ResultCard", "", {0, 40}, {620, 420}, Color(1, 0.97f, 0.9f), 1);
-  Caption(scene, result, "ResultTitle", "Game over", {0, 200}, {560, 60}, 44, kInk, 2);
-  const char* captions[3] = {"Score", "Coins", "Best"};
-  platform::UILabel* values[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    const float y = 120.0f - 55.0f * static_cast<float>(i);
-    Caption(scene, result, std::string("Result") + captions[i], captions[i], {-90, y}, {200, 48}, 32, kInk,
-            2);
-    values[i] = &Caption(scene, result, std::string("Result") + captions[i] + "Value", "0", {90, y},
-                         {200, 48}, 36, kInk, 2);
-  }
-  manager.win_you_score = values[0];
-  manager.win_you_coin = values[1];
-  manager.win_best_score = values[2];
+  AddPanelCard(scene, result,
+               {.veil = {"ResultVeil", Color(0, 0, 0, 0.5f)},
+                .tile = {"ResultCard", "", {0, 40}, {620, 420}, card},
+                .depth = 1},
+               {{"ResultTitle", "Game over", {0, 200}, {560, 60}, 44}});
+  const ScoreLabelLook line{
+      .caption = {{-90, 0}, {200, 48}, 32, kInk}, .number = {{90, 0}, {200, 48}, 36, kInk}, .depth = 2};
+  const auto numbers = AddResultLines(scene, result, {.first = {0, 120}, .step = {0, -55}, .look = line},
+                                      {{"ResultScore", "ResultScoreValue", "Score"},
+                                       {"ResultCoins", "ResultCoinsValue", "Coins"},
+                                       {"ResultBest", "ResultBestValue", "Best"}});
+  manager.win_you_score = numbers[0];
+  manager.win_you_coin = numbers[1];
+  manager.win_best_score = numbers[2];
   Button(scene, result, "RestartButton", "tile_getit", "Play again", "", {-140, -60}, {240, 76},
          Color::White(), 2, Call(target, "Restart"));
   Button(scene, result, "BackButton", "tile_leave", "\u25C0 Games", "", {140, -60}, {240, 76}, Color::White(),

@@ -18,6 +18,10 @@
 #include "minigames/drawline/loading_shade.h"
 #include "minigames/drawline/play_flow.h"
 #include "minigames/drawline/progress_store.h"
+#include "minigames/shared/panels/panel_card.h"
+#include "minigames/shared/panels/question_panel.h"
+#include "minigames/shared/panels/result_lines.h"
+#include "minigames/shared/panels/score_labels.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/synth.h"
 #include "platform/physics/box_collider_2d.h"
@@ -35,6 +39,7 @@ namespace scenes::drawline {
 namespace {
 
 using namespace hub_widgets;
+using namespace minigame_panels;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
@@ -121,16 +126,24 @@ platform::UILabel& Label(platform::Scene& scene, GameObject& parent, const char*
   return Caption(scene, parent, name, text, center, size, font, color, 2);
 }
 
-// A card over a full-screen dim layer; hidden until shown. The dim layer is the card's sibling, not its
-// parent, so its alpha does not fade the card.
-GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name, const char* title, int depth) {
+// A panel's layer over the screen; hidden until shown.
+GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name) {
   GameObject& layer = scene.CreateGameObject(name, &root.transform());
   layer.AddComponent<platform::UIWidget>()->rect.SetStretch({0, 0}, {0, 0});
-  Tile(scene, layer, std::string(name) + " Dim", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.55f), depth);
-  Tile(scene, layer, std::string(name) + " Card", "panel_card", {0, 0}, {560, 400}, kPanel, depth + 1);
-  Caption(scene, layer, std::string(name) + " Title", title, {0, 140}, {520, 70}, 46, kInk, depth + 2);
   layer.SetActive(false);
   return layer;
+}
+
+// Its card over a full-screen dim layer at `depth`. The dim layer is the card's sibling, not its parent, so
+// its alpha does not fade the card.
+PanelCard Card(const std::string& name, int depth) {
+  return {.veil = {name + " Dim", Color(0, 0, 0, 0.55f), false},
+          .tile = {name + " Card", "panel_card", {0, 0}, {560, 400}, kPanel},
+          .depth = depth + 1};
+}
+
+PanelText Title(const std::string& name, const char* title) {
+  return {name + " Title", title, {0, 140}, {520, 70}, 46};
 }
 
 platform::UIButton& PanelButton(platform::Scene& scene, GameObject& panel, const char* name,
@@ -203,13 +216,17 @@ void BuildPlayScene(platform::Scene& scene) {
   GameObject& time = Label(scene, root, "Time", "Time : 0", {-500, 60}, {240, 44}, 30).gameObject();
   auto* timer = time.AddComponent<GameDrawLine::LevelTimer>();
   platform::UILabel& movesLabel = Label(scene, root, "Moves", "Moves : 0", {-500, 10}, {240, 44}, 30);
-  Label(scene, root, "CoinCaption", "Coins", {-560, -50}, {120, 30}, 22);
+  const ScoreLabelLook count{
+      .caption = {{0, 0}, {120, 30}, 22, kLight}, .number = {{0, -35}, {120, 40}, 32, kLight}, .depth = 2};
+  ScoreLabelLook coinCount = count;
+  coinCount.number.color = Color(1, 0.85f, 0.3f, 1);
   platform::UILabel& coins =
-      Label(scene, root, "Coins", "0", {-560, -85}, {120, 40}, 32, Color(1, 0.85f, 0.3f, 1));
-  Label(scene, root, "CupCaption", "Cups", {-440, -50}, {120, 30}, 22);
-  platform::UILabel& cups = Label(scene, root, "Cups", "0", {-440, -85}, {120, 40}, 32);
-  Label(scene, root, "BestCaption", "Best cups", {-500, -125}, {240, 28}, 20);
-  platform::UILabel& best = Label(scene, root, "BestCups", "0", {-500, -155}, {240, 34}, 28);
+      AddScoreLabel(scene, root, {"", "CoinCaption", "Coins"}, "Coins", {-560, -50}, coinCount);
+  platform::UILabel& cups =
+      AddScoreLabel(scene, root, {"", "CupCaption", "Cups"}, "Cups", {-440, -50}, count);
+  platform::UILabel& best = AddScoreLabel(
+      scene, root, {"", "BestCaption", "BestCups"}, "Best cups", {-500, -125},
+      {.caption = {{0, 0}, {240, 28}, 20, kLight}, .number = {{0, -30}, {240, 34}, 28, kLight}, .depth = 2});
 
   // The countdown above the grid.
   GameObject& bar =
@@ -235,32 +252,40 @@ void BuildPlayScene(platform::Scene& scene) {
          Call(managerObject, "RefreshGrid"));
   Label(scene, root, "Hint", "Join the dots of\neach colour", {500, -90}, {240, 80}, 22);
 
-  GameObject& exitPanel = Panel(scene, root, "ExitPanel", "Leave the puzzle?", 30);
-  PanelButton(scene, exitPanel, "YesButton", "Yes", {-125, -100}, Call(flowObject, "ButtonYes"));
-  PanelButton(scene, exitPanel, "NoButton", "No", {125, -100}, Call(flowObject, "ButtonNo"));
+  GameObject& exitPanel = Panel(scene, root, "ExitPanel");
+  AddQuestion(scene, exitPanel, flowObject, Card("ExitPanel", 30), {Title("ExitPanel", "Leave the puzzle?")},
+              {.left = {"YesButton", "dl_button", "Yes", kButton, "ButtonYes"},
+               .right = {"NoButton", "dl_button", "No", kButton, "ButtonNo"},
+               .at = {-125, -100},
+               .size = {220, 72},
+               .depth = 34});
 
-  GameObject& result = Panel(scene, root, "ResultPanel", "Well played!", 30);
-  Caption(scene, result, "ResultText", "Coins and cups of this run", {0, 70}, {520, 40}, 26, kInk, 32);
+  GameObject& result = Panel(scene, root, "ResultPanel");
   // The run's earnings do not change within a level: every solve loads the scene afresh.
-  Caption(scene, result, "ResultCoins",
-          "Coins " + std::to_string(GameDrawLine::GameDrawLineData::Current_Coin), {-120, 0}, {220, 60}, 38,
-          Color(0.75f, 0.5f, 0.05f, 1), 32);
-  Caption(scene, result, "ResultCups", "Cups " + std::to_string(GameDrawLine::GameDrawLineData::Current_Cup),
-          {120, 0}, {220, 60}, 38, kInk, 32);
+  const std::string earnedCoins = "Coins " + std::to_string(GameDrawLine::GameDrawLineData::Current_Coin);
+  const std::string earnedCups = "Cups " + std::to_string(GameDrawLine::GameDrawLineData::Current_Cup);
+  AddPanelCard(scene, result, Card("ResultPanel", 30),
+               {Title("ResultPanel", "Well played!"),
+                {"ResultText", "Coins and cups of this run", {0, 70}, {520, 40}, 26},
+                {"ResultCoins", earnedCoins, {-120, 0}, {220, 60}, 38, Color(0.75f, 0.5f, 0.05f, 1)},
+                {"ResultCups", earnedCups, {120, 0}, {220, 60}, 38}});
   PanelButton(scene, result, "ExitButton", "Leave", {0, -110}, Call(flowObject, "BackTOSelectGameScene"));
 
-  GameObject& over = Panel(scene, root, "GameOverPanel", "Time is up!", 30);
-  Caption(scene, over, "OverCoinsCaption", "Coins", {-170, 60}, {160, 36}, 26, kInk, 32);
-  platform::UILabel& overCoins =
-      Caption(scene, over, "OverCoins", "0", {-170, 10}, {160, 56}, 42, Color(0.75f, 0.5f, 0.05f, 1), 32);
-  Caption(scene, over, "OverCupsCaption", "Cups", {0, 60}, {160, 36}, 26, kInk, 32);
-  platform::UILabel& overCups = Caption(scene, over, "OverCups", "0", {0, 10}, {160, 56}, 42, kInk, 32);
-  Caption(scene, over, "OverBestCaption", "Best cups", {170, 60}, {160, 36}, 26, kInk, 32);
-  platform::UILabel& overBest = Caption(scene, over, "OverBest", "0", {170, 10}, {160, 56}, 42, kInk, 32);
+  GameObject& over = Panel(scene, root, "GameOverPanel");
+  AddPanelCard(scene, over, Card("GameOverPanel", 30), {Title("GameOverPanel", "Time is up!")});
+  const ScoreLabelLook line{
+      .caption = {{0, 60}, {160, 36}, 26, kInk}, .number = {{0, 10}, {160, 56}, 42, kInk}, .depth = 32};
+  ScoreLabelLook coinLine = line;
+  coinLine.number.color = Color(0.75f, 0.5f, 0.05f, 1);
+  const auto overNumbers = AddResultLines(scene, over, {.first = {-170, 0}, .step = {170, 0}, .look = line},
+                                          {{"OverCoinsCaption", "OverCoins", "Coins", &coinLine},
+                                           {"OverCupsCaption", "OverCups", "Cups"},
+                                           {"OverBestCaption", "OverBest", "Best cups"}});
   PanelButton(scene, over, "RetryButton", "Retry", {-125, -110}, Call(flowObject, "LoadGameScene"));
   PanelButton(scene, over, "OverExitButton", "Leave", {125, -110}, Call(flowObject, "BackTOSelectGameScene"));
 
-  GameObject& awesome = Panel(scene, root, "AwesomeDialog", "Level complete!", 50);
+  GameObject& awesome = Panel(scene, root, "AwesomeDialog");
+  AddPanelCard(scene, awesome, Card("AwesomeDialog", 50), {Title("AwesomeDialog", "Level complete!")});
   for (int k = 0; k < 3; ++k) {
     const char* names[3] = {"FirstStar", "SecondStar", "ThirdStar"};
     Tile(scene, awesome, names[k], "star_off", {static_cast<float>(k - 1) * 130, 10}, {110, 110},
@@ -298,11 +323,11 @@ void BuildPlayScene(platform::Scene& scene) {
   manager->color_cell.assign(kPairColors.begin(), kPairColors.end());
   manager->timer = timer;
   manager->cup1 = cups;
-  manager->cup1_over = overCups;
+  manager->cup1_over = *overNumbers[1];
   manager->cup2_best = best;
-  manager->cup2_over = overBest;
+  manager->cup2_over = *overNumbers[2];
   manager->coin = coins;
-  manager->coin_over = overCoins;
+  manager->coin_over = *overNumbers[0];
   manager->currentlevel = level;
   manager->moves = movesLabel;
   manager->over_obj = over;

@@ -6,6 +6,8 @@
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_load_level.h"
 #include "minigames/hop/hop_shop.h"
+#include "minigames/shared/panels/panel_card.h"
+#include "minigames/shared/panels/score_labels.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
@@ -15,6 +17,7 @@
 namespace scenes::hop_scene {
 
 using namespace hub_widgets;
+using namespace minigame_panels;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
@@ -34,8 +37,8 @@ GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name) {
 
 // The character shop on the start screen: a button per character with its price until it is bought.
 void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerObject) {
-  Tile(scene, parent, "ShopCard", "tile_shop", {300, 10}, {560, 440}, kCard, 0);
-  Caption(scene, parent, "ShopTitle", "Pick your plush", {300, 190}, {520, 50}, 34, kInk, 1);
+  AddPanelCard(scene, parent, {.tile = {"ShopCard", "tile_shop", {300, 10}, {560, 440}, kCard}, .depth = 0},
+               {{"ShopTitle", "Pick your plush", {300, 190}, {520, 50}, 34}});
   GameObject& shopObject = scene.CreateGameObject("Shop", &parent.transform());
   auto* shop = shopObject.AddComponent<GameHop::HopShop>();
   shop->coinsText = Caption(scene, parent, "TextCoins", "", {300, 140}, {520, 40}, 28, kInk, 1).gameObject();
@@ -65,10 +68,12 @@ void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerO
 
 GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject& controllerObject) {
   GameObject& panel = Panel(scene, root, "PausePanel");
-  Tile(scene, panel, "StartCard", "tile_start", {-300, 10}, {520, 440}, kCard, 0,
-       platform::PictureSymbol::Play);
-  Caption(scene, panel, "Title", "Plush Hop", {-300, 170}, {480, 80}, 64, kInk, 1);
-  Caption(scene, panel, "HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24, kInk, 1);
+  AddPanelCard(
+      scene, panel,
+      {.tile = {"StartCard", "tile_start", {-300, 10}, {520, 440}, kCard, platform::PictureSymbol::Play},
+       .depth = 0},
+      {{"Title", "Plush Hop", {-300, 170}, {480, 80}, 64},
+       {"HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 50}, {480, 40}, 28, kInk, 1);
   start.gameObject().AddComponent<GameHop::HopTextByPlatform>();
   Button(scene, panel, "PlayButton", "tile_go", "Play", "\u25B6", {-300, -50}, {300, 120}, kGo, 2,
@@ -82,9 +87,11 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
 GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
                    GameHop::HopGameController& controller) {
   GameObject& hud = Panel(scene, root, "GamePanel");
-  Tile(scene, hud, "ScoreCard", "tile_score", {-520, 300}, {220, 100}, Color(1, 1, 1, 0.85f), 0);
-  controller.scoreText =
-      Caption(scene, hud, "TextScore", "0", {-520, 300}, {220, 90}, 64, kInk, 1).gameObject();
+  controller.scoreText = AddScoreLabel(scene, hud, {"ScoreCard", "", "TextScore"}, "", {-520, 300},
+                                       {.plate = {"tile_score", {220, 100}, Color(1, 1, 1, 0.85f)},
+                                        .number = {{0, 0}, {220, 90}, 64, kInk},
+                                        .depth = 1})
+                             .gameObject();
   Caption(scene, hud, "LivesLabel", "\u2665", {-600, 220}, {60, 50}, 40, Color(0.9f, 0.25f, 0.35f, 1), 1);
   controller.livesText =
       Caption(scene, hud, "TextLives", "", {-550, 220}, {60, 50}, 36, kInk, 1).gameObject();
@@ -106,10 +113,10 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& control
 GameObject& AddResults(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
                        const char* name, const char* title, bool coins) {
   GameObject& panel = Panel(scene, root, name);
-  Tile(scene, panel, "ResultCard", "tile_result", {0, 0}, {560, 460}, kCard, 0);
-  Caption(scene, panel, "Title", title, {0, 170}, {520, 80}, 60, kInk, 1);
-  Caption(scene, panel, "TextScore", "", {0, 90}, {520, 50}, 40, kInk, 1);
-  Caption(scene, panel, "TextHighScore", "", {0, 35}, {520, 46}, 34, kInk, 1);
+  AddPanelCard(scene, panel, {.tile = {"ResultCard", "tile_result", {0, 0}, {560, 460}, kCard}, .depth = 0},
+               {{"Title", title, {0, 170}, {520, 80}, 60},
+                {"TextScore", "", {0, 90}, {520, 50}, 40},
+                {"TextHighScore", "", {0, 35}, {520, 46}, 34}});
   if (coins) Caption(scene, panel, "TextCoin", "", {0, -18}, {520, 44}, 32, Color(0.75f, 0.5f, 0.05f, 1), 1);
   Button(scene, panel, "RestartButton", "tile_go", "Hop again", "", {-130, -140}, {230, 80}, kGo, 2,
          Call(controllerObject, "Restart"));

@@ -18,6 +18,9 @@
 #include "minigames/jumper/spawner_controller.h"
 #include "minigames/jumper/start_platform_controller.h"
 #include "minigames/shared/minigame_pieces.h"
+#include "minigames/shared/panels/panel_card.h"
+#include "minigames/shared/panels/result_lines.h"
+#include "minigames/shared/panels/score_labels.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
 #include "platform/anim/animator.h"
@@ -37,6 +40,7 @@ namespace scenes {
 namespace {
 
 using namespace hub_widgets;
+using namespace minigame_panels;
 using namespace minigame_pieces;
 using GameJump::PlatformType;
 using platform::Color;
@@ -247,15 +251,15 @@ void BuildUi(platform::Scene& scene, GameJump::JumperPanels& ui) {
   GameObject& target = ui.gameObject();
   const Color card{1, 0.97f, 0.9f, 0.96f};
   const Color dim{0, 0, 0, 0.45f};
+  const Color tile{0, 0, 0, 0.35f};
+  const Color gold{1, 0.85f, 0.3f};
 
   GameObject& start = FullScreenPanel(scene, root, "StartPanel", 10);
-  Tile(scene, start, "StartVeil", "", {0, 0}, {1280, 720}, dim, 0).raycastTarget = true;
-  Tile(scene, start, "StartCard", "", {0, 20}, {620, 420}, card, 1);
-  Caption(scene, start, "StartTitle", "Platform Jumper", {0, 170}, {600, 70}, 52, kInk, 2);
-  Caption(scene, start, "StartHint", "Tap, click or press Space to hop forward.", {0, 100}, {600, 36}, 24,
-          kInk, 2);
-  Caption(scene, start, "StartPoints", "Green 1 \u2022 Blue 2 \u2022 Orange 3 points", {0, 60}, {600, 36}, 24,
-          kInk, 2);
+  AddPanelCard(scene, start,
+               {.veil = {"StartVeil", dim}, .tile = {"StartCard", "", {0, 20}, {620, 420}, card}, .depth = 1},
+               {{"StartTitle", "Platform Jumper", {0, 170}, {600, 70}, 52},
+                {"StartHint", "Tap, click or press Space to hop forward.", {0, 100}, {600, 36}, 24},
+                {"StartPoints", "Green 1 \u2022 Blue 2 \u2022 Orange 3 points", {0, 60}, {600, 36}, 24}});
   Button(scene, start, "PlayButton", "tile_getit", "\u25B6 Play", "", {0, -30}, {260, 90}, Color::White(), 2,
          Call(target, "HandlePlayButton"));
   Button(scene, start, "SoundButton", "", "\u266A Sound on/off", "", {-150, -140}, {260, 60},
@@ -265,26 +269,34 @@ void BuildUi(platform::Scene& scene, GameJump::JumperPanels& ui) {
   ui.panelpause = &start;
 
   GameObject& main = FullScreenPanel(scene, root, "MainPanel", 0);
-  Tile(scene, main, "ScoreTile", "", {0, 300}, {220, 100}, Color(0, 0, 0, 0.35f), 0);
-  ui.score = &Caption(scene, main, "ScoreLabel", "0", {0, 300}, {220, 90}, 72, Color::White(), 1);
-  Tile(scene, main, "BestTile", "", {-500, 310}, {220, 70}, Color(0, 0, 0, 0.35f), 0);
-  Caption(scene, main, "BestCaption", "Best", {-550, 310}, {100, 50}, 26, Color::White(), 1);
-  ui.bestScore = &Caption(scene, main, "BestLabel", "0", {-460, 310}, {120, 60}, 40, Color::White(), 1);
-  Tile(scene, main, "GoldTile", "", {-500, 230}, {220, 70}, Color(0, 0, 0, 0.35f), 0);
-  Caption(scene, main, "GoldCaption", "\u25CF Gold", {-550, 230}, {110, 50}, 26, Color(1, 0.85f, 0.3f), 1);
-  ui.gold = &Caption(scene, main, "GoldLabel", "0", {-460, 230}, {120, 60}, 40, Color(1, 0.85f, 0.3f), 1);
+  ui.score = &AddScoreLabel(
+      scene, main, {"ScoreTile", "", "ScoreLabel"}, "", {0, 300},
+      {.plate = {"", {220, 100}, tile}, .number = {{0, 0}, {220, 90}, 72, Color::White()}, .depth = 1});
+  ScoreLabelLook beside{.plate = {"", {220, 70}, tile},
+                        .caption = {{-50, 0}, {100, 50}, 26, Color::White()},
+                        .number = {{40, 0}, {120, 60}, 40, Color::White()},
+                        .depth = 1};
+  ui.bestScore =
+      &AddScoreLabel(scene, main, {"BestTile", "BestCaption", "BestLabel"}, "Best", {-500, 310}, beside);
+  beside.caption.size = {110, 50};
+  beside.caption.color = beside.number.color = gold;
+  ui.gold = &AddScoreLabel(scene, main, {"GoldTile", "GoldCaption", "GoldLabel"}, "\u25CF Gold", {-500, 230},
+                           beside);
   Button(scene, main, "CloseButton", "btn_close", "", "", {580, 310}, {80, 80}, Color::White(), 2,
          Call(target, "GameMainClose"), platform::PictureSymbol::Close);
   ui.panelmain = &main;
 
   GameObject& over = FullScreenPanel(scene, root, "GameOverPanel", 20);
-  Tile(scene, over, "OverVeil", "", {0, 0}, {1280, 720}, dim, 0).raycastTarget = true;
-  Tile(scene, over, "OverCard", "", {0, 20}, {600, 420}, card, 1);
-  Caption(scene, over, "OverTitle", "Game over", {0, 170}, {560, 70}, 52, kInk, 2);
-  Caption(scene, over, "OverScoreCaption", "Score", {-90, 90}, {200, 50}, 32, kInk, 2);
-  ui.youscore = &Caption(scene, over, "YouScoreLabel", "0", {90, 90}, {200, 50}, 40, kInk, 2);
-  Caption(scene, over, "OverCoinCaption", "\u25CF Gold", {-90, 30}, {200, 50}, 32, kInk, 2);
-  ui.youcoin = &Caption(scene, over, "YouCoinLabel", "0", {90, 30}, {200, 50}, 40, kInk, 2);
+  AddPanelCard(scene, over,
+               {.veil = {"OverVeil", dim}, .tile = {"OverCard", "", {0, 20}, {600, 420}, card}, .depth = 1},
+               {{"OverTitle", "Game over", {0, 170}, {560, 70}, 52}});
+  const ScoreLabelLook line{
+      .caption = {{-90, 0}, {200, 50}, 32, kInk}, .number = {{90, 0}, {200, 50}, 40, kInk}, .depth = 2};
+  const auto numbers = AddResultLines(
+      scene, over, {.first = {0, 90}, .step = {0, -60}, .look = line},
+      {{"OverScoreCaption", "YouScoreLabel", "Score"}, {"OverCoinCaption", "YouCoinLabel", "\u25CF Gold"}});
+  ui.youscore = numbers[0];
+  ui.youcoin = numbers[1];
   Button(scene, over, "RestartButton", "tile_getit", "\u21BB Again", "", {-140, -90}, {240, 80},
          Color::White(), 2, Call(target, "GameMainRestart"));
   Button(scene, over, "ExitButton", "tile_leave", "\u25C0 Games", "", {140, -90}, {240, 80}, Color::White(),

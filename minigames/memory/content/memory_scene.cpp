@@ -5,6 +5,11 @@
 
 #include "minigames/memory/content/memory_scene.h"
 #include "minigames/memory/memory_game_controller.h"
+#include "minigames/shared/minigame_pieces.h"
+#include "minigames/shared/panels/panel_card.h"
+#include "minigames/shared/panels/result_lines.h"
+#include "minigames/shared/panels/score_labels.h"
+#include "minigames/shared/panels/video_offer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/synth.h"
 #include "platform/render/camera.h"
@@ -12,7 +17,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/ui_button.h"
-#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
@@ -22,6 +26,8 @@ namespace scenes {
 namespace {
 
 using namespace hub_widgets;
+using namespace minigame_panels;
+using minigame_pieces::FullScreenPanel;
 using platform::Color;
 using platform::GameObject;
 using platform::PictureSymbol;
@@ -133,25 +139,25 @@ void AddSounds(MemoryGameController& game) {
       Tune({synth::Note::Midi(55, 0.14f), synth::Note::Midi(50, 0.22f)}, synth::Waveform::Square);
 }
 
-platform::UILabel& Readout(platform::Scene& scene, GameObject& parent, const char* name, const char* title,
-                           Vec2 at) {
-  Tile(scene, parent, std::string(name) + "Plate", "", at, {210, 96}, Color(0.98f, 0.95f, 0.86f, 1), 0);
-  Caption(scene, parent, std::string(name) + "Title", title, at + Vec2(0, 24), {200, 34}, 24, kInk, 1);
-  return Caption(scene, parent, name, "0", at + Vec2(0, -14), {200, 48}, 40, kInk, 1);
+// The HUD's read-outs: a cream plate, its title and the number under it.
+const ScoreLabelLook kReadout{.plate = {"", {210, 96}, Color(0.98f, 0.95f, 0.86f, 1)},
+                              .caption = {{0, 24}, {200, 34}, 24, kInk},
+                              .number = {{0, -14}, {200, 48}, 40, kInk},
+                              .depth = 1};
+
+// The panels: a cream card over a veil with a title and a line of text under it.
+PanelCard Card(const std::string& name) {
+  return {.veil = {name + "Veil", Color(0, 0, 0, 0.55f)},
+          .tile = {name + "Card", "", {0, 0}, {560, 400}, Color(1, 0.97f, 0.9f, 1)},
+          .depth = 1};
 }
 
-GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name, const char* title,
-                  const char* text) {
-  GameObject& go = scene.CreateGameObject(name, &root.transform());
-  auto* panel = go.AddComponent<platform::UIPanel>();
-  panel->rect.SetStretch();
-  panel->depth = 20;
-  Tile(scene, go, std::string(name) + "Veil", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0.55f), 0)
-      .raycastTarget = true;
-  Tile(scene, go, std::string(name) + "Card", "", {0, 0}, {560, 400}, Color(1, 0.97f, 0.9f, 1), 1);
-  Caption(scene, go, std::string(name) + "Title", title, {0, 140}, {520, 60}, 46, kInk, 2);
-  Caption(scene, go, std::string(name) + "Text", text, {0, 88}, {520, 36}, 24, kInk, 2);
-  return go;
+PanelText Title(const std::string& name, const char* title) {
+  return {name + "Title", title, {0, 140}, {520, 60}, 46};
+}
+
+PanelText Line(const std::string& name, const char* text) {
+  return {name + "Text", text, {0, 88}, {520, 36}, 24};
 }
 
 void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& game) {
@@ -163,10 +169,14 @@ void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& ga
   Button(scene, main, "RestartButton", "tile_again", "\u21BA Restart", "", {530, 310}, {190, 64},
          Color::White(), 0, Call(game.gameObject(), "RestartGame"));
   Caption(scene, main, "GameTitle", "Memory Cards", {-530, 220}, {230, 40}, 30, Color::White(), 0);
-  game.label_socre = Readout(scene, main, "Score", "Score", {-530, 110});
-  game.label_bestscore = Readout(scene, main, "BestScore", "Best", {-530, -10});
-  game.label_coin = Readout(scene, main, "Coins", "\u25CF Coins", {-530, -130});
-  game.label_step = Readout(scene, main, "Steps", "Steps left", {530, 110});
+  game.label_socre =
+      AddScoreLabel(scene, main, {"ScorePlate", "ScoreTitle", "Score"}, "Score", {-530, 110}, kReadout);
+  game.label_bestscore = AddScoreLabel(scene, main, {"BestScorePlate", "BestScoreTitle", "BestScore"}, "Best",
+                                       {-530, -10}, kReadout);
+  game.label_coin = AddScoreLabel(scene, main, {"CoinsPlate", "CoinsTitle", "Coins"}, "\u25CF Coins",
+                                  {-530, -130}, kReadout);
+  game.label_step =
+      AddScoreLabel(scene, main, {"StepsPlate", "StepsTitle", "Steps"}, "Steps left", {530, 110}, kReadout);
 
   GameObject& bar = scene.CreateGameObject("StepSlider", &main.transform());
   auto* back = bar.AddComponent<platform::UISprite>();
@@ -186,20 +196,29 @@ void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& ga
 }
 
 void BuildPanels(platform::Scene& scene, GameObject& root, MemoryGameController& game) {
-  GameObject& ads = Panel(scene, root, "GameAds", "Out of steps!", "Watch a video to refill your steps?");
-  Caption(scene, ads, "GameAdsIcon", "\u25B6", {0, 10}, {200, 100}, 80, Color(0.85f, 0.3f, 0.25f, 1), 2);
-  Button(scene, ads, "WatchVideoButton", "tile_watch", "\u25B6 Watch video", "", {-130, -130}, {230, 70},
-         Color::White(), 2, Call(game.gameObject(), "ShowRewardedAd"));
-  Button(scene, ads, "NoThanksButton", "tile_decline", "No thanks", "", {130, -130}, {230, 70},
-         Color::White(), 2, Call(game.gameObject(), "CloseGameAds"));
+  GameObject& ads = FullScreenPanel(scene, root, "GameAds", 20);
+  AddVideoOffer(scene, ads, game.gameObject(), Card("GameAds"),
+                {Title("GameAds", "Out of steps!"),
+                 Line("GameAds", "Watch a video to refill your steps?"),
+                 {"GameAdsIcon", "\u25B6", {0, 10}, {200, 100}, 80, Color(0.85f, 0.3f, 0.25f, 1)}},
+                {.left = {"WatchVideoButton", "tile_watch", "\u25B6 Watch video"},
+                 .right = {"NoThanksButton", "tile_decline", "No thanks", Color::White(), "CloseGameAds"},
+                 .at = {-130, -130},
+                 .size = {230, 70},
+                 .depth = 2});
   ads.SetActive(false);
   game.gameads = ads;
 
-  GameObject& over = Panel(scene, root, "GameOver", "Game over", "Well played!");
-  Caption(scene, over, "YouScoreTitle", "Score", {-110, 30}, {200, 36}, 28, kInk, 2);
-  game.label_youscore = Caption(scene, over, "YouScore", "0", {-110, -15}, {200, 56}, 48, kInk, 2);
-  Caption(scene, over, "YouCoinTitle", "\u25CF Coins", {110, 30}, {200, 36}, 28, kInk, 2);
-  game.label_youcoin = Caption(scene, over, "YouCoin", "0", {110, -15}, {200, 56}, 48, kInk, 2);
+  GameObject& over = FullScreenPanel(scene, root, "GameOver", 20);
+  AddPanelCard(scene, over, Card("GameOver"),
+               {Title("GameOver", "Game over"), Line("GameOver", "Well played!")});
+  const ScoreLabelLook line{
+      .caption = {{0, 30}, {200, 36}, 28, kInk}, .number = {{0, -15}, {200, 56}, 48, kInk}, .depth = 2};
+  const auto numbers =
+      AddResultLines(scene, over, {.first = {-110, 0}, .step = {220, 0}, .look = line},
+                     {{"YouScoreTitle", "YouScore", "Score"}, {"YouCoinTitle", "YouCoin", "\u25CF Coins"}});
+  game.label_youscore = *numbers[0];
+  game.label_youcoin = *numbers[1];
   Button(scene, over, "PlayAgainButton", "tile_again", "\u21BA Play again", "", {-130, -130}, {230, 70},
          Color::White(), 2, Call(game.gameObject(), "RestartGame"));
   Button(scene, over, "OverBackButton", "tile_leave", "\u25C0 Games", "", {130, -130}, {230, 70},

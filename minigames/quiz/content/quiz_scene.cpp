@@ -7,13 +7,15 @@
 #include "minigames/quiz/content/quiz_scene.h"
 #include "minigames/quiz/game_math_controller.h"
 #include "minigames/quiz/sound_controller.h"
+#include "minigames/shared/minigame_pieces.h"
+#include "minigames/shared/panels/panel_card.h"
+#include "minigames/shared/panels/result_lines.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/synth.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_element.h"
-#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
@@ -154,22 +156,19 @@ void BuildGame(platform::Scene& scene, GameObject& canvas, GameMathController& q
 
 void BuildResult(platform::Scene& scene, GameObject& root, GameMathController& quiz) {
   using namespace hub_widgets;
-  GameObject& result = scene.CreateGameObject("FailWindow", &root.transform());
-  auto* panel = result.AddComponent<platform::UIPanel>();
-  panel->rect.SetStretch();
-  panel->depth = 20;
-  Tile(scene, result, "FailCard", "", {0, 0}, {640, 460}, kPaper, 0);
-  Caption(scene, result, "FailTitle", "Time's up!", {0, 170}, {600, 70}, 56, kInk, 1);
-  const char* titles[3] = {"Score", "\u25CF Coins", "Best"};
-  platform::Ref<platform::UILabel>* labels[3] = {&quiz.ResultScoreValue, &quiz.ResultCoinValue,
-                                                 &quiz.ResultHigthScoreValue};
-  const char* names[3] = {"ResultScoreValue", "ResultCoinValue", "ResultHigthScoreValue"};
-  for (int i = 0; i < 3; ++i) {
-    const Vec2 at{(static_cast<float>(i) - 1) * 190, 60};
-    Caption(scene, result, std::string(names[i]) + "Title", titles[i], at + Vec2(0, 25), {180, 34}, 26, kInk,
-            1);
-    *labels[i] = Caption(scene, result, names[i], "0", at + Vec2(0, -25), {180, 60}, 52, kInk, 1);
-  }
+  using namespace minigame_panels;
+  GameObject& result = minigame_pieces::FullScreenPanel(scene, root, "FailWindow", 20);
+  AddPanelCard(scene, result, {.tile = {"FailCard", "", {0, 0}, {640, 460}, kPaper}, .depth = 0},
+               {{"FailTitle", "Time's up!", {0, 170}, {600, 70}, 56}});
+  const ScoreLabelLook line{
+      .caption = {{0, 25}, {180, 34}, 26, kInk}, .number = {{0, -25}, {180, 60}, 52, kInk}, .depth = 1};
+  const auto numbers = AddResultLines(scene, result, {.first = {-190, 60}, .step = {190, 0}, .look = line},
+                                      {{"ResultScoreValueTitle", "ResultScoreValue", "Score"},
+                                       {"ResultCoinValueTitle", "ResultCoinValue", "\u25CF Coins"},
+                                       {"ResultHigthScoreValueTitle", "ResultHigthScoreValue", "Best"}});
+  quiz.ResultScoreValue = *numbers[0];
+  quiz.ResultCoinValue = *numbers[1];
+  quiz.ResultHigthScoreValue = *numbers[2];
   Button(scene, result, "RestartButton", "tile_again", "\u21BA Again", "", {-200, -120}, {180, 70},
          Color::White(), 1, Call(quiz.gameObject(), "Restart"));
   Button(scene, result, "MenuButton", "tile_menu", "Menu", "", {0, -120}, {180, 70}, Color::White(), 1,

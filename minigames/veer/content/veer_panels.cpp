@@ -5,6 +5,11 @@
 #include <string>
 
 #include "minigames/shared/minigame_pieces.h"
+#include "minigames/shared/panels/panel_card.h"
+#include "minigames/shared/panels/question_panel.h"
+#include "minigames/shared/panels/result_lines.h"
+#include "minigames/shared/panels/score_labels.h"
+#include "minigames/shared/panels/video_offer.h"
 #include "minigames/veer/content/veer_scene.h"
 #include "minigames/veer/veer_game_controller.h"
 #include "minigames/veer/veer_panel_behaviours.h"
@@ -20,6 +25,7 @@
 namespace scenes::veer_scene {
 
 using namespace hub_widgets;
+using namespace minigame_panels;
 using minigame_pieces::FullScreenPanel;
 using platform::Color;
 using platform::GameObject;
@@ -33,11 +39,6 @@ const Color kVideo{0.62f, 0.78f, 1.0f, 1};
 const Color kDim{0, 0, 0, 0.45f};
 const Color kHudTile{0, 0, 0, 0.35f};
 const Color kGold{1, 0.85f, 0.3f, 1};
-
-// A veil over the screen that keeps taps off what lies under a panel.
-void Veil(platform::Scene& scene, GameObject& panel) {
-  Tile(scene, panel, "Veil", "", {0, 0}, {1280, 720}, kDim, 0).raycastTarget = true;
-}
 
 struct Offer {
   const char* name;
@@ -65,8 +66,8 @@ void CarPicture(platform::Scene& scene, GameObject& card, const Offer& o) {
 void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& controller) {
   GameObject& area = scene.CreateGameObject("ShopArea", &panel.transform());
   area.AddComponent<platform::UIWidget>();
-  Tile(scene, area, "ShopCard", "tile_shop", {300, 10}, {580, 460}, kCard, 1);
-  Caption(scene, area, "ShopTitle", "Garage", {300, 195}, {520, 50}, 36, kInk, 2);
+  AddPanelCard(scene, area, {.tile = {"ShopCard", "tile_shop", {300, 10}, {580, 460}, kCard}, .depth = 1},
+               {{"ShopTitle", "Garage", {300, 195}, {520, 50}, 36}});
   GameObject& shopObject = scene.CreateGameObject("Shop", &area.transform());
   auto* shop = shopObject.AddComponent<GameVeer::VeerShop>();
   shop->moneyLeft = 500;
@@ -100,12 +101,13 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
 GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameController& controller,
                            GameObject& controllerObject) {
   GameObject& panel = FullScreenPanel(scene, root, "PausePanel", 10);
-  Tile(scene, panel, "StartCard", "tile_start", {-300, 10}, {540, 460}, kCard, 1,
-       platform::PictureSymbol::Play);
-  Caption(scene, panel, "Title", "Turning Path", {-300, 175}, {500, 80}, 58, kInk, 2);
-  Caption(scene, panel, "HowTo", "The car drives by itself: tap, click", {-300, 112}, {500, 32}, 24, kInk, 2);
-  Caption(scene, panel, "HowTo2", "or press Space to turn at each corner.", {-300, 80}, {500, 32}, 24, kInk,
-          2);
+  AddPanelCard(
+      scene, panel,
+      {.tile = {"StartCard", "tile_start", {-300, 10}, {540, 460}, kCard, platform::PictureSymbol::Play},
+       .depth = 1},
+      {{"Title", "Turning Path", {-300, 175}, {500, 80}, 58},
+       {"HowTo", "The car drives by itself: tap, click", {-300, 112}, {500, 32}, 24},
+       {"HowTo2", "or press Space to turn at each corner.", {-300, 80}, {500, 32}, 24}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 36}, {500, 40}, 28, kInk, 2);
   start.gameObject().AddComponent<GameVeer::VeerTextByPlatform>();
   Button(scene, panel, "PlayButton", "tile_go", "Drive", "\u25B6", {-300, -60}, {300, 120}, kGo, 3,
@@ -134,15 +136,21 @@ GameObject& AddTapSurface(platform::Scene& scene, GameObject& root, GameObject& 
 GameObject& AddHud(platform::Scene& scene, GameObject& root, VeerGameController& controller,
                    GameObject& controllerObject) {
   GameObject& hud = FullScreenPanel(scene, root, "GamePanel", 5);
-  Tile(scene, hud, "ScoreTile", "", {0, 300}, {240, 100}, kHudTile, 0);
-  controller.label_score = Caption(scene, hud, "ScoreLabel", "0", {0, 300}, {240, 90}, 72, Color::White(), 1);
-  Tile(scene, hud, "BestTile", "", {-500, 310}, {230, 70}, kHudTile, 0);
-  Caption(scene, hud, "BestCaption", "Best", {-555, 310}, {100, 50}, 26, Color::White(), 1);
+  controller.label_score = AddScoreLabel(
+      scene, hud, {"ScoreTile", "", "ScoreLabel"}, "", {0, 300},
+      {.plate = {"", {240, 100}, kHudTile}, .number = {{0, 0}, {240, 90}, 72, Color::White()}, .depth = 1});
   controller.label_bestscore =
-      Caption(scene, hud, "BestLabel", "0", {-460, 310}, {130, 60}, 40, Color::White(), 1);
-  Tile(scene, hud, "CoinTile", "", {-500, 230}, {230, 70}, kHudTile, 0);
-  Caption(scene, hud, "CoinCaption", "\u25CF Coins", {-550, 230}, {120, 50}, 24, kGold, 1);
-  controller.label_coin = Caption(scene, hud, "CoinLabel", "0", {-455, 230}, {120, 60}, 40, kGold, 1);
+      AddScoreLabel(scene, hud, {"BestTile", "BestCaption", "BestLabel"}, "Best", {-500, 310},
+                    {.plate = {"", {230, 70}, kHudTile},
+                     .caption = {{-55, 0}, {100, 50}, 26, Color::White()},
+                     .number = {{40, 0}, {130, 60}, 40, Color::White()},
+                     .depth = 1});
+  controller.label_coin =
+      AddScoreLabel(scene, hud, {"CoinTile", "CoinCaption", "CoinLabel"}, "\u25CF Coins", {-500, 230},
+                    {.plate = {"", {230, 70}, kHudTile},
+                     .caption = {{-50, 0}, {120, 50}, 24, kGold},
+                     .number = {{45, 0}, {120, 60}, 40, kGold},
+                     .depth = 1});
   Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
          Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
   Button(scene, hud, "ExitButton", "btn_close", "", "", {580, 200}, {80, 80}, Color::White(), 2,
@@ -153,17 +161,21 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, VeerGameController&
 GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameController& controller,
                       GameObject& controllerObject, GameObject& offer) {
   GameObject& panel = FullScreenPanel(scene, root, "ResultPanel", 20);
-  Veil(scene, panel);
-  Tile(scene, panel, "ResultCard", "tile_result", {0, 10}, {600, 470}, kCard, 1);
-  Caption(scene, panel, "ResultTitle", "Crash!", {0, 180}, {560, 80}, 60, kInk, 2);
-  Caption(scene, panel, "ScoreCaption", "Score", {-100, 105}, {200, 50}, 32, kInk, 2);
-  controller.youscore = Caption(scene, panel, "YouScore", "0", {100, 105}, {200, 50}, 40, kInk, 2);
-  Caption(scene, panel, "BestCaption", "Best", {-100, 55}, {200, 50}, 32, kInk, 2);
-  controller.youbestcoin = Caption(scene, panel, "YouBest", "0", {100, 55}, {200, 50}, 40, kInk, 2);
-  Caption(scene, panel, "CoinCaption", "\u25CF Coins", {-100, 5}, {200, 50}, 32, Color(0.75f, 0.5f, 0.05f, 1),
-          2);
-  controller.youcoin =
-      Caption(scene, panel, "YouCoin", "0", {100, 5}, {200, 50}, 40, Color(0.75f, 0.5f, 0.05f, 1), 2);
+  AddPanelCard(
+      scene, panel,
+      {.veil = {"Veil", kDim}, .tile = {"ResultCard", "tile_result", {0, 10}, {600, 470}, kCard}, .depth = 1},
+      {{"ResultTitle", "Crash!", {0, 180}, {560, 80}, 60}});
+  const ScoreLabelLook line{
+      .caption = {{-100, 0}, {200, 50}, 32, kInk}, .number = {{100, 0}, {200, 50}, 40, kInk}, .depth = 2};
+  ScoreLabelLook coinLine = line;
+  coinLine.caption.color = coinLine.number.color = Color(0.75f, 0.5f, 0.05f, 1);
+  const auto numbers = AddResultLines(scene, panel, {.first = {0, 105}, .step = {0, -50}, .look = line},
+                                      {{"ScoreCaption", "YouScore", "Score"},
+                                       {"BestCaption", "YouBest", "Best"},
+                                       {"CoinCaption", "YouCoin", "\u25CF Coins", &coinLine}});
+  controller.youscore = *numbers[0];
+  controller.youbestcoin = *numbers[1];
+  controller.youcoin = *numbers[2];
   auto* toOffer = panel.AddComponent<VeerVideoOffer>();
   toOffer->offerPanel = offer;
   toOffer->continueButton = Button(scene, panel, "ContinueButton", "tile_offer", "\u25B6 Continue (video)",
@@ -176,28 +188,22 @@ GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameControll
   return panel;
 }
 
-struct Answer {
-  const char* name;
-  const char* sprite;
-  const char* caption;
-  Color tint;
-  const char* operation;
-};
+// The questions: a card over a veil with a title, a line of text and two answers sent to the controller.
+PanelCard QuestionCard() {
+  return {.veil = {"Veil", kDim}, .tile = {"Card", "", {0, 0}, {600, 320}, kCard}, .depth = 1};
+}
 
-// A question over a veil: a title, a line of text and two answers sent to the controller.
-GameObject& AddQuestion(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
-                        const char* name, const char* title, const char* text, const Answer& left,
-                        const Answer& right) {
-  GameObject& panel = FullScreenPanel(scene, root, name, 30);
-  Veil(scene, panel);
-  Tile(scene, panel, "Card", "", {0, 0}, {600, 320}, kCard, 1);
-  Caption(scene, panel, "Title", title, {0, 90}, {560, 70}, 48, kInk, 2);
-  Caption(scene, panel, "Text", text, {0, 35}, {560, 36}, 24, kInk, 2);
-  for (const Answer* a : {&left, &right}) {
-    Button(scene, panel, a->name, a->sprite, a->caption, "", {a == &left ? -130.0f : 130.0f, -70}, {230, 76},
-           a->tint, 3, Call(controllerObject, a->operation));
-  }
-  return panel;
+PanelText QuestionTitle(const char* title) {
+  return {"Title", title, {0, 90}, {560, 70}, 48};
+}
+
+PanelText QuestionText(const char* text) {
+  return {"Text", text, {0, 35}, {560, 36}, 24};
+}
+
+Answers QuestionAnswers(Answer left, Answer right) {
+  return {
+      .left = std::move(left), .right = std::move(right), .at = {-130, -70}, .size = {230, 76}, .depth = 3};
 }
 
 }  // namespace
@@ -207,18 +213,21 @@ void AddPanels(platform::Scene& scene, VeerGameController& controller, GameObjec
   controller.canvesgame = AddTapSurface(scene, root, controllerObject);
   controller.gameCanvas = AddHud(scene, root, controller, controllerObject);
   controller.pauseCanvas = AddStartScreen(scene, root, controller, controllerObject);
-  GameObject& offer = AddQuestion(scene, root, controllerObject, "VideoOfferPanel", "Keep driving?",
-                                  "Watch a video and drive on from the crash.",
-                                  {"WatchButton", "tile_offer", "\u25B6 Watch", kVideo, "ShowRewardedAd"},
-                                  {"NoThanksButton", "tile_leave", "No thanks", kLeave, "VedioAdsClose"});
+  GameObject& offer = FullScreenPanel(scene, root, "VideoOfferPanel", 30);
+  AddVideoOffer(scene, offer, controllerObject, QuestionCard(),
+                {QuestionTitle("Keep driving?"), QuestionText("Watch a video and drive on from the crash.")},
+                QuestionAnswers({"WatchButton", "tile_offer", "\u25B6 Watch", kVideo},
+                                {"NoThanksButton", "tile_leave", "No thanks", kLeave, "VedioAdsClose"}));
   controller.adsCanvase = offer;
   controller.gameresultCanvas = AddResult(scene, root, controller, controllerObject, offer);
-  controller.gameisexitCanvas = AddQuestion(scene, root, controllerObject, "ExitPanel", "Stop driving?",
-                                            "The run ends and shows its result.",
-                                            {"YesButton", "tile_leave", "Yes", kLeave, "ButtonYes"},
-                                            {"NoButton", "tile_go", "No", kGo, "ButtonNo"});
+  GameObject& leave = FullScreenPanel(scene, root, "ExitPanel", 30);
+  AddQuestion(scene, leave, controllerObject, QuestionCard(),
+              {QuestionTitle("Stop driving?"), QuestionText("The run ends and shows its result.")},
+              QuestionAnswers({"YesButton", "tile_leave", "Yes", kLeave, "ButtonYes"},
+                              {"NoButton", "tile_go", "No", kGo, "ButtonNo"}));
+  controller.gameisexitCanvas = leave;
   offer.SetActive(false);
-  controller.gameisexitCanvas.get()->SetActive(false);
+  leave.SetActive(false);
 }
 
 }  // namespace scenes::veer_scene
