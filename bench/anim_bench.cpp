@@ -105,7 +105,7 @@ void BM_TweenStep100(benchmark::State& state) {
         tweens.Path(t, path, 3.0f).SetLoops(-1).SetOrientToPath();
         break;
       default:
-        tweens.Float(0, 1, 0.5f, [&updates](float) { ++updates; }).SetLoops(-1);
+        tweens.Float(t, 0, 1, 0.5f, [&updates](float) { ++updates; }).SetLoops(-1);
         break;
     }
   }

@@ -4,10 +4,10 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "platform/core/coroutine_frames.h"
+#include "platform/core/wait_condition.h"
 
 namespace platform {
 
@@ -24,11 +24,17 @@ struct WaitForSecondsRealtime {
   float seconds;
 };
 struct WaitForFixedUpdate {};
+// `co_await WaitUntil{[this] { return ready; }}`: the closure is checked once a frame; it must own nothing
+// (see wait_condition.h).
+template <class F>
 struct WaitUntil {
-  std::function<bool()> condition;
+  explicit WaitUntil(F f) : condition(f) { CheckWaitCondition<F>(); }
+  F condition;
 };
+template <class F>
 struct WaitWhile {
-  std::function<bool()> condition;
+  explicit WaitWhile(F f) : condition(f) { CheckWaitCondition<F>(); }
+  F condition;
 };
 
 // Names a started coroutine; awaiting it waits until that coroutine has finished.
@@ -69,7 +75,7 @@ class [[nodiscard]] Coroutine {
 struct CoroutinePromise {
   WaitKind wait = WaitKind::NextFrame;
   float seconds = 0;
-  std::function<bool()> condition;
+  StoredWaitCondition condition;
   CoroutineHandle awaited;
   // A child coroutine awaited directly (`co_await Child()`); the runner starts it and waits for it.
   Coroutine::Handle child;
@@ -101,14 +107,16 @@ struct CoroutinePromise {
     wait = WaitKind::FixedStep;
     return {};
   }
-  std::suspend_always await_transform(WaitUntil&& w) {
+  template <class F>
+  std::suspend_always await_transform(const WaitUntil<F>& w) {
     wait = WaitKind::Until;
-    condition = std::move(w.condition);
+    condition.Store(w.condition);
     return {};
   }
-  std::suspend_always await_transform(WaitWhile&& w) {
+  template <class F>
+  std::suspend_always await_transform(const WaitWhile<F>& w) {
     wait = WaitKind::While;
-    condition = std::move(w.condition);
+    condition.Store(w.condition);
     return {};
   }
   std::suspend_always await_transform(CoroutineHandle h) {

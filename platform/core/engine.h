@@ -26,10 +26,15 @@
 //   - Callbacks stored in plain members are called from a local copy (callback_call.h) or a CallbackList;
 //     a tween's callbacks are moved out while they run and go back unless replaced. Coroutine frames stopped
 //     while they run (their wait condition included) are destroyed once they return.
+//   - Every closure the engine keeps has an owner it dies with: a tween its target or the owner a value
+//     tween takes (and its link), a wait condition its coroutine. Wait conditions own nothing, so that a
+//     compiler destroying a co_await operand twice frees nothing (wait_condition.h).
+//   - A message send walks the receivers its object had when it began and stops once the object is inactive.
 //   - References that may outlive their target are Ref<T> (they read null once it is gone); tween handles and
 //     coroutine handles are generation- or id-checked, so a stale one does nothing.
-//   - A scene switch happens at the end of the frame (LoadSceneNow only between frames); it drops the
-//     background loads of the scene it leaves, and runs the builder from a copy.
+//   - A scene switch happens at the end of the frame (LoadSceneNow only between frames) and never nests: a
+//     switch asked for while one runs is a request for the end of the next frame. It drops the loads and
+//     tweens of the scene it leaves, those its teardown asked for included, and runs the builder from a copy.
 #pragma once
 
 #include <cstdint>
@@ -95,7 +100,8 @@ class Engine {
   // Replaces the active scene at the end of this frame; an unknown name is a logged error and returns false.
   bool LoadScene(std::string_view name) { return scenes_.Request(name); }
   bool LoadScene(int buildIndex) { return scenes_.Request(buildIndex); }
-  // Replaces the active scene now; only between frames (the harness and the host use it).
+  // Replaces the active scene now; only between frames (the harness and the host use it). Asked for during
+  // a switch (from a builder, Awake or OnDestroy), it becomes a request like LoadScene.
   bool LoadSceneNow(std::string_view name);
   // Starts a background load; nullptr (and a logged error) for an unknown name.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name) { return scenes_.LoadAsync(name); }

@@ -62,9 +62,11 @@ void GameObject::OnParentChanged() {
 }
 
 int GameObject::CallOperation(std::string_view message, const MessageArg& arg) {
-  if (!activeInHierarchy_) return 0;
   int received = 0;
-  for (std::size_t i = 0; i < components_.size(); ++i) {
+  // The receivers the send began with: one added by a receiver waits for the next send, and a receiver that
+  // deactivates the object ends this one.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count && i < components_.size() && activeInHierarchy_; ++i) {
     auto* b = dynamic_cast<Behaviour*>(components_[i].get());
     const OperationTable* table = b ? b->Operations() : nullptr;
     const Operation* op = table ? table->Find(message) : nullptr;

@@ -66,7 +66,8 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls operation `name` on every behaviour of this object that has it, enabled or not; nothing when this
-  // object is inactive; a warning when no behaviour has it.
+  // object is inactive; a warning when no behaviour has it. Behaviours added during the send do not get it,
+  // and it stops when a receiver deactivates the object.
   void SendMessage(std::string_view name, MessageArg arg = {});
   // SendMessage without its warning: returns how many behaviours received the call.
   int CallOperation(std::string_view name, const MessageArg& arg = {});

@@ -77,6 +77,8 @@ void SceneManager::AdvanceAsyncLoads(const std::vector<float>& steps) {
 }
 
 bool SceneManager::Switch(std::string_view name) {
+  // A switch asked for by a teardown or a build (OnDestroy, a builder, Awake) waits for this one to end.
+  if (switching_) return Request(name);
   const SceneRegistry::Builder* found = registry_.Find(name);
   if (!found) {
     Known(name);
@@ -84,18 +86,26 @@ bool SceneManager::Switch(std::string_view name) {
   }
   // A copy: the builder may register scenes, itself included, while it runs.
   const SceneRegistry::Builder builder = *found;
-  // Loads started in the scene being left die with it, so a held one cannot block the loads after it.
-  asyncLoads_.clear();
+  switching_ = true;
   systems_.Each([](EngineSystem& s) { s.OnSceneUnloading(); });
-  while (!active_->objects_.empty())
-    lifecycle_.DestroyNow(active_->objects_.front()->transform().root().gameObject());
+  DestroyObjectsOf(*active_);
   lifecycle_.CompactLists();
+  // Loads asked for by the scene being left die with it, its teardown's included, so a held one cannot
+  // block the loads after it nor replace the next scene.
+  requested_.clear();
+  asyncLoads_.clear();
   active_ = std::make_unique<Scene>(engine_, std::string(name), registry_.Index(name));
   clock_.levelLoadTime = clock_.time;
   lifecycle_.BeginConstruction();
   builder(*active_);
   lifecycle_.EndConstruction();
+  switching_ = false;
   return true;
+}
+
+void SceneManager::DestroyObjectsOf(Scene& scene) {
+  while (!scene.objects_.empty())
+    lifecycle_.DestroyNow(scene.objects_.front()->transform().root().gameObject());
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& root) {
@@ -107,9 +117,12 @@ void SceneManager::DontDestroyOnLoad(GameObject& root) {
 }
 
 void SceneManager::DestroyAll() {
-  for (Scene* scene : {active_.get(), persistent_.get()}) {
-    while (!scene->objects_.empty())
-      lifecycle_.DestroyNow(scene->objects_.front()->transform().root().gameObject());
+  // Never switched again: a load asked for from here on is a request no frame serves.
+  switching_ = true;
+  // An OnDestroy may make objects in either scene; they are torn down in turn.
+  while (!active_->objects_.empty() || !persistent_->objects_.empty()) {
+    DestroyObjectsOf(*active_);
+    DestroyObjectsOf(*persistent_);
   }
 }
 

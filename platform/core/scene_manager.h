@@ -1,9 +1,10 @@
 // SceneManager: the active scene and the scene of surviving objects, the scene table, requested and
 // background loads, and the switch itself at the end of a frame.
 //
-// A switch tears the active scene down (systems first hear OnSceneUnloading), drops the background loads
-// started before it, and builds the new scene in one construction group from a copy of its builder (a
-// builder may register scenes, itself included).
+// A switch tears the active scene down (systems first hear OnSceneUnloading), then drops the loads asked for
+// until then, its teardown's included, and builds the new scene in one construction group from a copy of its
+// builder (a builder may register scenes, itself included). Switches never nest: one asked for while a switch
+// runs becomes a request, served at the end of the next frame.
 #pragma once
 
 #include <cstddef>
@@ -38,7 +39,7 @@ class SceneManager {
   // Requests a switch at the end of the frame; an unknown name is a logged error and returns false.
   bool Request(std::string_view name);
   bool Request(int buildIndex);
-  // Switches now; false (and a logged error) for an unknown name.
+  // Switches now (during a switch: requests it); false (and a logged error) for an unknown name.
   bool Switch(std::string_view name);
   // Switches to the requested scene, if any (the frame loop calls this at the frame's end).
   void SwitchToRequested();
@@ -61,6 +62,8 @@ class SceneManager {
   };
 
   bool Known(std::string_view name) const;
+  // Tears down every object of `scene`, those its OnDestroys make included.
+  void DestroyObjectsOf(Scene& scene);
 
   Engine& engine_;
   const SceneRegistry& registry_;
@@ -71,6 +74,7 @@ class SceneManager {
   std::unique_ptr<Scene> persistent_;
   std::string requested_;
   std::vector<AsyncLoad> asyncLoads_;
+  bool switching_ = false;
 };
 
 }  // namespace platform

@@ -47,8 +47,8 @@ class Tween {
   Tween& SetAutoKill(bool autoKill);
   // true runs on unscaled time, through pauses of the game clock.
   Tween& SetIgnoreTimeScale(bool ignore = true);
-  // The tween silently dies with `owner` (besides its target): give one to value tweens whose callbacks reach
-  // into an object.
+  // The tween silently dies with `owner` too (besides its target or owner): give one to tweens whose
+  // callbacks reach into another object.
   Tween& SetLink(Object& owner);
   // Path tweens: turn the target to face along the path.
   Tween& SetOrientToPath(bool orient = true);

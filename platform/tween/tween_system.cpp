@@ -29,7 +29,7 @@ TweenSystem::~TweenSystem() {
 
 // Creation.
 
-Tween TweenSystem::Create(Kind kind, Transform* target, float duration) {
+Tween TweenSystem::Create(Kind kind, Object& owner, Transform* target, float duration) {
   std::uint32_t slot;
   if (!free_.empty()) {
     slot = free_.back();
@@ -51,7 +51,7 @@ Tween TweenSystem::Create(Kind kind, Transform* target, float duration) {
   r.distances.clear();
   r.alive = true;
   r.kind = kind;
-  r.hasTarget = target != nullptr;
+  r.owner = &owner;
   r.target = target;
   r.duration = std::max(0.0f, duration);
   ++active_;
@@ -59,39 +59,39 @@ Tween TweenSystem::Create(Kind kind, Transform* target, float duration) {
 }
 
 Tween TweenSystem::Move(Transform& target, Vec3 to, float duration) {
-  Tween t = Create(Kind::Move, &target, duration);
+  Tween t = Create(Kind::Move, target, &target, duration);
   records_[t.slot_].to = Widen(to);
   return t;
 }
 
 Tween TweenSystem::LocalMove(Transform& target, Vec3 to, float duration) {
-  Tween t = Create(Kind::LocalMove, &target, duration);
+  Tween t = Create(Kind::LocalMove, target, &target, duration);
   records_[t.slot_].to = Widen(to);
   return t;
 }
 
 Tween TweenSystem::Rotate(Transform& target, Vec3 to, float duration, RotateMode mode) {
-  Tween t = Create(Kind::Rotate, &target, duration);
+  Tween t = Create(Kind::Rotate, target, &target, duration);
   records_[t.slot_].to = Widen(to);
   records_[t.slot_].rotateMode = mode;
   return t;
 }
 
 Tween TweenSystem::LocalRotate(Transform& target, Vec3 to, float duration, RotateMode mode) {
-  Tween t = Create(Kind::LocalRotate, &target, duration);
+  Tween t = Create(Kind::LocalRotate, target, &target, duration);
   records_[t.slot_].to = Widen(to);
   records_[t.slot_].rotateMode = mode;
   return t;
 }
 
 Tween TweenSystem::Scale(Transform& target, Vec3 to, float duration) {
-  Tween t = Create(Kind::Scale, &target, duration);
+  Tween t = Create(Kind::Scale, target, &target, duration);
   records_[t.slot_].to = Widen(to);
   return t;
 }
 
 Tween TweenSystem::Path(Transform& target, std::span<const Vec3> waypoints, float duration) {
-  Tween t = Create(Kind::Path, &target, duration);
+  Tween t = Create(Kind::Path, target, &target, duration);
   Record& r = records_[t.slot_];
   r.points.push_back(Vec3(0));
   r.points.insert(r.points.end(), waypoints.begin(), waypoints.end());
@@ -106,8 +106,9 @@ Tween TweenSystem::LocalPath(Transform& target, std::span<const Vec3> waypoints,
   return t;
 }
 
-Tween TweenSystem::Float(float from, float to, float duration, std::function<void(float)> setter) {
-  Tween t = Create(Kind::Value, nullptr, duration);
+Tween TweenSystem::Float(Object& owner, float from, float to, float duration,
+                         std::function<void(float)> setter) {
+  Tween t = Create(Kind::Value, owner, nullptr, duration);
   Record& r = records_[t.slot_];
   r.from = Vec4(from, 0, 0, 0);
   r.to = Vec4(to, 0, 0, 0);
@@ -115,8 +116,9 @@ Tween TweenSystem::Float(float from, float to, float duration, std::function<voi
   return t;
 }
 
-Tween TweenSystem::Vector(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter) {
-  Tween t = Create(Kind::Value, nullptr, duration);
+Tween TweenSystem::Vector(Object& owner, Vec3 from, Vec3 to, float duration,
+                          std::function<void(Vec3)> setter) {
+  Tween t = Create(Kind::Value, owner, nullptr, duration);
   Record& r = records_[t.slot_];
   r.from = Widen(from);
   r.to = Widen(to);
@@ -124,8 +126,9 @@ Tween TweenSystem::Vector(Vec3 from, Vec3 to, float duration, std::function<void
   return t;
 }
 
-Tween TweenSystem::Vector4(Vec4 from, Vec4 to, float duration, std::function<void(Vec4)> setter) {
-  Tween t = Create(Kind::Value, nullptr, duration);
+Tween TweenSystem::Vector4(Object& owner, Vec4 from, Vec4 to, float duration,
+                           std::function<void(Vec4)> setter) {
+  Tween t = Create(Kind::Value, owner, nullptr, duration);
   Record& r = records_[t.slot_];
   r.from = from;
   r.to = to;
@@ -142,7 +145,16 @@ TweenSystem::Record* TweenSystem::Get(std::uint32_t slot, std::uint32_t generati
 // Running.
 
 bool TweenSystem::TargetGone(const Record& r) const {
-  return (r.hasTarget && !r.target) || (r.hasLink && !r.link);
+  return !r.owner || (r.hasLink && !r.link);
+}
+
+bool TweenSystem::BelongsTo(const Record& r, const Scene& scene) {
+  for (const Object* o : {r.owner.get(), r.link.get()}) {
+    const auto* component = dynamic_cast<const Component*>(o);
+    const GameObject* go = component ? &component->gameObject() : dynamic_cast<const GameObject*>(o);
+    if (go && &go->scene() == &scene) return true;
+  }
+  return false;
 }
 
 void TweenSystem::Capture(Record& r) {
@@ -321,6 +333,13 @@ void TweenSystem::OnTweens(float deltaTime) {
   FreeReleased();
 }
 
+void TweenSystem::OnSceneUnloading() {
+  const Scene& leaving = engine_.activeScene();
+  for (Record& r : records_) {
+    if (r.alive && BelongsTo(r, leaving)) Release(r);
+  }
+}
+
 // Killing and releasing.
 
 void TweenSystem::Kill(Record& r, bool complete) {
@@ -368,6 +387,7 @@ void TweenSystem::FreeReleased() {
     r.setter = nullptr;
     r.onComplete = nullptr;
     r.onUpdate = nullptr;
+    r.owner.reset();
     r.target.reset();
     r.link.reset();
     free_.push_back(slot);
@@ -379,7 +399,7 @@ int TweenSystem::KillByTarget(const Transform& target, bool complete) {
   int killed = 0;
   for (std::size_t i = 0; i < records_.size(); ++i) {
     Record& r = records_[i];
-    if (r.alive && r.hasTarget && r.target.get() == &target) {
+    if (r.alive && r.target.get() == &target) {
       Kill(r, complete);
       ++killed;
     }
@@ -398,9 +418,8 @@ int TweenSystem::KillAll(bool complete) {
 }
 
 bool TweenSystem::IsTweening(const Transform& target) const {
-  return std::any_of(records_.begin(), records_.end(), [&](const Record& r) {
-    return r.alive && r.hasTarget && r.target.get() == &target && !r.complete;
-  });
+  return std::any_of(records_.begin(), records_.end(),
+                     [&](const Record& r) { return r.alive && r.target.get() == &target && !r.complete; });
 }
 
 }  // namespace platform

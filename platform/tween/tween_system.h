@@ -1,8 +1,11 @@
 // The engine system that runs tweens of transforms (move, rotate, scale, paths) and of plain values, once a
 // frame after the invokes and coroutines, on the scaled clock (a time scale of 0 freezes them). Start values
-// are taken when a tween starts, after its delay. A tween whose target transform is destroyed silently dies.
+// are taken when a tween starts, after its delay. Every tween has an owner, the target transform or the value
+// tween's owner object, and silently dies with it (and with its link); a scene switch drops the tweens owned
+// or linked in the scene it leaves.
 //
 //   Tweens(engine).Move(transform, to, 1.5f).SetEase(Ease::Linear).OnComplete([] { ... });
+//   Tweens(engine).Float(*this, 0, 1, 0.5f, [this](float alpha) { ... });
 #pragma once
 
 #include <cstddef>
@@ -26,6 +29,7 @@ class TweenSystem : public EngineSystem {
   ~TweenSystem() override;
 
   void OnTweens(float deltaTime) override;
+  void OnSceneUnloading() override;
 
   // Durations are scaled seconds; the default ease is OutQuad.
   Tween Move(Transform& target, Vec3 to, float duration);
@@ -38,10 +42,11 @@ class TweenSystem : public EngineSystem {
   // constant speed over the whole length (the ease applies to the distance travelled).
   Tween Path(Transform& target, std::span<const Vec3> waypoints, float duration);
   Tween LocalPath(Transform& target, std::span<const Vec3> waypoints, float duration);
-  // Values handed to `setter` on every step.
-  Tween Float(float from, float to, float duration, std::function<void(float)> setter);
-  Tween Vector(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter);
-  Tween Vector4(Vec4 from, Vec4 to, float duration, std::function<void(Vec4)> setter);
+  // Values handed to `setter` on every step, while `owner` (usually the behaviour whose state the setter
+  // writes) exists.
+  Tween Float(Object& owner, float from, float to, float duration, std::function<void(float)> setter);
+  Tween Vector(Object& owner, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter);
+  Tween Vector4(Object& owner, Vec4 from, Vec4 to, float duration, std::function<void(Vec4)> setter);
 
   // Kills every tween of `target` (see Tween::Kill); returns how many.
   int KillByTarget(const Transform& target, bool complete = false);
@@ -57,7 +62,9 @@ class TweenSystem : public EngineSystem {
     std::uint32_t generation = 1;
     bool alive = false;
     Kind kind = Kind::Value;
-    bool hasTarget = false, hasLink = false;
+    bool hasLink = false;
+    // What the tween dies with: its target transform, or the owner of a value tween.
+    Ref<Object> owner;
     Ref<Transform> target;
     Ref<Object> link;
     Ease ease = Ease::OutQuad;
@@ -78,11 +85,13 @@ class TweenSystem : public EngineSystem {
     std::uint32_t callbackSets = 0;
   };
 
-  Tween Create(Kind kind, Transform* target, float duration);
+  Tween Create(Kind kind, Object& owner, Transform* target, float duration);
   Record* Get(std::uint32_t slot, std::uint32_t generation);
   // The record behind a handle, or nullptr once it is gone.
   static Record* RecordOf(const Tween& tween);
   bool TargetGone(const Record& r) const;
+  // The tween's owner or link lies in `scene`.
+  static bool BelongsTo(const Record& r, const Scene& scene);
   void Capture(Record& r);
   void Apply(Record& r, float progress);
   // Adds `dt` to the loop time, wrapping loops; true when the last loop has ended.

@@ -25,9 +25,12 @@ enum class Walk {
   Trigger,
   UiClick,
   Tween,
+  ValueTween,
   AnimationEvent,
   Coroutine,
+  Condition,
   Invoke,
+  Message,
   SceneLoad
 };
 enum class Edit {
@@ -37,7 +40,8 @@ enum class Edit {
   DeactivateParent,
   Reparent,
   ReplaceCallbacks,
-  LoadScene
+  LoadScene,
+  LoadSceneNow
 };
 
 const char* WalkName(Walk w) {
@@ -52,12 +56,18 @@ const char* WalkName(Walk w) {
       return "UiClick";
     case Walk::Tween:
       return "Tween";
+    case Walk::ValueTween:
+      return "ValueTween";
     case Walk::AnimationEvent:
       return "AnimationEvent";
     case Walk::Coroutine:
       return "Coroutine";
+    case Walk::Condition:
+      return "Condition";
     case Walk::Invoke:
       return "Invoke";
+    case Walk::Message:
+      return "Message";
     case Walk::SceneLoad:
       return "SceneLoad";
   }
@@ -80,6 +90,8 @@ const char* EditName(Edit e) {
       return "ReplaceCallbacks";
     case Edit::LoadScene:
       return "LoadScene";
+    case Edit::LoadSceneNow:
+      return "LoadSceneNow";
   }
   return "";
 }
@@ -92,6 +104,8 @@ struct World {
   Edit edit = Edit::DestroySelf;
   int edits = 0;
   bool replacementRan = false;
+  // Behaviours of Self that received the message walk's one send.
+  int heard = 0;
   Ref<GameObject> self, other, shelter, parent;
 };
 World g_world;
@@ -99,21 +113,53 @@ World g_world;
 class Replacement : public Behaviour {
  public:
   void Update() override { g_world.replacementRan = true; }
+  void Hear() { ++g_world.heard; }
+  const OperationTable* Operations() const override {
+    static const OperationTable table{PLATFORM_OP(Replacement, Hear)};
+    return &table;
+  }
+};
+
+// A second receiver of the message walk's send, after the Actor on Self.
+class Listener : public Behaviour {
+ public:
+  void Hear() { ++g_world.heard; }
+  const OperationTable* Operations() const override {
+    static const OperationTable table{PLATFORM_OP(Listener, Hear)};
+    return &table;
+  }
 };
 
 // The behaviour on "Self" whose callbacks the walks reach; each one edits the world, once.
 class Actor : public Behaviour {
  public:
   void Awake() override { Reached(Walk::SceneLoad); }
-  void Update() override { Reached(Walk::Update); }
+  void Update() override {
+    Reached(Walk::Update);
+    if (g_world.walk == Walk::Message && !sent_) {
+      sent_ = true;
+      gameObject().SendMessage("Hear");
+    }
+  }
   void FixedUpdate() override { Reached(Walk::FixedUpdate); }
   void OnTriggerEnter(Collider&) override { Reached(Walk::Trigger); }
   void Act() { Reached(Walk::AnimationEvent); }
   void Invoked() { Reached(Walk::Invoke); }
+  void Hear() {
+    ++g_world.heard;
+    Reached(Walk::Message);
+  }
   void Replaced() { g_world.replacementRan = true; }
   platform::Coroutine Step() {
     co_await NextFrame{};
     Reached(Walk::Coroutine);
+  }
+  // Three captures: more than a small-buffer closure holds.
+  platform::Coroutine Watch(double from, double to) {
+    co_await WaitUntil{[this, from, to] {
+      Reached(Walk::Condition);
+      return from < to;
+    }};
   }
   platform::Coroutine ReplacedStep() {
     g_world.replacementRan = true;
@@ -121,7 +167,7 @@ class Actor : public Behaviour {
   }
   const OperationTable* Operations() const override {
     static const OperationTable table{PLATFORM_OP(Actor, Act), PLATFORM_OP(Actor, Invoked),
-                                      PLATFORM_OP(Actor, Replaced)};
+                                      PLATFORM_OP(Actor, Hear), PLATFORM_OP(Actor, Replaced)};
     return &table;
   }
 
@@ -130,8 +176,11 @@ class Actor : public Behaviour {
   }
 
   Tween tween;
+  float tweened = 0;
 
  private:
+  bool sent_ = false;
+
   void ApplyEdit();
   void ReplaceCallbacks();
 };
@@ -163,6 +212,9 @@ void Actor::ApplyEdit() {
     case Edit::LoadScene:
       e.LoadScene("test.Reentry.Next");
       break;
+    case Edit::LoadSceneNow:
+      e.LoadSceneNow("test.Reentry.Next");
+      break;
   }
 }
 
@@ -172,6 +224,7 @@ void Actor::ReplaceCallbacks() {
     case Walk::Update:
     case Walk::FixedUpdate:
     case Walk::Trigger:
+    case Walk::Message:
     case Walk::SceneLoad:
       engine().Destroy(*this);
       gameObject().AddComponent<Replacement>();
@@ -181,6 +234,7 @@ void Actor::ReplaceCallbacks() {
       g_world.replacementRan = true;
       break;
     case Walk::Tween:
+    case Walk::ValueTween:
       tween.OnUpdate([] { g_world.replacementRan = true; });
       break;
     case Walk::AnimationEvent: {
@@ -191,6 +245,7 @@ void Actor::ReplaceCallbacks() {
       break;
     }
     case Walk::Coroutine:
+    case Walk::Condition:
       StopAllCoroutines();
       StartCoroutine(ReplacedStep());
       break;
@@ -236,6 +291,15 @@ void BuildWorld(Scene& scene) {
         actor->Reached(Walk::Tween);
       });
       break;
+    case Walk::ValueTween:
+      actor->tween = Tweens(e).Float(*actor, 0, 1, 0.5f, [actor](float value) {
+        actor->tweened = value;
+        actor->Reached(Walk::ValueTween);
+      });
+      break;
+    case Walk::Message:
+      self.AddComponent<Listener>();
+      break;
     case Walk::AnimationEvent: {
       auto* animation = self.AddComponent<Animation>();
       animation->clip = std::make_shared<const AnimationClip>(
@@ -243,6 +307,7 @@ void BuildWorld(Scene& scene) {
       break;
     }
     case Walk::Coroutine:
+    case Walk::Condition:
     case Walk::Invoke:
     case Walk::Update:
     case Walk::FixedUpdate:
@@ -266,6 +331,7 @@ TEST_P(ReentryTable, TheWalkSurvivesTheEditAndTheEditTakes) {
   ASSERT_TRUE(h.LoadScene("test.Reentry"));
   if (auto* actor = h.FindObjectOfType<Actor>()) {
     if (g_world.walk == Walk::Coroutine) actor->StartCoroutine(actor->Step());
+    if (g_world.walk == Walk::Condition) actor->StartCoroutine(actor->Watch(1, 2));
     if (g_world.walk == Walk::Invoke) actor->Invoke("Invoked", 0);
   }
   if (g_world.walk == Walk::UiClick) {
@@ -274,7 +340,11 @@ TEST_P(ReentryTable, TheWalkSurvivesTheEditAndTheEditTakes) {
   h.Step(4);
 
   ASSERT_EQ(g_world.edits, 1);
-  const bool switched = g_world.edit == Edit::LoadScene;
+  if (g_world.walk == Walk::Message) {
+    // The send reaches the receivers it started with, and stops once their object is inactive.
+    EXPECT_EQ(g_world.heard, g_world.edit == Edit::DeactivateParent ? 1 : 2);
+  }
+  const bool switched = g_world.edit == Edit::LoadScene || g_world.edit == Edit::LoadSceneNow;
   EXPECT_EQ(h.ActiveSceneName(), switched ? "test.Reentry.Next" : "test.Reentry");
   if (switched) return;
   GameObject* self = g_world.self.get();
@@ -303,6 +373,7 @@ TEST_P(ReentryTable, TheWalkSurvivesTheEditAndTheEditTakes) {
       EXPECT_TRUE(g_world.replacementRan);
       break;
     case Edit::LoadScene:
+    case Edit::LoadSceneNow:
       break;
   }
 }
@@ -310,11 +381,11 @@ TEST_P(ReentryTable, TheWalkSurvivesTheEditAndTheEditTakes) {
 INSTANTIATE_TEST_SUITE_P(
     EveryWalkEveryEdit, ReentryTable,
     ::testing::Combine(::testing::Values(Walk::Update, Walk::FixedUpdate, Walk::Trigger, Walk::UiClick,
-                                         Walk::Tween, Walk::AnimationEvent, Walk::Coroutine, Walk::Invoke,
-                                         Walk::SceneLoad),
+                                         Walk::Tween, Walk::ValueTween, Walk::AnimationEvent, Walk::Coroutine,
+                                         Walk::Condition, Walk::Invoke, Walk::Message, Walk::SceneLoad),
                        ::testing::Values(Edit::DestroySelf, Edit::DestroyOther, Edit::Create,
                                          Edit::DeactivateParent, Edit::Reparent, Edit::ReplaceCallbacks,
-                                         Edit::LoadScene)),
+                                         Edit::LoadScene, Edit::LoadSceneNow)),
     [](const ::testing::TestParamInfo<Case>& info) {
       return std::string(WalkName(std::get<0>(info.param))) + "_" + EditName(std::get<1>(info.param));
     });

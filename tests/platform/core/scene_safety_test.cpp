@@ -1,5 +1,6 @@
 // Scene switches started or shaped by callbacks: held background loads, builders that register scenes,
-// and the registry each harness starts from.
+// loads asked for by the scene being left, teardowns that make objects, and the registry each harness
+// starts from.
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
@@ -43,6 +44,80 @@ TEST(SceneSafety, ABuilderMayRegisterScenesAndReplaceItselfWhileItRuns) {
   });
   ASSERT_TRUE(h.LoadScene("test.Grows"));
   EXPECT_NE(h.Find(std::string(64, 'g')), nullptr);
+}
+
+enum class Ask { Request, Now, Background };
+
+// Asks for another scene as its scene is torn down.
+class Leaver : public Behaviour {
+ public:
+  static inline Ask ask = Ask::Request;
+  void OnDestroy() override {
+    switch (ask) {
+      case Ask::Request:
+        engine().LoadScene("test.Leave.Elsewhere");
+        break;
+      case Ask::Now:
+        engine().LoadSceneNow("test.Leave.Elsewhere");
+        break;
+      case Ask::Background:
+        engine().LoadSceneAsync("test.Leave.Elsewhere");
+        break;
+    }
+  }
+};
+
+class LeavingScene : public ::testing::TestWithParam<Ask> {};
+
+TEST_P(LeavingScene, ALoadAskedForByTheSceneBeingLeftIsDropped) {
+  Harness h;
+  Leaver::ask = GetParam();
+  SceneRegistry::Global().Register("test.Leave",
+                                   [](Scene& s) { s.CreateGameObject("L").AddComponent<Leaver>(); });
+  SceneRegistry::Global().Register("test.Leave.Next", Empty);
+  SceneRegistry::Global().Register("test.Leave.Elsewhere", Empty);
+  ASSERT_TRUE(h.LoadScene("test.Leave"));
+  ASSERT_TRUE(h.LoadScene("test.Leave.Next"));
+  h.Step(6);
+  EXPECT_EQ(h.ActiveSceneName(), "test.Leave.Next");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAsk, LeavingScene, ::testing::Values(Ask::Request, Ask::Now, Ask::Background),
+                         [](const ::testing::TestParamInfo<Ask>& info) {
+                           switch (info.param) {
+                             case Ask::Request:
+                               return "LoadScene";
+                             case Ask::Now:
+                               return "LoadSceneNow";
+                             case Ask::Background:
+                               return "LoadSceneAsync";
+                           }
+                           return "";
+                         });
+
+int g_latecomersDestroyed = 0;
+
+class Latecomer : public Behaviour {
+ public:
+  void OnDestroy() override { ++g_latecomersDestroyed; }
+};
+
+// A surviving object whose OnDestroy leaves another object behind.
+class Bequeather : public Behaviour {
+ public:
+  void OnDestroy() override { engine().CreateGameObject("Latecomer").AddComponent<Latecomer>(); }
+};
+
+TEST(SceneSafety, AnObjectMadeWhileTheEngineTearsDownIsTornDownToo) {
+  g_latecomersDestroyed = 0;
+  {
+    Harness h;
+    GameObject& keeper = h.engine().CreateGameObject("Keeper");
+    keeper.AddComponent<Bequeather>();
+    h.engine().DontDestroyOnLoad(keeper);
+    h.Step(1);
+  }
+  EXPECT_EQ(g_latecomersDestroyed, 1);
 }
 
 TEST(SceneSafety, EachHarnessLeavesTheSceneRegistryAsItFoundIt) {

@@ -1,5 +1,5 @@
 // Coroutines whose code changes the scheduler under it: awaiting children while the table grows, and
-// conditions that deactivate or destroy their own object.
+// conditions that deactivate or destroy their own object or carry several captures.
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
@@ -39,7 +39,6 @@ class SelfStopper : public Behaviour {
   bool resumed = false;
   Coroutine Watch() {
     // The condition lives in the coroutine's frame: reading its capture after the frame is gone is caught.
-    // (Captures stay trivially copyable: GCC 12 destroys a co_await operand's temporaries twice.)
     co_await WaitUntil{[this, expected = 64] {
       ++checks;
       if (destroy) {
@@ -70,6 +69,32 @@ TEST(SchedulerSafety, AConditionThatDestroysItsOwnObjectEndsWithIt) {
   s->StartCoroutine(s->Watch());
   h.Step(3);
   EXPECT_EQ(h.Find("S"), nullptr);
+  EXPECT_EQ(h.engine().runningCoroutineCount(), 0u);
+}
+
+// Conditions too big for a small-buffer closure, each awaited in its own full-expression.
+class TwoGates : public Behaviour {
+ public:
+  int opened = 0;
+  bool through = false;
+  Coroutine Pass(double first, double second) {
+    co_await WaitUntil{[this, first, second] { return opened >= first + second; }};
+    co_await WaitWhile{[this, first, second] { return opened < first * second + 4; }};
+    through = true;
+  }
+};
+
+TEST(SchedulerSafety, TwoConditionsWithThreeCapturesEachAreKeptAndReleasedOnce) {
+  Harness h;
+  auto* g = h.engine().CreateGameObject("Gates").AddComponent<TwoGates>();
+  g->StartCoroutine(g->Pass(1, 2));
+  h.Step(2);
+  g->opened = 3;
+  h.Step(2);
+  EXPECT_FALSE(g->through);
+  g->opened = 6;
+  h.Step(2);
+  EXPECT_TRUE(g->through);
   EXPECT_EQ(h.engine().runningCoroutineCount(), 0u);
 }
 

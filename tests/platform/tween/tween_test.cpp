@@ -142,7 +142,7 @@ TEST_F(TweenTest, DelayWaitsAndTakesTheStartWhenItEnds) {
 TEST_F(TweenTest, TimeScaleZeroFreezesTweensButNotUnscaledOnes) {
   float value = 0;
   tweens.LocalMove(t, Vec3(1, 0, 0), 1.0f);
-  tweens.Float(0, 1, 1.0f, [&](float v) { value = v; }).SetIgnoreTimeScale().SetEase(Ease::Linear);
+  tweens.Float(cube, 0, 1, 1.0f, [&](float v) { value = v; }).SetIgnoreTimeScale().SetEase(Ease::Linear);
   h.Step();
   const Vec3 at = t.localPosition();
   h.engine().time.timeScale = 0;
@@ -164,6 +164,23 @@ TEST_F(TweenTest, ATweenDiesSilentlyWithItsTarget) {
   EXPECT_FALSE(tween.IsActive());
   EXPECT_EQ(calls, before);
   EXPECT_EQ(Log::Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(TweenTest, ASceneSwitchDropsTheTweensOfTheSceneItLeaves) {
+  SceneRegistry::Global().Register("test.Tween.Next", [](Scene&) {});
+  GameObject& keeper = h.engine().CreateGameObject("Keeper");
+  h.engine().DontDestroyOnLoad(keeper);
+  float kept = 0;
+  Tween moved = tweens.Move(t, Vec3(1), 1.0f);
+  Tween valued = tweens.Float(cube, 0, 1, 1.0f, [](float) {});
+  Tween survivor = tweens.Float(keeper, 0, 1, 1.0f, [&kept](float v) { kept = v; });
+  h.Step();
+  ASSERT_TRUE(h.engine().LoadSceneNow("test.Tween.Next"));
+  EXPECT_FALSE(moved.IsActive());
+  EXPECT_FALSE(valued.IsActive());
+  EXPECT_TRUE(survivor.IsActive());
+  h.Step();
+  EXPECT_GT(kept, 0.0f);
 }
 
 TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
