@@ -3,8 +3,8 @@
 // left over from an earlier one.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -60,7 +60,10 @@ class Pile {
   std::uint64_t PoseHash() const {
     std::uint64_t hash = 14695981039346656037ull;
     const auto mix = [&hash](float f) {
-      hash ^= std::bit_cast<std::uint32_t>(f);
+      // memcpy, not std::bit_cast: the web target's library has no bit_cast.
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &f, sizeof bits);
+      hash ^= bits;
       hash *= 1099511628211ull;
     };
     for (const Transform* body : bodies) {
