@@ -1,6 +1,7 @@
 // The pet's outfit and its needs' marks.
 #include "house/pet_outfit.h"
 
+#include "house/item_models.h"
 #include "models/pet_treats.h"
 #include "pet/look/pet_poser.h"
 #include "pet/pet_belongings.h"
@@ -24,11 +25,13 @@ Transform& Spot(platform::Scene& scene, const char* name, Transform& parent, Vec
   return go.transform();
 }
 
+// Where each wearable sits: the head's things on top of the head, the neck's under the chin.
 GameObject& WearModel(platform::Scene& scene, const PetItem& item, Transform& head, Transform& body) {
   const std::string_view name = item.name;
-  if (name == "Cap") return models::Cap(scene, Spot(scene, "CapSpot", head, {0, 0.26f, -0.02f}, {-8, 0, 0}));
-  if (name == "Crown") return models::Crown(scene, Spot(scene, "CrownSpot", head, {0, 0.3f, 0}, {-6, 0, 0}));
-  return models::Bow(scene, Spot(scene, "BowSpot", body, {0, 0.98f, -0.4f}));
+  Transform& spot = item.slot == WearSlot::Neck ? Spot(scene, "NeckSpot", body, {0, 0.98f, -0.4f})
+                    : name == "Crown"           ? Spot(scene, "CrownSpot", head, {0, 0.3f, 0}, {-6, 0, 0})
+                                      : Spot(scene, "HatSpot", head, {0, 0.26f, -0.02f}, {-8, 0, 0});
+  return ItemModel(scene, item, spot);
 }
 
 GameObject& HungerBubble(platform::Scene& scene, Transform& root) {

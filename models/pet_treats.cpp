@@ -62,11 +62,12 @@ GameObject& Cake(platform::Scene& scene, platform::Transform& parent, const char
 GameObject& Cap(platform::Scene& scene, platform::Transform& parent, const char* name) {
   ModelBuilder cap(scene, &parent, name);
   const Paint cloth{kToyBlue, "fabric", {2, 2}, 0.2f};
-  // Half a flattened sphere shows above the head; the other half sits inside it.
-  cap.Shape("Dome", PrimitiveType::Sphere, cloth, {0, 0, 0}, {0.8f, 0.5f, 0.72f});
+  // A crown of cloth rounded off on top; the head fills it from below.
+  cap.Part("Dome", kit::Cylinder(0.4f, 0.34f, 0.14f, 32), cloth, {0, 0, 0});
+  cap.Shape("Top", PrimitiveType::Sphere, cloth, {0, 0.14f, 0}, {0.68f, 0.24f, 0.68f});
   cap.Part("Brim", kit::RoundedBox({0.56f, 0.03f, 0.32f}, 0.012f), Paint{kToyRed, nullptr, {1, 1}, 0.3f},
            {0, 0.02f, -0.38f}, {-8, 0, 0});
-  cap.Shape("Button", PrimitiveType::Sphere, Paint{kToyRed}, {0, 0.25f, 0}, {0.08f, 0.05f, 0.08f});
+  cap.Shape("Button", PrimitiveType::Sphere, Paint{kToyRed}, {0, 0.26f, 0}, {0.08f, 0.05f, 0.08f});
   return cap.root();
 }
 

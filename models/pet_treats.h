@@ -11,8 +11,8 @@ namespace models {
 platform::GameObject& Apple(platform::Scene& scene, platform::Transform& parent, const char* name = "Apple");
 // "Plate", "Sponge", "Cream", "Icing", "Cherry": a round cake 0.34 across on its plate, 0.3 high.
 platform::GameObject& Cake(platform::Scene& scene, platform::Transform& parent, const char* name = "Cake");
-// "Dome", "Brim", "Button": a peaked cap for a head 0.95 across; its origin is the middle of the dome's rim,
-// the peak points -Z.
+// "Dome", "Top", "Brim", "Button": a peaked cap for a head 0.95 across, 0.28 high; its origin is the middle
+// of its rim, the peak points -Z.
 platform::GameObject& Cap(platform::Scene& scene, platform::Transform& parent, const char* name = "Cap");
 // "Band", "Point0".."Point4", "Jewel": a gold crown 0.44 across, 0.32 high.
 platform::GameObject& Crown(platform::Scene& scene, platform::Transform& parent, const char* name = "Crown");

@@ -4,14 +4,14 @@
 namespace {
 
 constexpr PetItem kItems[] = {
-    {"Apple", PetItemKind::Food, 20, 10, WearSlot::None, "Food: +10 strength"},
-    {"Cake", PetItemKind::Food, 60, 35, WearSlot::None, "Food: +35 strength"},
-    {"Cap", PetItemKind::Wear, 120, 0, WearSlot::Head, "Worn on the head"},
-    {"Crown", PetItemKind::Wear, 300, 0, WearSlot::Head, "Worn on the head"},
-    {"Bow", PetItemKind::Wear, 90, 0, WearSlot::Neck, "Worn at the neck"},
-    {"Plant", PetItemKind::Decoration, 80, 0, WearSlot::None, "For the living room"},
-    {"WallpaperMint", PetItemKind::Decoration, 150, 0, WearSlot::None, "Living room walls"},
-    {"RugStar", PetItemKind::Decoration, 120, 0, WearSlot::None, "Living room floor"},
+    {"Apple", "Apple", PetItemKind::Food, 20, 10, WearSlot::None, "Food: +10 strength"},
+    {"Cake", "Cake", PetItemKind::Food, 60, 35, WearSlot::None, "Food: +35 strength"},
+    {"Cap", "Cap", PetItemKind::Wear, 120, 0, WearSlot::Head, "Worn on the head"},
+    {"Crown", "Crown", PetItemKind::Wear, 300, 0, WearSlot::Head, "Worn on the head"},
+    {"Bow", "Bow", PetItemKind::Wear, 90, 0, WearSlot::Neck, "Worn at the neck"},
+    {"Plant", "Plant", PetItemKind::Decoration, 80, 0, WearSlot::None, "For the living room"},
+    {"WallpaperMint", "Mint wallpaper", PetItemKind::Decoration, 150, 0, WearSlot::None, "Living room walls"},
+    {"RugStar", "Star rug", PetItemKind::Decoration, 120, 0, WearSlot::None, "Living room floor"},
 };
 
 }  // namespace

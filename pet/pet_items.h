@@ -11,6 +11,8 @@ enum class WearSlot { None, Head, Neck };
 struct PetItem {
   // Used verbatim in the buttons ("Buy_Apple") and the stored keys ("Owned_Apple").
   const char* name;
+  // What the player reads.
+  const char* title;
   PetItemKind kind;
   int price;
   // Food: the strength one serving gives back.
