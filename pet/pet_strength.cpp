@@ -2,6 +2,7 @@
 #include "pet/pet_strength.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "pet/strength_clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/reset_registry.h"
 #include "platform/prefs/prefs.h"
 
 namespace pet_strength {
@@ -34,6 +36,21 @@ std::optional<std::int64_t> StoredStamp(platform::Prefs& prefs, std::int64_t now
   return std::nullopt;
 }
 
+// The stamp as last read or written, while the store has committed nothing since: a room settles every
+// minute, and reading the stamp's text each time would allocate.
+struct KnownStamp {
+  const platform::Prefs* store = nullptr;
+  std::uint64_t commits = 0;
+  std::int64_t stamp = 0;
+};
+KnownStamp known;
+const platform::ResetHook kForget([] { known = {}; });
+
+std::optional<std::int64_t> CurrentStamp(platform::Prefs& prefs, std::int64_t now) {
+  if (known.store == &prefs && known.commits == prefs.commits() && known.stamp <= now) return known.stamp;
+  return StoredStamp(prefs, now);
+}
+
 // Settles and stores the strength plus `delta`.
 int Apply(int delta) {
   const std::optional<std::int64_t> now = LocalSeconds(platform::WallClock::Now());
@@ -42,18 +59,21 @@ int Apply(int delta) {
     return Stored();
   }
   platform::Prefs& prefs = Store();
-  const std::optional<std::int64_t> stamp = StoredStamp(prefs, *now);
+  const std::optional<std::int64_t> stamp = CurrentStamp(prefs, *now);
   const Settled settled = Settle(PlayerPrefsKey::GetStrengthValue(), stamp, *now);
   if (settled.stampAhead) {
     platform::Log::Warning("Strength: the stored time is ahead of the clock; the strength counts from now");
   }
   const int strength = std::clamp(settled.strength + delta, 0, kMax);
   const bool sameStamp = stamp == settled.stamp && prefs.HasKey(kStampKey) && prefs.HasKey(kTimeKey);
-  if (sameStamp && strength == PlayerPrefsKey::GetStrengthValue()) return strength;
-  platform::PrefsBatch batch(prefs);
-  PlayerPrefsKey::SetStrengthValue(strength);
-  prefs.SetString(kTimeKey, FormatStrengthTime(settled.stamp));
-  prefs.SetString(kStampKey, FormatStamp(settled.stamp));
+  if (!sameStamp || strength != PlayerPrefsKey::GetStrengthValue()) {
+    platform::PrefsBatch batch(prefs);
+    PlayerPrefsKey::SetStrengthValue(strength);
+    prefs.SetString(kTimeKey, FormatStrengthTime(settled.stamp));
+    prefs.SetString(kStampKey, FormatStamp(settled.stamp));
+  }
+  // Inside an outer batch the commit count moves only when it ends; the next settle then reads the store.
+  known = {&prefs, prefs.commits(), settled.stamp};
   return strength;
 }
 
