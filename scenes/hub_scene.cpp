@@ -1,5 +1,6 @@
 // "Games", the mini-game hub: a button per mini-game, the purse and the pet's strength, the strip of promoted
-// apps with their install-state markers, the way home, the loading panel, the one-app promotion panel and the full-screen pager.
+// apps with their install-state markers, the way home, the loading panel, the one-app promotion panel and the
+// full-screen pager.
 #include <memory>
 #include <string>
 #include <vector>
