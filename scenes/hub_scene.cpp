@@ -90,7 +90,7 @@ void BuildHeader(platform::Scene& scene, GameObject& root, GameHub& hub, GameObj
   Caption(scene, root, "Title", "Mini-games", {0, 310}, {600, 80}, 48, kWhite, -4);
   // What the games pay into, and what playing them costs the pet, either side of the title.
   status_widgets::AddPurse(scene, root, {0.5f, 0.5f}, {-290, 310});
-  status_widgets::AddStrengthBar(scene, root, {0.5f, 0.5f}, {295, 310});
+  status_widgets::AddStrengthBar(scene, root, {0.5f, 0.5f}, {280, 310});
   Button(scene, root, "ExitButton", "tile_leave", "\u25C0 House", "", {-520, 310}, {200, 72}, kWhite, 0,
          Call(hub.gameObject(), "ExitGames"));
   platform::UIButton& more = Button(scene, root, "MoreAppsButton", "tile_promo", "More apps", "", {520, 310},
