@@ -1,10 +1,15 @@
 // The bedroom. The bed stands with its head against the back wall on the right, the wardrobe on the left,
-// and the pet on the rug between them.
+// and the pet on the rug between them. A tap on the bed puts the pet to sleep.
 #include "house/bed_room.h"
 
+#include "house/bed_rest.h"
+#include "house/room_belongings.h"
 #include "house/room_kit.h"
 #include "house/room_props.h"
 #include "house/room_setup.h"
+#include "pet/pet_needs.h"
+#include "platform/core/layers.h"
+#include "platform/physics/shape_colliders.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -23,6 +28,11 @@ const Color kLinen{0.97f, 0.96f, 0.93f};
 
 void BuildBed(platform::Scene& scene) {
   Transform& bed = Group(scene, "Bed", {2.9f, 0, kBackWall - 1.6f});
+  // What a tap on the bed hits (see BedRest).
+  platform::GameObject& touch = scene.CreateGameObject("BedTouch", &bed);
+  touch.transform().SetLocalPosition({0, 0.6f, 0});
+  touch.layer = platform::Layers::NameToLayer("Item");
+  touch.AddComponent<platform::BoxCollider>()->size = {2.3f, 1.2f, 3.2f};
   Shape(scene, "Frame", PrimitiveType::Box, {0, 0.3f, 0}, {2.2f, 0.3f, 3.1f}, kWood, &bed);
   for (float x : {-1.0f, 1.0f}) {
     for (float z : {-1.45f, 1.45f}) {
@@ -58,8 +68,9 @@ void BuildNightstand(platform::Scene& scene) {
         Color(1.0f, 0.9f, 0.55f), &stand);
 }
 
-void BuildWardrobe(platform::Scene& scene) {
-  Transform& wardrobe = Group(scene, "Wardrobe", {-3.6f, 0, kBackWall - 0.45f});
+void BuildCloset(platform::Scene& scene) {
+  // Not "Wardrobe": that is the button that opens the wardrobe's panel.
+  Transform& wardrobe = Group(scene, "Closet", {-3.6f, 0, kBackWall - 0.45f});
   Shape(scene, "Body", PrimitiveType::Box, {0, 1.3f, 0}, {1.6f, 2.6f, 0.8f}, Color(0.8f, 0.65f, 0.5f),
         &wardrobe);
   Shape(scene, "DoorGap", PrimitiveType::Box, {0, 1.35f, -0.405f}, {0.02f, 2.3f, 0.01f},
@@ -99,7 +110,13 @@ void Furnish(platform::Scene& scene) {
   BuildWalls(scene);
   BuildBed(scene);
   BuildNightstand(scene);
-  BuildWardrobe(scene);
+  BuildCloset(scene);
+}
+
+// The bed that puts the pet to sleep, and the wardrobe's button and panel.
+void RestAndDress(platform::Scene& scene, platform::GameObject& uiRoot, PetController& pet) {
+  if (PetNeeds* needs = pet.GetComponent<PetNeeds>()) BuildBedRest(scene, uiRoot, *needs);
+  BuildWardrobe(scene, uiRoot);
 }
 
 }  // namespace
@@ -112,7 +129,8 @@ void BuildBedRoom(platform::Scene& scene) {
                     .petRoom = PetController::SceneType::BedRoom,
                     .petSpot = {-0.2f, 0, 0.9f},
                     .dragBox = {-2.4f, 1.4f, -0.8f, 2.6f},
-                    .props = BuildBedRoomProps});
+                    .props = BuildBedRoomProps,
+                    .belongings = RestAndDress});
 }
 
 }  // namespace scenes

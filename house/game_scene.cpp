@@ -5,7 +5,9 @@
 
 #include "house/house_config.h"
 #include "house/house_menu_layout.h"
+#include "house/living_room_decor.h"
 #include "house/living_room_look.h"
+#include "house/room_belongings.h"
 #include "house/room_controls.h"
 #include "house/room_kit.h"
 #include "house/room_props.h"
@@ -20,6 +22,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "shell/first_run_hint.h"
 #include "shell/settings_panel.h"
+#include "shell/widgets/menu_widgets.h"
 
 namespace scenes {
 namespace {
@@ -98,6 +101,18 @@ GameObject& BuildUi(platform::Scene& scene) {
   return root;
 }
 
+// The placed decorations, and the menu's "Decorate" tile, between the yard's and the promoted apps', with its
+// panel.
+void BuildDecorating(platform::Scene& scene, GameObject& uiRoot) {
+  BuildLivingRoomDecor(scene, kFloorMaxZ);
+  GameObject& panel = BuildItemPanel(scene, uiRoot, PetItemKind::Decoration);
+  if (GameObject* menu = scene.Find("MainPanel")) {
+    OpensOnClick(menu_widgets::AddTile(scene, *menu, "Decorate", "decor_star", "Decorate", {0, 0}, {530, 120},
+                                       72, {}, platform::PictureSymbol::Star),
+                 panel);
+  }
+}
+
 }  // namespace
 
 void BuildGameScene(platform::Scene& scene) {
@@ -119,6 +134,7 @@ void BuildGameScene(platform::Scene& scene) {
     shell::FirstRunHint::Add(scene, uiRoot, *animator);
   }
   BuildHouseMenu(scene, uiRoot, pet);
+  BuildDecorating(scene, uiRoot);
   BuildRoomControls(scene, {-2.4f, 2.4f, -0.5f, 2.4f}, kGameSceneName);
   BuildLivingRoomProps(scene, pet);
 }

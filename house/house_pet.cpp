@@ -1,6 +1,7 @@
 // Builds the pet object tree.
 #include "house/house_pet.h"
 
+#include "house/pet_outfit.h"
 #include "models/model_kit.h"
 #include "pet/look/pet_animator.h"
 #include "pet/look/pet_poser.h"
@@ -159,6 +160,7 @@ PetController& BuildHousePet(platform::Scene& scene, PetController::SceneType ro
   poser->eyeLeft = &eyeLeft.transform();
   poser->eyeRight = &eyeRight.transform();
   poser->mouth = &mouth.transform();
+  DressHousePet(scene, *controller, headLook.transform(), look.transform());
   return *controller;
 }
 

@@ -1,5 +1,5 @@
 // The pet as every room of the house has it: its body colliders, face, voice, animator, navigation agent,
-// controller and voice-repeat machine, with the generated sounds.
+// controller and voice-repeat machine, with the generated sounds, its needs and what it wears.
 #pragma once
 
 #include "house/house_config.h"

@@ -2,6 +2,7 @@
 // table to the left, so the pet has the middle of the floor.
 #include "house/kitchen_room.h"
 
+#include "house/room_belongings.h"
 #include "house/room_kit.h"
 #include "house/room_props.h"
 #include "house/room_setup.h"
@@ -143,7 +144,8 @@ void BuildKitchenRoom(platform::Scene& scene) {
                     .petRoom = PetController::SceneType::KitchenRoom,
                     .petSpot = {0.4f, 0, 0.8f},
                     .dragBox = {-1.8f, 2.8f, -0.8f, 2.6f},
-                    .props = BuildKitchenProps});
+                    .props = BuildKitchenProps,
+                    .belongings = BuildFoodTray});
 }
 
 }  // namespace scenes

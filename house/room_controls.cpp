@@ -14,6 +14,7 @@
 #include "shell/house_doors.h"
 #include "shell/scene_names.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/status_widgets.h"
 
 namespace scenes {
 namespace {
@@ -163,6 +164,7 @@ void BuildRoomControls(platform::Scene& scene, const room_kit::Box& dragBox, std
   panel->ButtonPoint = &reward.gameObject();
 
   BuildDoors(scene, *root, room);
+  status_widgets::AddStatusStrip(scene, *root);
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
 // What every room of the house and the yard shows over the scene: the button panel (drag button with its
 // guide hand, action buttons, progress bar, reward marker) with the pet's drag, pinch zoom on the main
-// camera, and the strip of doors to the other rooms at the left edge.
+// camera, the strip of doors to the other rooms at the left edge, and the purse and strength at the top.
 #pragma once
 
 #include <string_view>

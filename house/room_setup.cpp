@@ -8,13 +8,14 @@ namespace scenes {
 
 void BuildRoom(platform::Scene& scene, const RoomSetUp& room) {
   room_kit::Camera(scene, room.cameraPlace, room.cameraOpening, room.background);
-  room_kit::Ui(scene);
+  platform::GameObject& uiRoot = room_kit::Ui(scene);
   room_kit::Floor(scene, room.floor, room.floorColor);
   room.furnish(scene);
   PetController& pet = room_kit::Pet(scene, room.petRoom, room.petSpot);
   if (room.dressPet) room.dressPet(pet);
   BuildRoomControls(scene, room.dragBox, room.name);
   room.props(scene, pet);
+  if (room.belongings) room.belongings(scene, uiRoot, pet);
 }
 
 }  // namespace scenes

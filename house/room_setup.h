@@ -32,8 +32,10 @@ struct RoomSetUp {
   void (*dressPet)(PetController& pet) = nullptr;
   // Keeps the dragged pet on the floor and in view.
   room_kit::Box dragBox;
-  // Builds the room's play props, last.
+  // Builds the room's play props.
   void (*props)(platform::Scene& scene, PetController& pet);
+  // Builds what the room lets the player use of the pet's belongings, over the rest; none when null.
+  void (*belongings)(platform::Scene& scene, platform::GameObject& uiRoot, PetController& pet) = nullptr;
 };
 
 void BuildRoom(platform::Scene& scene, const RoomSetUp& room);

@@ -31,5 +31,8 @@ inline const Color kFloor{0.82f, 0.6f, 0.4f};
 inline const Color kRug{0.86f, 0.42f, 0.36f};
 inline const Color kSky{0.62f, 0.82f, 0.98f};
 inline const Color kCurtain{1.0f, 0.84f, 0.55f};
+inline const Color kGold{0.98f, 0.78f, 0.22f};
+inline const Color kMint{0.64f, 0.9f, 0.78f};
+inline const Color kCream{1.0f, 0.96f, 0.88f};
 
 }  // namespace models::palette

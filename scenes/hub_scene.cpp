@@ -1,5 +1,6 @@
-// "Games", the mini-game hub: a button per mini-game, the strip of promoted apps with their install-state
-// markers, the way home, the loading panel, the one-app promotion panel and the full-screen pager.
+// "Games", the mini-game hub: a button per mini-game, the purse and the pet's strength, the strip of promoted
+// apps with their install-state markers, the way home, the loading panel, the one-app promotion panel and the
+// full-screen pager.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/promo_pager_layout.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/status_widgets.h"
 
 namespace scenes {
 namespace {
@@ -86,6 +88,9 @@ GameHub& BuildHub(platform::Scene& scene) {
 void BuildHeader(platform::Scene& scene, GameObject& root, GameHub& hub, GameObject& pager) {
   Tile(scene, root, "Header", "", {0, 310}, {1280, 100}, Color(0.2f, 0.45f, 0.55f, 1), -5);
   Caption(scene, root, "Title", "Mini-games", {0, 310}, {600, 80}, 48, kWhite, -4);
+  // What the games pay into, and what playing them costs the pet, either side of the title.
+  status_widgets::AddPurse(scene, root, {0.5f, 0.5f}, {-290, 310});
+  status_widgets::AddStrengthBar(scene, root, {0.5f, 0.5f}, {280, 310});
   Button(scene, root, "ExitButton", "tile_leave", "\u25C0 House", "", {-520, 310}, {200, 72}, kWhite, 0,
          Call(hub.gameObject(), "ExitGames"));
   platform::UIButton& more = Button(scene, root, "MoreAppsButton", "tile_promo", "More apps", "", {520, 310},

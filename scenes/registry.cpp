@@ -13,6 +13,8 @@
 #include "minigames/memory/content/memory_scene.h"
 #include "minigames/quiz/content/quiz_scene.h"
 #include "minigames/veer/content/veer_scene.h"
+#include "pet/pet_strength.h"
+#include "pet/strength_clock.h"
 #include "platform/core/layers.h"
 #include "scenes/demo_scene.h"
 #include "scenes/hub_scene.h"
@@ -21,6 +23,18 @@
 #include "shell/scene_names.h"
 
 namespace scenes {
+namespace {
+
+// A mini-game's scene, which costs the pet a round's strength each time it is built: entered from the hub,
+// restarted or on to the next level.
+platform::SceneRegistry::Builder Round(void (*build)(platform::Scene&)) {
+  return [build](platform::Scene& scene) {
+    pet_strength::Change(-pet_strength::kRoundCost);
+    build(scene);
+  };
+}
+
+}  // namespace
 
 void RegisterGameScenes(platform::SceneRegistry& registry) {
   platform::Layers::Define(8, "PlayerAni");
@@ -35,15 +49,17 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kBedRoom, BuildBedRoom);
   registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
-  registry.Register(SceneNames::kGameHop, [](platform::Scene& scene) { BuildHopScene(scene); });
-  registry.Register(SceneNames::kGameVeer, BuildVeerScene);
+  registry.Register(SceneNames::kGameHop, Round([](platform::Scene& scene) { BuildHopScene(scene); }));
+  registry.Register(SceneNames::kGameVeer, Round(BuildVeerScene));
   LinkHouseMenu();
   RegisterShellScenes(registry);
-  registry.Register(SceneNames::kGameMemory, BuildMemoryScene);
+  registry.Register(SceneNames::kGameMemory, Round(BuildMemoryScene));
   drawline::RegisterScenes(registry);
-  registry.Register(SceneNames::kGameBreakOut, BuildBreakOutScene);
-  registry.Register(SceneNames::kGameJump, BuildJumpScene);
-  registry.Register(SceneNames::kGameMath, BuildQuizScene);
+  // The puzzle's menu is free; each level played is a round.
+  registry.Register(SceneNames::kGameDrawLine, Round(drawline::BuildPlayScene));
+  registry.Register(SceneNames::kGameBreakOut, Round(BuildBreakOutScene));
+  registry.Register(SceneNames::kGameJump, Round(BuildJumpScene));
+  registry.Register(SceneNames::kGameMath, Round(BuildQuizScene));
   registry.Register(SceneNames::kGames, BuildHubScene);
 }
 

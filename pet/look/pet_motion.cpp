@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pet/strength_clock.h"
 #include "platform/anim/name_hash.h"
 
 namespace scenes {
@@ -113,7 +114,71 @@ void Entrance(PetMotion& m, float t) {
   m.ears = 25 * Wave(5, t) * Hump((t - 0.45f) / 0.55f);
 }
 
+// Lying on its side, about its feet, with its face still towards the camera.
+void LieDown(PetMotion& m, float seconds, float breathRate) {
+  const float breath = Wave(breathRate, seconds);
+  m.euler = platform::Vec3(0, 0, 78);
+  m.offset = platform::Vec3(0.75f, 0.42f, 0);
+  m.scale = platform::Vec3(1, 1 + 0.04f * breath, 1 + 0.02f * breath);
+  m.head = platform::Vec3(0, 0, -12);
+  m.ears = -15;
+  m.mouth = 0;
+}
+
+// A yawn of `length` seconds every `every` seconds: the head tips back, the eyes squeeze, the mouth opens
+// wide.
+void Yawn(PetMotion& m, float seconds, float every, float length) {
+  const float at = seconds - every * std::floor(seconds / every);
+  if (at >= length) return;
+  const float y = Hump(at / length);
+  m.head.x -= 14 * y;
+  m.eyesShut = std::max(m.eyesShut, 0.85f * y);
+  m.mouth = std::max(m.mouth, 0.95f * y);
+  m.scale.y += 0.05f * y;
+}
+
+bool IsResting(int stateHash) {
+  return stateHash == HashName("idle") || stateHash == HashName("listen") || stateHash == HashName("talk");
+}
+
 }  // namespace
+
+void ApplyNeeds(PetMotion& m, int stateHash, const NeedsLook& needs, float seconds) {
+  if (needs.sleeping) {
+    m = PetMotion{};
+    LieDown(m, seconds, 0.2f);
+    m.eyesShut = 1;
+    return;
+  }
+  if (needs.eating >= 0) {
+    // Four chomps with the head bobbing down to the food.
+    const float chomp = std::fabs(Wave(2, needs.eating));
+    m.head.x = 16 * chomp;
+    m.mouth = 0.8f * chomp;
+    m.eyesShut = 0.6f;
+    m.ears = 10 * Wave(4, needs.eating);
+    return;
+  }
+  if (!IsResting(stateHash)) return;
+  if (needs.strength <= pet_strength::kHungry) {
+    const float mouth = m.mouth;
+    LieDown(m, seconds, 0.3f);
+    m.eyesShut = 0.55f + 0.45f * Blink(seconds);
+    m.mouth = mouth;
+    return;
+  }
+  if (needs.strength < pet_strength::kTired) {
+    // Breathing and blinking at half speed.
+    const float mouth = m.mouth;
+    const platform::Vec3 head = m.head;
+    Breathe(m, seconds * 0.5f);
+    m.head = head;
+    m.mouth = mouth;
+    m.ears = -14;
+    m.eyesShut = std::max(m.eyesShut, 0.3f);
+    Yawn(m, seconds, 7.0f, 1.8f);
+  }
+}
 
 PetMotion EvaluatePetMotion(int stateHash, float normalizedTime, float seconds) {
   PetMotion m;

@@ -23,8 +23,22 @@ struct PetMotion {
   float mouth = 0;
 };
 
+// How the pet feels, as its look shows it.
+struct NeedsLook {
+  int strength = 100;
+  bool sleeping = false;
+  // 0 .. 1 through a meal; below 0 when it is not eating.
+  float eating = -1;
+};
+
 // The motion in state `stateHash` (a HashName of the state's name) at `normalizedTime` (1 per play of the
 // state); `seconds` is a free-running clock for breathing and blinking. Unknown states stand still.
 PetMotion EvaluatePetMotion(int stateHash, float normalizedTime, float seconds);
+
+// `m`, the motion of state `stateHash`, as a pet that feels `needs` does it. Asleep it lies on its side with
+// its eyes shut, breathing slowly; eating, it chomps. Resting (idle, listening, talking), a tired pet
+// breathes slower with drooping ears and yawns now and then, and a hungry one lies down; touches and big
+// actions play as they are, so strength never stops the pet doing anything.
+void ApplyNeeds(PetMotion& m, int stateHash, const NeedsLook& needs, float seconds);
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "pet/look/pet_motion.h"
+#include "pet/pet_needs.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -65,10 +66,15 @@ void PetPoser::LateUpdate() {
   platform::Engine& e = engine();
   SpeakMouth(e.time.deltaTime);
   PetMotion m;
+  int state = 0;
   if (const platform::Animator* a = animator.get(); a && a->controller() && a->isActiveAndEnabled()) {
     const platform::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
-    if (info.valid) m = EvaluatePetMotion(info.shortNameHash, info.normalizedTime, e.time.unscaledTime);
+    if (info.valid) {
+      state = info.shortNameHash;
+      m = EvaluatePetMotion(state, info.normalizedTime, e.time.unscaledTime);
+    }
   }
+  if (const PetNeeds* n = needs.get()) ApplyNeeds(m, state, n->Look(), e.time.unscaledTime);
   if (platform::Transform* t = look.get()) {
     t->SetLocalPosition(m.offset);
     t->SetLocalEulerAngles(m.euler);

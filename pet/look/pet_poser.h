@@ -1,6 +1,6 @@
 // PetPoser: moves the pet's look (never its colliders or its root, which the controller, dragging and
-// walking own) from the animator's current state, blinks and squints its eyes, and opens its mouth with
-// the level of the voice the player hears while the pet speaks.
+// walking own) from the animator's current state and how the pet feels, blinks and squints its eyes, and
+// opens its mouth with the level of the voice the player hears while the pet speaks.
 #pragma once
 
 #include <span>
@@ -16,6 +16,8 @@ class AudioSource;
 class SkinnedMeshRenderer;
 class Transform;
 }  // namespace platform
+
+class PetNeeds;
 
 namespace scenes {
 
@@ -39,6 +41,8 @@ class PetPoser : public platform::Behaviour {
   platform::Ref<platform::Transform> eyeLeft;
   platform::Ref<platform::Transform> eyeRight;
   platform::Ref<platform::Transform> mouth;
+  // How strong, asleep or busy eating the pet is; may be empty.
+  platform::Ref<PetNeeds> needs;
 
   void Start() override;
   void LateUpdate() override;

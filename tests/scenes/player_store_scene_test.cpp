@@ -13,7 +13,7 @@ TEST(PlayerStore, ShowsThePurseAndLeadsBackToTheHouseByButtonAndBackKey) {
   Harness h;
   h.prefs().SetInt("GameCoins", 345);
   ASSERT_TRUE(h.LoadScene("PlayerStore"));
-  EXPECT_EQ(h.TextOf("CoinsLabel"), "345");
+  EXPECT_EQ(h.TextOf("Purse"), "345");
   ASSERT_TRUE(h.TapWidget("BackButton"));
   h.Step();
   EXPECT_EQ(h.ActiveSceneName(), "GameScene");
