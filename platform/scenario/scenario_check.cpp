@@ -79,9 +79,10 @@ const ScenarioForm* MatchForm(std::span<const std::string> words, std::size_t& a
     problem = "unknown command '" + UnknownCommand(words) + "'";
     return nullptr;
   }
-  // A command may have several forms ("tap X Y", "tap @Name"); the line must fit one of them, and the first
-  // misfit is what is reported.
+  // A command may have several forms ("tap X Y", "tap @Name"); the line must fit one of them. What is
+  // reported is the first bad argument of a form with as many arguments as the line, else the first count.
   problem.clear();
+  bool countFits = false;
   const std::span<const std::string> args = words.subspan(longest);
   for (auto family : kFamilies) {
     for (const ScenarioForm& form : family()) {
@@ -102,7 +103,9 @@ const ScenarioForm* MatchForm(std::span<const std::string> words, std::size_t& a
         argStart = longest;
         return &form;
       }
-      if (problem.empty()) problem = mismatch;
+      const bool fits = args.size() == form.args.size();
+      if (problem.empty() || (fits && !countFits)) problem = mismatch;
+      countFits = countFits || fits;
     }
   }
   return nullptr;

@@ -11,7 +11,8 @@ GameObject* FindScenarioObject(Engine& engine, std::string_view path) {
   const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
     for (const auto& go : scene->objects()) {
-      if (go->name != first || go->IsDestroyRequested()) continue;
+      if (go->name != first) continue;
+      // An object being destroyed takes its children along: they read as destroy-requested too.
       Transform* found = go->transform().Find(rest);
       if (found && !found->gameObject().IsDestroyRequested()) return &found->gameObject();
     }

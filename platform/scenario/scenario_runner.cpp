@@ -54,10 +54,10 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
 
 std::string ScenarioRunner::ExecuteRunnerCommand(const ScenarioLine& line) {
   const std::string_view command = line.form->command;
-  const std::string& arg = line.argStart < line.words.size() ? line.words[line.argStart] : line.text;
+  if (command == "restart") return RestartGame();
+  const std::string& arg = line.words[line.argStart];
   if (command == "seed" || command == "data-dir") {
-    if (started_)
-      return std::string("'") + std::string(command) + "' must come before the first scene or step";
+    if (started_) return "'" + std::string(command) + "' must come before the first scene or step";
     if (command == "seed") {
       options_.seed = WholeOf<std::uint32_t>(arg);
     } else {
@@ -66,8 +66,7 @@ std::string ScenarioRunner::ExecuteRunnerCommand(const ScenarioLine& line) {
     NewSession();
     return {};
   }
-  if (command == "restart") return RestartGame();
-  // scene
+  // scene: log lines from its loading on count as after it.
   Session& h = session();
   started_ = true;
   if (firstScene_.empty()) firstScene_ = arg;

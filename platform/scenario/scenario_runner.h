@@ -1,7 +1,7 @@
 // The scenario runner behind `pompom --script FILE` (headless or in the window): one command a line, driving
-// a Session.
+// a Session. The commands live in families (scenario_command.h).
 // The whole script is checked before it runs; the first malformed line or failed expectation stops it with a
-// message naming the line.
+// message naming the line. A run repeats exactly: every random draw comes from its seed.
 #pragma once
 
 #include <cstdint>

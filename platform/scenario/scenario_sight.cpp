@@ -1,4 +1,4 @@
-// Widgets by their laid-out rectangles; other objects by their renderers' boxes clipped to the main camera's
+// Widgets by what the UI draws of them; other objects by their renderers' boxes clipped to the main camera's
 // depth range and projected onto the screen.
 #include "platform/scenario/scenario_sight.h"
 
@@ -23,6 +23,26 @@ std::optional<UiRect> LaidOutRect(Engine& engine, const GameObject& go) {
   const auto* widget = go.GetComponent<RectWidget>();
   if (!widget) return std::nullopt;
   return engine.System<UiSystem>().ScreenRectOf(*widget);
+}
+
+bool InSubtree(const Transform* t, const GameObject& root) {
+  for (; t; t = t->parent()) {
+    if (&t->gameObject() == &root) return true;
+  }
+  return false;
+}
+
+// Whether some widget of `root` or its children is drawn (not faded out) inside its clipping panels and the
+// screen.
+bool WidgetShows(Engine& engine, const GameObject& root, const UiRect& screen) {
+  std::vector<UiDrawItem> drawn;
+  engine.System<UiSystem>().CollectDrawList(drawn);
+  for (const UiDrawItem& item : drawn) {
+    if (InSubtree(&item.widget->transform(), root) &&
+        !item.rect.Intersect(item.clip).Intersect(screen).empty())
+      return true;
+  }
+  return false;
 }
 
 // Whether the part of `box` between the camera's near and far planes projects onto `screen`. That part is a
@@ -73,20 +93,16 @@ bool Drawn(const Camera& camera, const Renderer& renderer) {
 Sight SightOf(Engine& engine, const GameObject& go) {
   if (!go.activeInHierarchy()) return Sight::Inactive;
   const UiRect screen = ScreenRect(engine);
-  if (const std::optional<UiRect> rect = LaidOutRect(engine, go)) {
-    return rect->Intersect(screen).empty() ? Sight::OffScreen : Sight::OnScreen;
-  }
+  if (WidgetShows(engine, go, screen)) return Sight::OnScreen;
+  if (LaidOutRect(engine, go)) return Sight::OffScreen;
   const Camera* camera = Camera::main(engine);
   if (!camera) return Sight::NoCamera;
   std::vector<Renderer*> renderers;
   go.GetComponentsInChildren<Renderer>(renderers);
-  bool drawn = false;
   for (const Renderer* renderer : renderers) {
-    if (!Drawn(*camera, *renderer)) continue;
-    drawn = true;
-    if (BoxInView(*camera, renderer->bounds(), screen)) return Sight::OnScreen;
+    if (Drawn(*camera, *renderer) && BoxInView(*camera, renderer->bounds(), screen)) return Sight::OnScreen;
   }
-  if (drawn) return Sight::OffScreen;
+  if (!renderers.empty()) return Sight::OffScreen;
   return BoxInView(*camera, Bounds(go.transform().position(), Vec3(0)), screen) ? Sight::OnScreen
                                                                                 : Sight::OffScreen;
 }
@@ -99,7 +115,7 @@ std::optional<Vec2> TapPointOf(Engine& engine, const GameObject& go, std::string
   const UiRect screen = ScreenRect(engine);
   std::optional<Vec2> point;
   if (const std::optional<UiRect> rect = LaidOutRect(engine, go)) {
-    point = rect->center();
+    if (WidgetShows(engine, go, screen)) point = rect->center();
   } else if (const Camera* camera = Camera::main(engine)) {
     const Vec3 p = camera->WorldToScreenPoint(go.transform().position());
     if (p.z > 0) point = Vec2(p);
