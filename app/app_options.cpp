@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
+#include "platform/scenario/seeded_strong_random.h"
 #include "platform/services/services.h"
 #include "shell/sound_settings.h"
 
@@ -23,6 +24,7 @@ std::string StartScene(const AppOptions& options) {
 
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options) {
   shell::ApplySavedSoundSettings(engine);
+  if (options.seeded) platform::DrawStrongRandomFromSeed(options.seed);
   if (options.noAds) {
     platform::SimulatedAds& ads = engine.System<platform::Services>().simulatedAds();
     // Unready stays so for the whole run: later requests come back empty.

@@ -20,6 +20,8 @@ struct AppOptions {
   std::string scene;
   std::string dataDir;
   std::uint32_t seed = 1;
+  // --seed was given: every random draw of the run comes from it (scripted runs always draw from theirs).
+  bool seeded = false;
   // No interstitial or video is ever ready.
   bool noAds = false;
   // The microphone hears this instead of the machine's.
@@ -40,7 +42,7 @@ inline constexpr const char* kStartScene = "Logo";
 // scene (logged).
 std::string StartScene(const AppOptions& options);
 
-// Applies the player's saved sound settings, --no-ads and --mic-file to a new engine.
+// Applies the player's saved sound settings, --seed, --no-ads and --mic-file to a new engine.
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options);
 
 // Where the desktop keeps its settings and saved files without --data-dir: $XDG_DATA_HOME/pompom, else

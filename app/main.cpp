@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--scene", options.scene, "Start in this scene");
   cli.add_option("--data-dir", options.dataDir, "Keep settings and saved files here");
-  cli.add_option("--seed", options.seed, "Seed of the game's randomness")
+  cli.add_option("--seed", options.seed, "Seed of every random draw: a run with a seed repeats exactly")
       ->check(app::WholeNumberFrom(0, 4294967295LL));
   cli.add_flag("--no-ads", options.noAds, "No ad is ever ready");
   cli.add_option("--mic-file", options.micFile,
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
       "Print 'done N' on standard output as each script line N completes (for tools watching a run)");
   cli.add_flag("--stats", options.stats, "Print the start-up and frame-time figures at exit (window only)");
   CLI11_PARSE(cli, argc, argv);
+  options.seeded = cli.count("--seed") > 0;
 
   if (!options.micFile.empty()) {
     options.micClip = platform::LoadWav(options.micFile);

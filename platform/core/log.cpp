@@ -11,6 +11,7 @@ namespace {
 
 struct LogState {
   std::deque<LogLine> lines;
+  std::uint64_t written = 0;
   bool echo = true;
 };
 
@@ -19,7 +20,7 @@ LogState& State() {
   return state;
 }
 
-const ResetHook kResetLog([] { State().lines.clear(); });
+const ResetHook kResetLog([] { Log::Clear(); });
 
 }  // namespace
 
@@ -44,6 +45,7 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
   if (s.lines.size() >= kMaxKept) s.lines.pop_front();
   s.lines.push_back(LogLine{level, std::string(text)});
+  ++s.written;
 }
 
 const std::deque<LogLine>& Log::Lines() {
@@ -70,8 +72,13 @@ std::size_t Log::Count(LogLevel level) {
   return n;
 }
 
+std::uint64_t Log::Written() {
+  return State().written;
+}
+
 void Log::Clear() {
   State().lines.clear();
+  State().written = 0;
 }
 
 void Log::SetEcho(bool echo) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class Log {
   static bool Contains(std::string_view text);
   static bool Contains(LogLevel level, std::string_view text);
   static std::size_t Count(LogLevel level);
+  // Lines written since the last Clear, counting those no longer kept: a reader that noted n earlier finds
+  // the Written() - n lines written since at the end of Lines(), when they are no more than kMaxKept.
+  static std::uint64_t Written();
   static void Clear();
   // Whether lines are also written to stderr (on by default).
   static void SetEcho(bool echo);

@@ -23,6 +23,8 @@ using prefs_detail::SqliteDb;
 using prefs_detail::SqliteStatement;
 
 struct Prefs::Impl {
+  // Declared before the database, which calls it while it waits, so that it goes after it.
+  std::unique_ptr<prefs_detail::StoreLockWait> lockWait;
   SqliteDb db;
   SqliteStatement upsert;
   SqliteStatement remove;
@@ -34,8 +36,10 @@ struct Prefs::Impl {
   // Why changes stay in memory for this run; empty while they reach the file (or none was asked for).
   std::string cannotSave;
 
-  Impl(SqliteDb database, PrefsCache loaded, bool isFile, std::string whyNotSaved = {})
-      : db(std::move(database)),
+  Impl(SqliteDb database, PrefsCache loaded, bool isFile, std::string whyNotSaved = {},
+       std::unique_ptr<prefs_detail::StoreLockWait> wait = nullptr)
+      : lockWait(std::move(wait)),
+        db(std::move(database)),
         cache(std::move(loaded)),
         persistent(isFile),
         cannotSave(std::move(whyNotSaved)) {
@@ -154,8 +158,8 @@ Prefs Prefs::OpenFile(const std::filesystem::path& dbFile) {
   prefs_detail::OpenedStore store = prefs_detail::OpenStoreFile(dbFile, cache);
   const bool persistent = store.db != nullptr;
   // Without a database the cache alone holds the values read and the changes of this run.
-  return Prefs(
-      std::make_unique<Impl>(std::move(store.db), std::move(cache), persistent, std::move(store.cannotSave)));
+  return Prefs(std::make_unique<Impl>(std::move(store.db), std::move(cache), persistent,
+                                      std::move(store.cannotSave), std::move(store.lockWait)));
 }
 
 void Prefs::BeginBatch() {

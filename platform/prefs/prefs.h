@@ -37,8 +37,10 @@ class Prefs : public EngineSystem {
   Prefs& operator=(Prefs&&) noexcept;
   ~Prefs();
 
-  // Each Set replaces any value under `key`, of whatever type. A write that fails (a full disk, a file size
-  // limit, a lock held too long) still changes the value for this run, and the first one is a warning.
+  // Each Set replaces any value under `key`, of whatever type. Another process's lock is waited for while
+  // the store's files change. A write that fails (a full disk, a file size limit, a lock kept for two
+  // seconds by a process that writes nothing) still changes the value for this run, and the first one is a
+  // warning.
   void SetInt(std::string_view key, std::int32_t value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);

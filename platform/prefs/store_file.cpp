@@ -26,10 +26,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
 constexpr const char* kLoad = "SELECT key, type, value FROM prefs";
-// Another process writing the same store (a tool, a second headless run): its writes take milliseconds, so
-// waiting this long means something is wrong with it, not that it is busy. Only the window is kept single.
-constexpr int kBusyTimeoutMs = 2000;
-
 // kReadOnly: the file can be read but not written (permissions, no room for SQLite's side files).
 // kForeign: a valid database that is not a settings store.
 enum class Outcome { kOk, kCorrupt, kReadOnly, kForeign, kUnusable };
@@ -37,6 +33,8 @@ enum class Outcome { kOk, kCorrupt, kReadOnly, kForeign, kUnusable };
 struct Attempt {
   Outcome outcome = Outcome::kOk;
   std::string reason;
+  // SQLite's result code of the failure.
+  int code = SQLITE_OK;
 };
 
 bool IsCorruption(int code) {
@@ -55,7 +53,7 @@ Attempt Failed(int code, std::string_view what, std::string_view message) {
   const Outcome outcome = IsCorruption(code)     ? Outcome::kCorrupt
                           : IsWriteRefused(code) ? Outcome::kReadOnly
                                                  : Outcome::kUnusable;
-  return {outcome, fmt::format("{}: {}", what, message)};
+  return {outcome, fmt::format("{}: {}", what, message), code};
 }
 
 // Runs `sql` and reads the first column of its first row (empty when it returns none).
@@ -148,8 +146,18 @@ Attempt CheckFile(sqlite3* db) {
   return CheckOurs(db);
 }
 
+// A fresh store's switch to write-ahead logging needs the file to itself, and SQLite says "locked" at once,
+// without waiting, while another process has it open (several starting on a new store together): the
+// switch is tried again as any other locked write would be.
+Attempt SwitchToWal(sqlite3* db, StoreLockWait& wait, std::string& mode) {
+  for (int attempt = 0;; ++attempt) {
+    Attempt a = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+    if ((a.code & 0xff) != SQLITE_BUSY || StoreLockWait::Handler(&wait, attempt) == 0) return a;
+  }
+}
+
 // Opens, checks and loads the file for writing; `out` is set only when the outcome is kOk.
-Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& cache) {
+Attempt TryOpen(const std::filesystem::path& dbFile, StoreLockWait& wait, SqliteDb& out, PrefsCache& cache) {
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(dbFile.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteDb db(raw);
@@ -157,12 +165,13 @@ Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& 
     return Failed(code, "open", raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
   // Until the file has passed its checks, closing must not checkpoint a write-ahead log into it.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // Other processes may write the same store (a tool, a second headless run); only the window is single.
+  sqlite3_busy_handler(raw, &StoreLockWait::Handler, &wait);
   if (sqlite3_db_readonly(raw, "main") == 1) return {Outcome::kReadOnly, "the file is read-only"};
 
   if (Attempt a = CheckFile(raw); a.outcome != Outcome::kOk) return a;
   std::string result;
-  if (Attempt a = QueryText(raw, "PRAGMA journal_mode=WAL", result); a.outcome != Outcome::kOk) return a;
+  if (Attempt a = SwitchToWal(raw, wait, result); a.outcome != Outcome::kOk) return a;
   if (result != "wal") {
     Log::Warning(
         fmt::format("Prefs: '{}' runs in journal mode '{}' instead of 'wal'", dbFile.string(), result));
@@ -309,7 +318,7 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
   cache.clear();
   if (dbFile.empty()) {
     Log::Error("Prefs: no settings file given; settings are kept in memory only");
-    return {nullptr, "no settings file"};
+    return {nullptr, nullptr, "no settings file"};
   }
   if (const std::filesystem::path dir = dbFile.parent_path(); !dir.empty()) {
     std::error_code error;
@@ -319,16 +328,17 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
           fmt::format("Prefs: could not create the settings directory '{}' ({}); settings are kept in "
                       "memory only",
                       dir.string(), error.message()));
-      return {nullptr, error.message()};
+      return {nullptr, nullptr, error.message()};
     }
   }
 
+  auto wait = std::make_unique<StoreLockWait>(dbFile);
   SqliteDb db;
   Attempt attempt;
   if (std::optional<std::string> why = WhyNotWritable(dbFile)) {
     attempt = {Outcome::kReadOnly, *why};
   } else {
-    attempt = TryOpen(dbFile, db, cache);
+    attempt = TryOpen(dbFile, *wait, db, cache);
   }
   if (attempt.outcome == Outcome::kCorrupt) {
     std::string error;
@@ -339,13 +349,13 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
                       "settings are kept in memory only",
                       dbFile.string(), attempt.reason, error));
       cache.clear();
-      return {nullptr, attempt.reason};
+      return {nullptr, nullptr, attempt.reason};
     }
     Log::Error(
         fmt::format("Prefs: the settings store '{}' is corrupt ({}); moved it to '{}' and started a fresh "
                     "store",
                     dbFile.string(), attempt.reason, *aside));
-    attempt = TryOpen(dbFile, db, cache);
+    attempt = TryOpen(dbFile, *wait, db, cache);
   }
   if (attempt.outcome == Outcome::kReadOnly) {
     cache.clear();
@@ -354,7 +364,7 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
           fmt::format("Prefs: the settings store '{}' cannot be created ({}); changes are kept for "
                       "this run only",
                       dbFile.string(), attempt.reason));
-      return {nullptr, attempt.reason};
+      return {nullptr, nullptr, attempt.reason};
     }
     const std::string why = attempt.reason;
     attempt = ReadOnly(dbFile, cache);
@@ -363,7 +373,7 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
           fmt::format("Prefs: the settings store '{}' cannot be written ({}); the saved values are "
                       "read, and changes are kept for this run only",
                       dbFile.string(), why));
-      return {nullptr, why};
+      return {nullptr, nullptr, why};
     }
   }
   if (attempt.outcome == Outcome::kForeign) {
@@ -372,16 +382,16 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
                     "kept in memory only",
                     dbFile.string(), attempt.reason));
     cache.clear();
-    return {nullptr, "another program's database"};
+    return {nullptr, nullptr, "another program's database"};
   }
   if (attempt.outcome != Outcome::kOk) {
     Log::Error(
         fmt::format("Prefs: could not open the settings store '{}' ({}); settings are kept in memory only",
                     dbFile.string(), attempt.reason));
     cache.clear();
-    return {nullptr, attempt.reason};
+    return {nullptr, nullptr, attempt.reason};
   }
-  return {std::move(db), {}};
+  return {std::move(wait), std::move(db), {}};
 }
 
 SqliteDb OpenStoreMemory() {

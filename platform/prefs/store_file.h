@@ -3,14 +3,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/prefs/prefs_value.h"
 #include "platform/prefs/sqlite_handle.h"
+#include "platform/prefs/store_lock_wait.h"
 
 namespace platform::prefs_detail {
 
 struct OpenedStore {
+  // How the database waits for other processes' locks; it must outlive `db`.
+  std::unique_ptr<StoreLockWait> lockWait;
   // The database writes go to; null when changes cannot be saved.
   SqliteDb db;
   // Why changes cannot be saved (a read-only folder or file, another program's database, no file at all);

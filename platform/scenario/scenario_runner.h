@@ -1,9 +1,10 @@
 // The scenario runner behind `pompom --script FILE` (headless or in the window): one command a line, driving
-// a Session.
+// a Session. The commands live in families (scenario_command.h).
 // The whole script is checked before it runs; the first malformed line or failed expectation stops it with a
-// message naming the line.
+// message naming the line. A run repeats exactly: every random draw comes from its seed.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/session.h"
+#include "platform/scenario/scenario_command.h"
 
 namespace platform {
 
@@ -20,6 +22,9 @@ struct ScenarioLine {
   int number = 0;
   std::string text;
   std::vector<std::string> words;  // the command and its arguments, quotes removed
+  // The form the line fits, and where its arguments begin in `words`.
+  const ScenarioForm* form = nullptr;
+  std::size_t argStart = 0;
 };
 
 // A script is a page of commands; one of more than this many bytes is refused with its size.
@@ -51,16 +56,13 @@ class ScenarioRunner {
   static bool Tokenize(std::string_view line, std::vector<std::string>& words);
 
  private:
-  // Checks a line's shape; returns an error message or empty.
-  static std::string Check(const ScenarioLine& line);
   // Runs a line; returns an error message or empty.
   std::string Execute(const ScenarioLine& line);
+  // seed, data-dir, scene and restart, which change the run itself.
+  std::string ExecuteRunnerCommand(const ScenarioLine& line);
   Session& session();
-  void Restart();
-
-  // `set pref`, `expect pref KEY absent` and `expect banner`.
-  std::string ExecuteSaveCommand(Session& h, const std::string& command, const std::string& key,
-                                 const std::string& value);
+  // A new session on the run's options: settings as the options say, strong random bytes from the seed.
+  void NewSession();
   // `restart`: a new engine on the same data folder, opening the script's first scene again.
   std::string RestartGame();
   // A script that restarts without a data folder gets a temporary one, so its settings survive.
@@ -72,6 +74,8 @@ class ScenarioRunner {
   std::string firstScene_;
   std::filesystem::path scratchDir_;
   std::ostream* progress_ = nullptr;
+  // Log::Written() when the last `scene` line began.
+  std::uint64_t logMark_ = 0;
 };
 
 }  // namespace platform

@@ -66,6 +66,25 @@ TEST(HeadlessCli, UnknownSceneListsTheScenesAndSuggestsTheNearest) {
   }
 }
 
+TEST(HeadlessCli, SavedSoundSettingsAreAppliedAtTheNextStartNotBefore) {
+  // What the mixer applies, not what the store holds: settings written behind the game's back wait for the
+  // next start, where the game reads them before its first scene.
+  auto script = WriteScript("sound", R"(scene GameScene
+frames 3
+set pref MusicVolume 0.25
+set pref SoundMuted 1
+expect volume music 1
+expect muted false
+restart
+expect volume music 0.25
+expect volume sfx 1
+expect muted true
+)");
+  RunResult r = RunPompom("--headless --script " + script.string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  std::filesystem::remove(script);
+}
+
 TEST(HeadlessCli, OutOfRangeNumbersSayTheRange) {
   const struct {
     const char* args;

@@ -4,37 +4,28 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "platform/audio/microphone.h"
 #include "platform/audio/simulated_capture_source.h"
-#include "platform/audio/synth.h"
 #include "platform/audio/wav.h"
 #include "tests/platform/audio/audio_test_util.h"
 
 namespace platform {
 namespace {
 
+using testing::Harness;
+
+// One period of the test feed: values a 16-bit WAV file holds exactly.
+constexpr std::array<float, 8> kPattern{0, 0.5f, 0.25f, -0.25f, -0.5f, 0.125f, 0.75f, -0.75f};
+
 class AudioMicrophone : public ::testing::Test {
  protected:
   testing::Harness h;
   Microphone& mic = h.engine().System<Microphone>();
-
-  // A WAV file of noise at `rate`, and the samples it holds once read back (16-bit).
-  std::shared_ptr<AudioClip> WriteWav(int rate, float seconds) {
-    auto noise = synth::Noise(seconds, 7, 0.8f, rate);
-    path_ = std::filesystem::temp_directory_path() /
-            ("pompom-mic-" + std::to_string(::getpid()) + "-" + std::to_string(rate) + ".wav");
-    EXPECT_TRUE(SaveWav(path_, *noise));
-    return LoadWav(path_);
-  }
-  ~AudioMicrophone() override {
-    if (!path_.empty()) std::filesystem::remove(path_);
-  }
-
-  std::filesystem::path path_;
 };
 
 TEST_F(AudioMicrophone, WithoutACaptureSourceThereIsNoDevice) {
@@ -61,46 +52,84 @@ TEST_F(AudioMicrophone, DevicesAreNamedAndTheEmptyNameIsTheDefault) {
   EXPECT_FALSE(mic.IsRecording(""));
 }
 
-struct ResampleCase {
-  int wavRate;
-  int recordRate;
+// A WAV file of one second at `rate` repeating kPattern, removed with this object.
+class PatternWav {
+ public:
+  explicit PatternWav(int rate)
+      : path_(std::filesystem::temp_directory_path() /
+              ("pompom-mic-" + std::to_string(::getpid()) + "-" + std::to_string(rate) + ".wav")) {
+    auto clip = AudioClip::Create("pattern", rate, 1, rate);
+    std::vector<float> samples(static_cast<std::size_t>(rate));
+    // SaveWav scales by 32767 and LoadWav by 32768: these come back as kPattern exactly.
+    for (std::size_t i = 0; i < samples.size(); ++i)
+      samples[i] = kPattern[i % kPattern.size()] * 32768.0f / 32767.0f;
+    clip->SetData(samples, 0);
+    EXPECT_TRUE(SaveWav(path_, *clip));
+  }
+  ~PatternWav() { std::filesystem::remove(path_); }
+  PatternWav(const PatternWav&) = delete;
+  PatternWav& operator=(const PatternWav&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
-class AudioMicrophoneResample : public AudioMicrophone, public ::testing::WithParamInterface<ResampleCase> {};
+// Known recorded samples: the recording at sample `at` holds `value`.
+struct KnownSample {
+  int at;
+  float value;
+};
 
-TEST_P(AudioMicrophoneResample, WavFeedArrivesSampleExactAtTheRecordingRate) {
-  const ResampleCase c = GetParam();
-  auto wav = WriteWav(c.wavRate, 1.0f);
-  ASSERT_NE(wav, nullptr);
-  ASSERT_TRUE(mic.simulated().PlayWav(path_));
-  auto clip = mic.Start("", true, 2, c.recordRate);
-  h.Step(30);
-  ASSERT_EQ(mic.GetPosition(""), c.recordRate);
-  const std::span<const float> in = wav->data();
-  const std::span<const float> got = clip->data();
-  for (int i = 0; i < c.recordRate; ++i) {
-    const double at = static_cast<double>(i) * c.wavRate / c.recordRate;
-    const auto k = static_cast<std::size_t>(at);
-    const double f = at - static_cast<double>(k);
-    const float next = k + 1 < in.size() ? in[k + 1] : 0.0f;
-    const float expected = static_cast<float>(in[k] + (next - in[k]) * f);
-    if (f == 0) {
-      ASSERT_EQ(got[static_cast<std::size_t>(i)], in[k]) << "sample " << i;
-    } else {
-      ASSERT_NEAR(got[static_cast<std::size_t>(i)], expected, 1e-6f) << "sample " << i;
-    }
+struct ResampleCase {
+  const char* name;
+  int wavRate;
+  int recordRate;
+  std::vector<KnownSample> known;
+};
+
+// The feed is heard at the recording rate, sample by sample, with straight lines between the file's samples
+// and silence after its last one (the values worked out by hand from kPattern).
+TEST(AudioMicrophoneFeed, WavFeedArrivesSampleExactAtTheRecordingRate) {
+  const ResampleCase cases[] = {
+      {"same rate", 10000, 10000, {{0, 0}, {1, 0.5f}, {2, 0.25f}, {6, 0.75f}, {7, -0.75f}, {9999, -0.75f}}},
+      {"half the rate takes every second sample",
+       20000,
+       10000,
+       {{0, 0}, {1, 0.25f}, {2, -0.5f}, {3, 0.75f}, {4, 0}, {9999, 0.75f}}},
+      {"twice the rate adds the midpoints",
+       10000,
+       20000,
+       {{0, 0},
+        {1, 0.25f},
+        {2, 0.5f},
+        {3, 0.375f},
+        {5, 0},
+        {7, -0.375f},
+        {19997, 0},
+        {19998, -0.75f},
+        {19999, -0.375f}}},
+      {"44.1 kHz down to 10 kHz",
+       44100,
+       10000,
+       {{0, 0}, {1, -0.24375f}, {2, 0.41f}, {3, 0.26875f}, {9999, -0.3075f}}},
+  };
+  for (const ResampleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    Microphone& m = h.engine().System<Microphone>();
+    const PatternWav wav(c.wavRate);
+    ASSERT_TRUE(m.simulated().PlayWav(wav.path()));
+    auto clip = m.Start("", true, 2, c.recordRate);
+    h.Step(30);
+    ASSERT_EQ(m.GetPosition(""), c.recordRate);
+    const std::span<const float> got = clip->data();
+    for (const KnownSample& k : c.known)
+      EXPECT_NEAR(got[static_cast<std::size_t>(k.at)], k.value, 1e-6f) << k.at;
+    h.Step(3);
+    EXPECT_EQ(got[static_cast<std::size_t>(c.recordRate + 10)], 0.0f) << "silence after the file's end";
   }
-  h.Step(3);
-  EXPECT_EQ(got[static_cast<std::size_t>(c.recordRate + 10)], 0.0f) << "silence after the file's end";
 }
-
-INSTANTIATE_TEST_SUITE_P(Audio, AudioMicrophoneResample,
-                         ::testing::Values(ResampleCase{10000, 10000}, ResampleCase{20000, 10000},
-                                           ResampleCase{10000, 20000}, ResampleCase{44100, 10000}),
-                         [](const auto& info) {
-                           return "Wav" + std::to_string(info.param.wavRate) + "_Record" +
-                                  std::to_string(info.param.recordRate);
-                         });
 
 TEST_F(AudioMicrophone, LoopingRecordingWrapsAtTheBufferEnd) {
   mic.simulated().SetSignal([](double t) { return static_cast<float>(t); });

@@ -1,5 +1,5 @@
 // The settings store's values: types and defaults, type mismatches, deletion, persistence across reopening,
-// and a writer waiting for another that holds the lock.
+// and a writer waiting for another that holds the lock, or giving up on one that does nothing with it.
 #include "platform/prefs/prefs.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +139,44 @@ TEST_F(PrefsFileTest, AWriterWaitsWhileAnotherHoldsTheLock) {
   EXPECT_FALSE(prefs.CannotSave());
   EXPECT_EQ(Prefs::OpenFile(file).GetInt("coins"), 6);
   EXPECT_EQ(Log::Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(PrefsFileTest, ANewStoreOpenedWhileAnotherProcessWritesItWaitsToSwitchToItsLog) {
+  const auto file = dir_ / "prefs.db";
+  // Another process (a second run starting on the same new store) is writing the file it has just made: the
+  // switch to write-ahead logging needs the file to itself, so the opening waits for that write to end.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  Prefs prefs = Prefs::OpenFile(file);
+  release.join();
+  sqlite3_close(other);
+
+  EXPECT_TRUE(prefs.IsPersistent()) << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+  prefs.SetInt("coins", 6);
+  EXPECT_EQ(Prefs::OpenFile(file).GetInt("coins"), 6);
+}
+
+TEST_F(PrefsFileTest, ALockHeldByAWriterThatWritesNothingFailsTheWriteAndSaysSo) {
+  const auto file = dir_ / "prefs.db";
+  Prefs prefs = Prefs::OpenFile(file);
+  prefs.SetInt("coins", 5);
+  // Another program's write transaction left open: the write gives up instead of stopping the game.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs.SetInt("coins", 6);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(prefs.CannotSave());
+  EXPECT_EQ(prefs.GetInt("coins"), 6) << "kept for this run";
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 1u);
+  EXPECT_EQ(Prefs::OpenFile(file).GetInt("coins"), 5);
 }
 
 TEST_F(PrefsFileTest, AnEngineKeepsItsStoreInItsDataDirectoryOrElseInMemory) {

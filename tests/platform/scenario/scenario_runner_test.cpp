@@ -86,7 +86,8 @@ TEST(ScenarioRunner, MalformedLinesAreAllReportedBeforeAnythingRuns) {
       "test.txt:3: bad argument 'ten' for 'tap' (a screen coordinate from -100000 to 100000): tap ten 10\n"
       "test.txt:4: 'frames' takes 1 argument(s): frames\n"
       "test.txt:5: unclosed quote: expect log \"unclosed\n"
-      "test.txt:6: bad argument 'Counter' for 'expect active' (an object as @Name): expect active Counter "
+      "test.txt:6: bad argument 'Counter' for 'expect active' (an object as @Name or @Parent/Child): expect "
+      "active Counter "
       "true\n");
 }
 
@@ -109,9 +110,8 @@ TEST(ScenarioRunner, TapsObjectsThroughTheMainCameraAndTakesScreenshots) {
   EXPECT_EQ(o.code, 0) << o.message;
   EXPECT_TRUE(std::filesystem::exists(png));
   std::filesystem::remove(png);
-  EXPECT_EQ(
-      RunScript("scene Demo\ntap @Ghost\n").message,
-      "test.txt:2: cannot tap 'Ghost': no such active object, no main camera, or behind it: tap @Ghost\n");
+  EXPECT_EQ(RunScript("scene Demo\ntap @Ghost\n").message,
+            "test.txt:2: cannot tap 'Ghost': there is no such object: tap @Ghost\n");
 }
 
 TEST(ScenarioRunner, AdCommandsScriptTheSimulatedServices) {
