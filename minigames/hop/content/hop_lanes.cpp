@@ -57,7 +57,11 @@ const TouchFunction kBounceBack{"CancelMove", "Player", 0};
 GameHop::HopLane& LaneRoot(GameObject& root, bool land) {
   auto* lane = root.AddComponent<GameHop::HopLane>();
   root.AddComponent<GameHop::HopRemoveAfterDistance>();
-  if (land) Block(root, "LandHeight", {0, 0, 0}, {0.9f, 0.4f, 18}, {0, 0.1f, 0}, {kGroundHeight});
+  if (land) {
+    Block(root, "LandHeight", {0, 0, 0}, {0.9f, 0.4f, 18}, {0, 0.1f, 0}, {kGroundHeight});
+    // Firm ground: where a continue may put the player back.
+    root.AddComponent<GameHop::HopPlatform>();
+  }
   return *lane;
 }
 

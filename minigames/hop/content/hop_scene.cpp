@@ -9,6 +9,7 @@
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_load_level.h"
 #include "minigames/hop/hop_player.h"
+#include "minigames/hop/hop_scene_behaviours.h"
 #include "minigames/shared/lane_block.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_colliders.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "shell/scene_names.h"
 
@@ -81,6 +83,14 @@ GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {
   return hopper;
 }
 
+// The ghost that stands in while the player respawns looks like the plush the game starts with (the shop's
+// choice takes effect on the next start).
+const Character& GhostLook(platform::Engine& engine) {
+  const int chosen = platform::Prefs::Of(engine).GetInt("CurrentPlayer", 0);
+  const bool known = chosen >= 0 && chosen < static_cast<int>(kCharacters.size());
+  return kCharacters[known ? static_cast<std::size_t>(chosen) : 0];
+}
+
 // The line that follows the camera and takes the player when it lags behind.
 GameObject& AddDeathLine(platform::Scene& scene) {
   GameObject& line = scene.CreateGameObject("DeathLine");
@@ -114,6 +124,7 @@ void StartPad(platform::Scene& scene, float x) {
   GameObject& pad = scene.CreateGameObject("StartPad");
   pad.transform().SetPosition({x, 0, 0});
   hop_models::GrassGround(scene, pad.transform(), static_cast<int>(x) % 2 == 0);
+  pad.AddComponent<GameHop::HopPlatform>();
 }
 
 }  // namespace hop_scene
@@ -141,7 +152,9 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant) {
   game->soundGameOver = synth::Chirp(synth::Waveform::Saw, 440, 110, 0.6f, 0.2f);
   game->soundVictory = synth::Chirp(synth::Waveform::Triangle, 523, 1046, 0.5f, 0.25f);
   for (const Character& c : kCharacters) game->playerObjects.emplace_back(AddHopper(scene, c, true));
-  game->respawnObject = AddHopper(scene, kCharacters[0], false);
+  // The lanes' edge trees and rapids lie beyond 7 units from the middle.
+  game->respawnSideLimit = 7;
+  game->respawnObject = AddHopper(scene, GhostLook(scene.engine()), false);
   game->deathLineObject = AddDeathLine(scene);
   for (int x = -8; x <= 0; ++x) hop_scene::StartPad(scene, static_cast<float>(x));
   hop_scene::AddLanes(*game);
