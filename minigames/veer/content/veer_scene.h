@@ -18,6 +18,8 @@ namespace veer_scene {
 // Units: the road tiles' size, and the number of straight tiles the scene starts with.
 inline constexpr int kTileSize = 2;
 inline constexpr int kStartTiles = 4;
+// The garage's money a gem on the road adds: a few runs buy the next vehicle.
+inline constexpr int kGemMoney = 25;
 
 // The road templates: a straight tile and a corner, each with the verges that crash a vehicle leaving it.
 platform::Prefab StraightRoad();

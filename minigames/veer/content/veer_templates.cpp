@@ -96,22 +96,25 @@ platform::Prefab Sparkle(const char* name, Color color) {
 }
 
 platform::Prefab Pickup(const char* name, int points, bool gem) {
-  return platform::Prefab{name, [points, gem](GameObject& root) {
-                            PathPiece(root);
-                            if (gem) {
-                              veer_models::Gem(root.scene(), root.transform());
-                            } else {
-                              veer_models::Coin(root.scene(), root.transform());
-                            }
-                            // On the root: the block takes the whole pickup off the road when touched.
-                            LaneBlock& block = BlockOn(
-                                root, {0.9f, 0.8f, 0.9f},
-                                {TouchFunction{"ChangeScore", "GameController", static_cast<float>(points)}});
-                            block.removeAfterTouches = 1;
-                            block.deathEffect = gem ? Sparkle("GemSparkle", Color(0.5f, 0.8f, 1))
-                                                    : Sparkle("CoinSparkle", Color(1, 0.85f, 0.3f));
-                            block.soundHit = gem ? Pling(880, 1760) : Pling(990, 1480);
-                          }};
+  return platform::Prefab{
+      name, [points, gem](GameObject& root) {
+        PathPiece(root);
+        if (gem) {
+          veer_models::Gem(root.scene(), root.transform());
+        } else {
+          veer_models::Coin(root.scene(), root.transform());
+        }
+        // On the root: the block takes the whole pickup off the road when touched.
+        std::vector<minigames_shared::TouchFunction> rules{
+            TouchFunction{"ChangeScore", "GameController", static_cast<float>(points)}};
+        // A gem also pays into the garage.
+        if (gem) rules.push_back(TouchFunction{"AddMoney", "GameController", static_cast<float>(kGemMoney)});
+        LaneBlock& block = BlockOn(root, {0.9f, 0.8f, 0.9f}, std::move(rules));
+        block.removeAfterTouches = 1;
+        block.deathEffect =
+            gem ? Sparkle("GemSparkle", Color(0.5f, 0.8f, 1)) : Sparkle("CoinSparkle", Color(1, 0.85f, 0.3f));
+        block.soundHit = gem ? Pling(880, 1760) : Pling(990, 1480);
+      }};
 }
 
 using ModelFn = GameObject& (*)(platform::Scene&, platform::Transform&);

@@ -82,4 +82,28 @@ TEST_F(VeerScene, TheGarageBuysAVanThatThenDrivesAndABadChoiceFallsBackToTheRace
   EXPECT_EQ(h.prefs().GetInt("Money", 0), 200);
 }
 
+TEST_F(VeerScene, GemsOnTheRoadFillTheGaragesMoneySoEveryVehicleCanBeEarned) {
+  Open();
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  // The gems nearest the start, one after the other.
+  for (int picked = 0; picked < 2; ++picked) {
+    platform::GameObject* gem = nullptr;
+    for (const auto& go : h.engine().activeScene().objects()) {
+      if (go->name != "GemPickup(Clone)" || !go->activeInHierarchy()) continue;
+      const auto along = [](platform::GameObject& g) {
+        return g.transform().position().x + g.transform().position().z;
+      };
+      if (!gem || along(*go) < along(*gem)) gem = go.get();
+    }
+    ASSERT_TRUE(gem);
+    game->CurrentVehicle()->transform().SetPosition(gem->transform().position());
+    h.Step(2);
+    ASSERT_FALSE(gem->activeInHierarchy()) << "picked up";
+  }
+  EXPECT_EQ(h.prefs().GetInt("Money", 0), 550) << "500 to start with and 25 a gem";
+  game->Restart();
+  h.Step(2);
+  EXPECT_EQ(h.TextOf("TextMoney"), "550 \u25C6") << "the garage shows it on the next start";
+}
+
 }  // namespace
