@@ -36,6 +36,8 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   registry.Register(SceneNames::kGameHop, [](platform::Scene& scene) { BuildHopScene(scene); });
+  registry.Register(SceneNames::kGameHopRace,
+                    [](platform::Scene& scene) { BuildHopScene(scene, HopVariant::Victory); });
   registry.Register(SceneNames::kGameVeer, BuildVeerScene);
   LinkHouseMenu();
   RegisterShellScenes(registry);

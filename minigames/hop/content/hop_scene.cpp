@@ -113,7 +113,7 @@ std::shared_ptr<platform::AudioClip> Music() {
                                N::Midi(74, 0.2f), N::Midi(77, 0.2f), N::Midi(81, 0.2f), N::Midi(77, 0.2f),
                                N::Midi(72, 0.2f), N::Midi(76, 0.2f), N::Midi(79, 0.2f), N::Midi(84, 0.2f),
                                N::Midi(79, 0.2f), N::Midi(76, 0.2f), N::Midi(74, 0.4f), N::Rest(0.2f)};
-  return synth::Melody(tune, synth::Waveform::Triangle, {}, 0.18f);
+  return synth::Melody(tune, synth::Waveform::Triangle, {}, 0.09f);
 }
 
 }  // namespace
@@ -137,7 +137,8 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant) {
   auto* music = controllerObject.AddComponent<platform::AudioSource>();
   music->clip = Music();
   music->loop = true;
-  music->volume = 0.5f;
+  // Full volume: the sound switch toggles between 1 and 0 (the tune itself is quiet).
+  music->volume = 1;
   controllerObject.AddComponent<GameHop::HopLoadLevel>();
   auto* game = controllerObject.AddComponent<GameHop::HopGameController>();
   game->cameraObject = rig;
@@ -161,9 +162,10 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant) {
   hop_scene::AddItems(*game);
   if (variant == HopVariant::Victory) {
     game->victoryLane = hop_scene::VictoryLane();
-    game->lanesToVictory = 3;
+    // About half a minute of hopping for a new player.
+    game->lanesToVictory = 15;
   }
-  hop_scene::AddPanels(scene, *game, controllerObject);
+  hop_scene::AddPanels(scene, *game, controllerObject, variant);
 }
 
 }  // namespace scenes

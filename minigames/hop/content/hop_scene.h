@@ -14,7 +14,7 @@ namespace scenes {
 enum class HopVariant {
   // Endless lanes until the lives run out (the hub's game).
   Endless,
-  // Three lanes, then the victory lane.
+  // The race: a set number of lanes, then the victory lane with its flag.
   Victory,
 };
 
@@ -33,10 +33,10 @@ platform::Prefab VictoryLane();
 // A start pad of grass at `x` (the ground behind and under the first hop).
 void StartPad(platform::Scene& scene, float x);
 
-// The panels: the start screen (pause panel) with the shop, the game's HUD, game over and victory. They are
-// wired into `controller`.
+// The panels: the start screen (pause panel) with the shop and the way to the other variant, the game's
+// HUD, game over and victory. They are wired into `controller`.
 void AddPanels(platform::Scene& scene, GameHop::HopGameController& controller,
-               platform::GameObject& controllerObject);
+               platform::GameObject& controllerObject, HopVariant variant);
 
 }  // namespace hop_scene
 }  // namespace scenes
