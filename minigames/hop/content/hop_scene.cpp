@@ -71,6 +71,7 @@ GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {
   hop->soundCoin = {synth::Chirp(platform::synth::Waveform::Square, 990, 1480, 0.12f, 0.2f)};
   hopper.AddComponent<HopBounce>()->model = model;
   if (player) {
+    hop->deathEffect = hop_scene::DeathEffects();
     hopper.tag = "Player";
     hopper.layer = 12;
     auto* body = hopper.AddComponent<platform::SphereCollider>();

@@ -2,6 +2,8 @@
 // its shop of characters, and the panels of the start screen, the game, game over and victory.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/prefab.h"
 #include "platform/core/scene.h"
 
@@ -30,6 +32,8 @@ namespace hop_scene {
 void AddLanes(GameHop::HopGameController& controller);
 void AddItems(GameHop::HopGameController& controller);
 platform::Prefab VictoryLane();
+// The player's death effects by death type: 0 knocked over (traffic, the death line), 1 fallen in the water.
+std::vector<platform::Prefab> DeathEffects();
 // A start pad of grass at `x` (the ground behind and under the first hop).
 void StartPad(platform::Scene& scene, float x);
 

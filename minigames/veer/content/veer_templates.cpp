@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "minigames/shared/lane_block.h"
+#include "minigames/shared/minigame_pieces.h"
 #include "minigames/veer/content/veer_models.h"
 #include "minigames/veer/content/veer_scene.h"
 #include "minigames/veer/veer_game_controller.h"
@@ -11,11 +12,12 @@
 #include "platform/audio/synth.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "platform/render/particle_system.h"
 
 namespace scenes::veer_scene {
 
 using GameVeer::Types::TouchFunction;
+using minigame_pieces::AddBurst;
+using minigame_pieces::Burst;
 using minigames_shared::LaneBlock;
 using platform::Color;
 using platform::GameObject;
@@ -63,28 +65,6 @@ std::shared_ptr<platform::AudioClip> Pling(float fromHz, float toHz) {
   auto clip = synth::Chirp(synth::Waveform::Triangle, fromHz, toHz, 0.14f, 0.3f);
   synth::ApplyEnvelope(*clip, {0.005f, 0.03f, 0.6f, 0.06f});
   return clip;
-}
-
-// A one-off burst of particles on `go`.
-struct Burst {
-  float duration, rate, lifetime, speed, size, spread;
-  int most;
-  Color color;
-  float gravity = 0;
-};
-
-void AddBurst(GameObject& go, const Burst& burst) {
-  auto* particles = go.AddComponent<platform::ParticleSystem>();
-  particles->loop = false;
-  particles->duration = burst.duration;
-  particles->emissionRate = burst.rate;
-  particles->startLifetime = burst.lifetime;
-  particles->startSpeed = burst.speed;
-  particles->startSize = burst.size;
-  particles->shapeAngle = burst.spread;
-  particles->maxParticles = burst.most;
-  particles->startColor = burst.color;
-  particles->gravityModifier = burst.gravity;
 }
 
 platform::Prefab Sparkle(const char* name, Color color) {
