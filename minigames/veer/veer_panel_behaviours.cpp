@@ -15,11 +15,11 @@ minigames_shared::PauseScreenFor VeerPauseScreen::Opening() const {
   using minigames_shared::PauseScreenFor;
   const VeerGameController* controller = game.get();
   if (!controller || !controller->gameStart) return PauseScreenFor::Start;
-  // A continue keeps the run's game over: only a video brings a run back from it.
-  return controller->isGameOver ? PauseScreenFor::Continue : PauseScreenFor::Pause;
+  return afterResult_ ? PauseScreenFor::Continue : PauseScreenFor::Pause;
 }
 
 void VeerResultPanel::OnEnable() {
+  if (VeerPauseScreen* screen = pauseScreen.get()) screen->RunEnded();
   const VeerGameController* controller = game.get();
   const platform::GameObject* vehicle = controller ? controller->CurrentVehicle() : nullptr;
   // A crash takes the vehicle off the road; a run the player stopped leaves it standing.

@@ -12,14 +12,21 @@ class VeerGameController;
 
 namespace scenes {
 
-// The start screen until the first drive; then the pause screen, which after a continue says the car is
-// back on the road.
+// The start screen until the first drive; then the pause screen, which says the car is back on the road
+// when it opens after a result (only a continue leads from a result back to it).
 class VeerPauseScreen final : public minigames_shared::PauseScreen {
  public:
   platform::Ref<VeerGameController> game;
 
+  void OnDisable() override { afterResult_ = false; }
+  // The result panel tells it a run has ended.
+  void RunEnded() { afterResult_ = true; }
+
  protected:
   minigames_shared::PauseScreenFor Opening() const override;
+
+ private:
+  bool afterResult_ = false;
 };
 
 // On the result panel: the title says whether the car crashed or the player stopped, and the continue
@@ -28,6 +35,7 @@ class VeerPauseScreen final : public minigames_shared::PauseScreen {
 class VeerResultPanel final : public platform::Behaviour {
  public:
   platform::Ref<VeerGameController> game;
+  platform::Ref<VeerPauseScreen> pauseScreen;
   platform::Ref<platform::GameObject> title;
   std::string crashedTitle, stoppedTitle;
   platform::Ref<platform::GameObject> offerPanel;

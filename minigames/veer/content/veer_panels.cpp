@@ -139,7 +139,8 @@ GameObject& AddTapSurface(platform::Scene& scene, GameObject& root, GameObject& 
       Tile(scene, panel, "TapSurface", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0), 0);
   surface.raycastTarget = true;
   surface.gameObject().AddComponent<GameVeer::VeerTapSurface>()->target = controllerObject;
-  Caption(scene, panel, "TapHint", "Tap to turn", {0, -320}, {400, 40}, 26, Color(1, 1, 1, 0.85f), 1);
+  Caption(scene, panel, "TapHint", "Tap as the car reaches a corner", {0, -320}, {600, 40}, 26,
+          Color(1, 1, 1, 0.85f), 1);
   return panel;
 }
 
@@ -188,6 +189,7 @@ GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameControll
   controller.youcoin = *numbers[2];
   auto* result = panel.AddComponent<VeerResultPanel>();
   result->game = controller;
+  result->pauseScreen = controller.pauseCanvas.get()->GetComponent<VeerPauseScreen>();
   result->title = *minigames_shared::Child(panel, "ResultTitle");
   result->crashedTitle = "Crash!";
   result->stoppedTitle = "You stopped";

@@ -95,6 +95,9 @@ TEST_F(VeerScreens, ThePanelIsTheStartScreenThenAPauseScreenThenSaysTheCarIsBack
   ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Finished));
   h.Step();
   EXPECT_EQ(PanelLook(), (Look{"Back on the road", std::nullopt, "Drive on"}));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  ASSERT_TRUE(h.TapWidget("PauseButton"));
+  EXPECT_EQ(PanelLook(), (Look{"Paused", std::nullopt, "Drive on"})) << "a pause later in the run";
 }
 
 }  // namespace
