@@ -65,7 +65,10 @@ const std::array<Character, 3> kCharacters{{
 GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {
   GameObject& hopper = scene.CreateGameObject(player ? c.name : "RespawnObject");
   hopper.transform().SetPosition({kStartX, 0, 0});
-  GameObject& model = hop_models::PlushHopper(scene, hopper.transform(), "Model", c.colors, c.longEars);
+  // The ghost is see-through, so that the player knows it is not yet back in play.
+  hop_models::PlushColors colors = c.colors;
+  if (!player) colors.fur.a = colors.belly.a = colors.ears.a = 0.5f;
+  GameObject& model = hop_models::PlushHopper(scene, hopper.transform(), "Model", colors, c.longEars);
   auto* hop = hopper.AddComponent<GameHop::HopPlayer>();
   hop->soundMove = {synth::Chirp(platform::synth::Waveform::Sine, 520, 780, 0.09f, 0.3f)};
   hop->soundCoin = {synth::Chirp(platform::synth::Waveform::Square, 990, 1480, 0.12f, 0.2f)};

@@ -112,7 +112,9 @@ TEST_F(HopContinue, TheGhostWearsTheChosenPlush) {
           ->sharedMaterial()
           .color();
     };
-    EXPECT_EQ(color(*ghost), color(*hopper));
+    const platform::Color look = color(*ghost), own = color(*hopper);
+    EXPECT_EQ(platform::Vec3(look.r, look.g, look.b), platform::Vec3(own.r, own.g, own.b));
+    EXPECT_LT(look.a, 1) << "see-through";
   }
 }
 
