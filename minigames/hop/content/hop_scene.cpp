@@ -161,7 +161,10 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant) {
   game->respawnSideLimit = 7;
   game->respawnObject = AddHopper(scene, GhostLook(scene.engine()), false);
   game->deathLineObject = AddDeathLine(scene);
-  for (int x = -8; x <= 0; ++x) hop_scene::StartPad(scene, static_cast<float>(x));
+  // Two free hops of grass before the first lane, to learn the keys on.
+  constexpr int kFreeHops = 2;
+  for (int x = -8; x <= kFreeHops; ++x) hop_scene::StartPad(scene, static_cast<float>(x));
+  game->nextLanePosition = kStartX + kFreeHops + 1;
   hop_scene::AddLanes(*game);
   hop_scene::AddItems(*game);
   if (variant == HopVariant::Victory) {

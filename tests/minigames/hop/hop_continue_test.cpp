@@ -5,6 +5,7 @@
 #include "minigames/hop/content/hop_scene.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_player.h"
+#include "minigames/hop/hop_scene_behaviours.h"
 #include "platform/core/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/testing/harness.h"
@@ -86,13 +87,12 @@ TEST_F(HopContinue, AfterTheRiverTheHopperComesBackOnTheLandBehindIt) {
   EXPECT_LT(back.x, riverX);
   EXPECT_EQ(back.y, 0) << "on the ground";
   EXPECT_EQ(back.z, 0) << "on the grid";
-  GameObject* land = nullptr;
+  bool firm = false;
   for (const auto& go : h.engine().activeScene().objects()) {
-    if (go->activeInHierarchy() && go->transform().position() == platform::Vec3(back.x, 0, 0) &&
-        go->transform().Find("LandHeight"))
-      land = go.get();
+    firm = firm || (go->activeInHierarchy() && go->GetComponent<GameHop::HopPlatform>() &&
+                    go->transform().position() == platform::Vec3(back.x, 0, 0));
   }
-  EXPECT_TRUE(land || back.x <= 0) << "a land lane, or the start";
+  EXPECT_TRUE(firm) << "on land: a land lane or the start's grass";
   auto* player = hopper->GetComponent<HopPlayer>();
   EXPECT_EQ(player->moveHeight, 0) << "its next hop stays on the ground";
 }
