@@ -50,6 +50,8 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   registry.Register(SceneNames::kGameHop, Round([](platform::Scene& scene) { BuildHopScene(scene); }));
+  registry.Register(SceneNames::kGameHopRace,
+                    Round([](platform::Scene& scene) { BuildHopScene(scene, HopVariant::Victory); }));
   registry.Register(SceneNames::kGameVeer, Round(BuildVeerScene));
   LinkHouseMenu();
   RegisterShellScenes(registry);

@@ -24,6 +24,8 @@ inline constexpr const char* kGameDrawLine = "GameDrawLine";
 // The draw-line puzzle's mission list and level table, in front of its play scene.
 inline constexpr const char* kGameDrawLineMenu = "GameDrawLineMenu";
 inline constexpr const char* kGameHop = "GameHop";
+// The lane hop's race to the flag, reached from its start screen.
+inline constexpr const char* kGameHopRace = "GameHopRace";
 inline constexpr const char* kGameVeer = "GameVeer";
 inline constexpr const char* kGameBreakOut = "GameBreakOut";
 inline constexpr const char* kGameJump = "GameJump";

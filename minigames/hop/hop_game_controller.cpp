@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "minigames/hop/hop_player.h"
 #include "minigames/hop/hop_rules.h"
+#include "minigames/hop/hop_scene_behaviours.h"
 #include "minigames/shared/shown_text.h"
 #include "minigames/shared/tagged_call.h"
 #include "pet/player_prefs_key.h"
@@ -12,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/reset_registry.h"
+#include "platform/math/scalar.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/graphic.h"
@@ -27,6 +30,18 @@ const platform::ResetHook resetScratch([] { HopGameController::targetPosition = 
 
 void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+// `who` goes on at `spot`, from the ground `from` has scored (so that only new ground scores).
+void GoOnAt(platform::GameObject& who, platform::Vec3 spot, const platform::GameObject* from) {
+  auto* hopper = who.GetComponent<HopPlayer>();
+  if (!hopper) {
+    who.transform().SetPosition(spot);
+    return;
+  }
+  if (const HopPlayer* scored = from ? from->GetComponent<HopPlayer>() : nullptr)
+    hopper->moveProgress = scored->moveProgress;
+  hopper->StandAt(spot);
 }
 }  // namespace
 
@@ -60,8 +75,11 @@ void HopGameController::Start() {
     SetShown(p.icon, false);
   }
   if (swipeControls) SetShown(moveButtonsObject, false);
-  if (platform::GameObject* line = deathLineObject.get())
+  if (platform::GameObject* line = deathLineObject.get()) {
     deathLineTargetPosX = line->transform().position().x;
+    if (platform::GameObject* player = CurrentPlayerObject())
+      deathLineLead_ = player->transform().position().x - deathLineTargetPosX;
+  }
   Pause();
   const bool hasVictoryLane = static_cast<bool>(victoryLane);
   if (hasVictoryLane && lanesToVictory <= 0) {
@@ -189,6 +207,15 @@ void HopGameController::FollowCamera(float dt) {
   camera->transform().SetPosition({at.x + (to.x - at.x) * k, 0, at.z + (to.z - at.z) * k});
 }
 
+void HopGameController::GiveBackTheLead(const platform::GameObject& hopper) {
+  platform::GameObject* line = deathLineObject.get();
+  if (!line || deathLineLead_ <= 0) return;
+  const platform::Vec3 at = line->transform().position();
+  const float x = std::min(at.x, hopper.transform().position().x - deathLineLead_);
+  line->transform().SetPosition({x, at.y, at.z});
+  deathLineTargetPosX = x;
+}
+
 void HopGameController::MoveDeathLine(float dt) {
   platform::GameObject* line = deathLineObject.get();
   if (!line) return;
@@ -278,26 +305,43 @@ void HopGameController::HandleShowResult(platform::ShowResult result) {
 
 platform::Coroutine HopGameController::SpawnPlayer() {
   if (stopPowerupsOnDeath) StopPowerups();
+  platform::GameObject* player = CurrentPlayerObject();
+  // A continue the player paid for starts fairly: on firm ground, with the death line's first lead.
+  const platform::Vec3 back = player ? FirmGroundBehind(player->transform().position()) : platform::Vec3(0);
   if (platform::GameObject* respawn = respawnObject.get()) {
-    if (platform::GameObject* player = CurrentPlayerObject()) {
-      respawn->transform().SetPosition(player->transform().position());
+    if (player) {
       respawn->transform().SetRotation(player->transform().rotation());
+      GoOnAt(*respawn, back, player);
     }
     respawn->SetActive(true);
     respawn->SendMessage("Spawn");
+    GiveBackTheLead(*respawn);
   }
   co_await platform::WaitForSeconds{respawnTime};
-  platform::GameObject* player = CurrentPlayerObject();
+  player = CurrentPlayerObject();
   if (player && !player->activeSelf()) {
     player->SetActive(true);
     player->SendMessage("Spawn");
-    if (platform::GameObject* respawn = respawnObject.get()) {
-      targetPosition = respawn->transform().position();
-      player->transform().SetPosition(targetPosition);
-      player->transform().SetRotation(respawn->transform().rotation());
-      respawn->SetActive(false);
-    }
+    platform::GameObject* respawn = respawnObject.get();
+    targetPosition = respawn ? respawn->transform().position() : back;
+    if (respawn) player->transform().SetRotation(respawn->transform().rotation());
+    GoOnAt(*player, targetPosition, respawn);
+    if (respawn) respawn->SetActive(false);
+    GiveBackTheLead(*player);
   }
+}
+
+platform::Vec3 HopGameController::FirmGroundBehind(platform::Vec3 fell) const {
+  const float x = platform::Round(fell.x);
+  const platform::Transform* firm = nullptr;
+  for (const auto& go : engine().activeScene().objects()) {
+    if (!go->activeInHierarchy() || !go->GetComponent<HopPlatform>()) continue;
+    const float laneX = go->transform().position().x;
+    if (laneX <= x && (!firm || laneX > firm->position().x)) firm = &go->transform();
+  }
+  if (!firm) return fell;
+  const float z = std::clamp(platform::Round(fell.z), -respawnSideLimit, respawnSideLimit);
+  return {firm->position().x, firm->position().y, z};
 }
 
 void HopGameController::StopPowerups() {

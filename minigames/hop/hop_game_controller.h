@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class HopGameController : public platform::Behaviour {
   // Seconds the respawn object is shown before the player returns.
   float respawnTime = 1.2f;
   platform::Ref<platform::GameObject> respawnObject;
+  // Units either side of the lanes' middle where a continue may put the player back (off the lanes' ends).
+  float respawnSideLimit = std::numeric_limits<float>::infinity();
   platform::Ref<platform::GameObject> cameraObject;
   platform::Ref<platform::GameObject> moveButtonsObject;
   bool swipeControls = false;
@@ -118,11 +121,19 @@ class HopGameController : public platform::Behaviour {
   void ReadSwipes(float dt);
   void FollowCamera(float dt);
   void MoveDeathLine(float dt);
+  // Sets the death line back to the lead it had on `hopper` when the game began (never forward), so that a
+  // continue starts as fairly as the game did.
+  void GiveBackTheLead(const platform::GameObject& hopper);
+  // Where a continue puts the player back: on the grid of the nearest firm ground (a lane marked
+  // HopPlatform) at or behind `fell`; `fell` itself when there is none.
+  platform::Vec3 FirmGroundBehind(platform::Vec3 fell) const;
 
   // Lanes and items that fell behind wait here to be laid again.
   minigames_shared::CopyPool& Pool();
 
   std::string highScoreKey_;
+  // Units between the death line and the player at the start.
+  float deathLineLead_ = 0;
   platform::Ref<minigames_shared::CopyPool> pool_;
   // A mouse held down stands in for one touch, so swipes work with a mouse too.
   std::array<platform::Touch, 1> mouseTouch_{};

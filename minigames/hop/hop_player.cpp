@@ -228,6 +228,14 @@ void HopPlayer::Detach() {
   transform().SetParent(nullptr, true);
 }
 
+void HopPlayer::StandAt(platform::Vec3 spot) {
+  if (attachedToObject.get()) Detach();
+  isMoving = false;
+  moveHeight = spot.y;
+  transform().SetPosition(spot);
+  targetPosition = spot;
+}
+
 void HopPlayer::Victory() {
   isVictorious = true;
   if (platform::Animation* clips = Clips(); clips && animationVictory) {

@@ -75,6 +75,9 @@ class HopPlayer : public platform::Behaviour {
   void Detach();
   void Victory();
 
+  // Stands the hopper at `spot` with no hop under way, its hops going on at that height (a continue).
+  void StandAt(platform::Vec3 spot);
+
  private:
   platform::Animation* Clips() const;
   void PlayRandom(const std::vector<std::shared_ptr<platform::AudioClip>>& sounds);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/ui_panel.h"
 
 namespace scenes::minigame_pieces {
@@ -27,6 +28,20 @@ platform::MeshRenderer& PaintedMesh(platform::GameObject& go, models::MeshPtr me
   renderer->mesh = std::move(mesh);
   models::ApplyPaint(renderer->material(), paint);
   return *renderer;
+}
+
+void AddBurst(platform::GameObject& go, const Burst& burst) {
+  auto* particles = go.AddComponent<platform::ParticleSystem>();
+  particles->loop = false;
+  particles->duration = burst.duration;
+  particles->emissionRate = burst.rate;
+  particles->startLifetime = burst.lifetime;
+  particles->startSpeed = burst.speed;
+  particles->startSize = burst.size;
+  particles->shapeAngle = burst.spread;
+  particles->maxParticles = burst.most;
+  particles->startColor = burst.color;
+  particles->gravityModifier = burst.gravity;
 }
 
 }  // namespace scenes::minigame_pieces

@@ -1,5 +1,5 @@
-// Pieces the mini-game scenes build with: full-screen panels for their state screens and painted kit
-// meshes drawn by an object's own renderer.
+// Pieces the mini-game scenes build with: full-screen panels for their state screens, painted kit meshes
+// drawn by an object's own renderer, and one-off bursts of particles.
 #pragma once
 
 #include "models/model_kit.h"
@@ -20,5 +20,15 @@ models::Paint Glossy(platform::Color color, float gloss = 0.4f);
 // A renderer on `go` itself drawing `mesh` in `paint`.
 platform::MeshRenderer& PaintedMesh(platform::GameObject& go, models::MeshPtr mesh,
                                     const models::Paint& paint);
+
+// A one-off burst: seconds it emits, particles a second, their life, speed, size, the cone's spread in
+// degrees, how many at most, their colour and how much gravity pulls them.
+struct Burst {
+  float duration, rate, lifetime, speed, size, spread;
+  int most;
+  platform::Color color;
+  float gravity = 0;
+};
+void AddBurst(platform::GameObject& go, const Burst& burst);
 
 }  // namespace scenes::minigame_pieces

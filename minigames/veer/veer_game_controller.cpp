@@ -283,6 +283,8 @@ void VeerGameController::ButtonIsExitGame() {
 
 void VeerGameController::ButtonYes() {
   SetShown(gameisexitCanvas, false);
+  // The run is over: its result stands alone, not over the screen the question paused on.
+  SetShown(pauseCanvas, false);
   StartCoroutine(GameOver(0));
 }
 

@@ -1,26 +1,42 @@
-// The video offer's way in and the message pop.
+// The pause screen's look, the result's title and way to the video offer, and the message pop.
 #include "minigames/veer/veer_panel_behaviours.h"
 
 #include <algorithm>
 
+#include "minigames/shared/shown_text.h"
+#include "minigames/veer/veer_game_controller.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
 
 namespace scenes {
 
-void VeerVideoOffer::OnEnable() {
-  if (platform::GameObject* button = continueButton.get())
-    button->SetActive(engine().System<platform::Services>().videoAds().IsReady("rewardedVideo"));
+minigames_shared::PauseScreenFor VeerPauseScreen::Opening() const {
+  using minigames_shared::PauseScreenFor;
+  const VeerGameController* controller = game.get();
+  if (!controller || !controller->gameStart) return PauseScreenFor::Start;
+  return afterResult_ ? PauseScreenFor::Continue : PauseScreenFor::Pause;
 }
 
-void VeerVideoOffer::OpenOffer() {
+void VeerResultPanel::OnEnable() {
+  if (VeerPauseScreen* screen = pauseScreen.get()) screen->RunEnded();
+  const VeerGameController* controller = game.get();
+  const platform::GameObject* vehicle = controller ? controller->CurrentVehicle() : nullptr;
+  // A crash takes the vehicle off the road; a run the player stopped leaves it standing.
+  const bool crashed = vehicle && !vehicle->activeSelf();
+  if (platform::GameObject* text = title.get())
+    minigames_shared::ShowText(*text, crashed ? crashedTitle : stoppedTitle);
+  if (platform::GameObject* button = continueButton.get())
+    button->SetActive(crashed && engine().System<platform::Services>().videoAds().IsReady("rewardedVideo"));
+}
+
+void VeerResultPanel::OpenOffer() {
   if (platform::GameObject* offer = offerPanel.get()) offer->SetActive(true);
   gameObject().SetActive(false);
 }
 
-const platform::OperationTable* VeerVideoOffer::Operations() const {
-  static const platform::OperationTable table{PLATFORM_OP(VeerVideoOffer, OpenOffer)};
+const platform::OperationTable* VeerResultPanel::Operations() const {
+  static const platform::OperationTable table{PLATFORM_OP(VeerResultPanel, OpenOffer)};
   return &table;
 }
 

@@ -1,8 +1,11 @@
 // The runner's own purse behind the shop, the checked stored choice, and the garage.
 #include "minigames/veer/veer_shop.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
+#include "minigames/shared/shown_text.h"
 #include "minigames/shared/stored_int.h"
 #include "minigames/veer/veer_game_controller.h"
 #include "platform/core/engine.h"
@@ -25,6 +28,13 @@ void VeerShop::ChargePurse(int) {
   platform::Prefs::Of(engine()).SetInt(moneyPlayerPrefs, coinsLeft);
 }
 
+void VeerShop::AddMoney(int amount) {
+  const std::int64_t sum = static_cast<std::int64_t>(ReadPurse()) + amount;
+  coinsLeft = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kHighest));
+  platform::Prefs::Of(engine()).SetInt(moneyPlayerPrefs, coinsLeft);
+  if (platform::GameObject* text = coinsText.get()) minigames_shared::ShowText(*text, CoinsLabel(coinsLeft));
+}
+
 std::string VeerShop::CoinsLabel(int coins) const {
   return std::to_string(coins) + moneyTextSuffix;
 }
@@ -42,6 +52,15 @@ int VeerShop::ReadChoice() {
   platform::Log::Warning("Stored \"" + playerPrefsName + "\" names no vehicle the player has; using " +
                          std::to_string(first));
   return first;
+}
+
+void VeerGarageFund::AddMoney(int amount) {
+  if (VeerShop* garage = shop.get()) garage->AddMoney(amount);
+}
+
+const platform::OperationTable* VeerGarageFund::Operations() const {
+  static const platform::OperationTable table{PLATFORM_OP(VeerGarageFund, AddMoney)};
+  return &table;
 }
 
 void VeerGarage::Start() {

@@ -57,14 +57,26 @@ const TouchFunction kBounceBack{"CancelMove", "Player", 0};
 GameHop::HopLane& LaneRoot(GameObject& root, bool land) {
   auto* lane = root.AddComponent<GameHop::HopLane>();
   root.AddComponent<GameHop::HopRemoveAfterDistance>();
-  if (land) Block(root, "LandHeight", {0, 0, 0}, {0.9f, 0.4f, 18}, {0, 0.1f, 0}, {kGroundHeight});
+  if (land) {
+    Block(root, "LandHeight", {0, 0, 0}, {0.9f, 0.4f, 18}, {0, 0.1f, 0}, {kGroundHeight});
+    // Firm ground: where a continue may put the player back.
+    root.AddComponent<GameHop::HopPlatform>();
+  }
   return *lane;
 }
 
 GameObject& TreeAt(GameObject& lane, float z) {
   GameObject& spot = lane.scene().CreateGameObject("TreeSpot", &lane.transform());
   spot.transform().SetLocalPosition({0, 0, z});
-  hop_models::Tree(lane.scene(), spot.transform());
+  // No two trees alike: turned, grown and tinted at random.
+  GameObject& tree = hop_models::Tree(lane.scene(), spot.transform());
+  auto* shape = tree.AddComponent<GameHop::HopRandomizeTransform>();
+  shape->rotationRangeX = shape->rotationRangeZ = {0, 0};
+  shape->scaleRangeX = {0.85f, 1.2f};
+  if (platform::Transform* crown = tree.transform().Find("Crown")) {
+    crown->gameObject().AddComponent<GameHop::HopRandomizeColor>()->colorList = {
+        kLeaf, platform::Color(0.36f, 0.66f, 0.3f), platform::Color(0.5f, 0.72f, 0.28f)};
+  }
   BlockOn(spot, {0.7f, 1, 0.7f}, {0, 0.5f, 0}, {kBounceBack});
   return spot;
 }
@@ -174,6 +186,11 @@ void BuildRail(GameObject& root) {
   if (light) {
     light->gameObject().SetActive(false);
     lane.warningEffect = light->gameObject();
+    // It blinks while it warns.
+    auto* blink = light->gameObject().AddComponent<GameHop::HopAnimateColors>();
+    blink->colorList = {kToyRed, platform::Color(0.35f, 0.05f, 0.05f)};
+    blink->changeTime = 0.25f;
+    blink->changeSpeed = 30;
   }
   lane.laneStart = {0, 0, -18};
   lane.laneEnd = {0, 0, 18};

@@ -5,12 +5,16 @@
 #include "minigames/hop/content/hop_scene.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_load_level.h"
+#include "minigames/hop/hop_pause_screen.h"
+#include "minigames/hop/hop_scene_behaviours.h"
 #include "minigames/hop/hop_shop.h"
 #include "minigames/shared/panels/panel_card.h"
 #include "minigames/shared/panels/score_labels.h"
+#include "minigames/shared/shown_text.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/scene_names.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
 
@@ -27,6 +31,7 @@ namespace {
 const Color kCard{1.0f, 0.97f, 0.9f, 0.96f};
 const Color kGo{0.56f, 0.86f, 0.45f, 1};
 const Color kLeave{0.98f, 0.8f, 0.5f, 1};
+const Color kMode{0.62f, 0.78f, 1.0f, 1};
 const Color kWhiteInk{1, 1, 1, 1};
 
 GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name) {
@@ -36,7 +41,8 @@ GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name) {
 }
 
 // The character shop on the start screen: a button per character with its price until it is bought.
-void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerObject) {
+GameObject& AddShop(platform::Scene& scene, GameObject& panel, GameObject& controllerObject) {
+  GameObject& parent = Panel(scene, panel, "ShopArea");
   AddPanelCard(scene, parent, {.tile = {"ShopCard", "tile_shop", {300, 10}, {560, 440}, kCard}, .depth = 0},
                {{"ShopTitle", "Pick your plush", {300, 190}, {520, 50}, 34}});
   GameObject& shopObject = scene.CreateGameObject("Shop", &parent.transform());
@@ -64,23 +70,42 @@ void AddShop(platform::Scene& scene, GameObject& parent, GameObject& controllerO
   }
   Button(scene, parent, "PlayChosenButton", "tile_go", "Play as this plush", "", {300, -150}, {380, 70}, kGo,
          2, Call(controllerObject, "Restart"));
+  return parent;
 }
 
-GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject& controllerObject) {
+GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject& controllerObject,
+                           HopVariant variant) {
+  const bool race = variant == HopVariant::Victory;
   GameObject& panel = Panel(scene, root, "PausePanel");
   AddPanelCard(
       scene, panel,
       {.tile = {"StartCard", "tile_start", {-300, 10}, {520, 440}, kCard, platform::PictureSymbol::Play},
        .depth = 0},
-      {{"Title", "Plush Hop", {-300, 170}, {480, 80}, 64},
-       {"HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24}});
-  platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 50}, {480, 40}, 28, kInk, 1);
+      {{"Title", "", {-300, 175}, {480, 80}, 60},
+       {"HowTo", "Arrows / WASD or swipe to hop", {-300, 118}, {480, 32}, 24},
+       {"HowTo2", "", {-300, 86}, {480, 32}, 22}});
+  platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 44}, {480, 40}, 28, kInk, 1);
   start.gameObject().AddComponent<GameHop::HopTextByPlatform>();
-  Button(scene, panel, "PlayButton", "tile_go", "Play", "\u25B6", {-300, -50}, {300, 120}, kGo, 2,
-         Call(controllerObject, "Unpause"));
-  Button(scene, panel, "GamesButton", "tile_leave", "\u25C0 Games", "", {-300, -160}, {260, 64}, kLeave, 2,
+  platform::UIButton& play = Button(scene, panel, "PlayButton", "tile_go", "Play", "\u25B6", {-300, -45},
+                                    {300, 110}, kGo, 2, Call(controllerObject, "Unpause"));
+  // The other way to play, in the place the pause screen gives to quitting.
+  platform::UIButton& mode =
+      Button(scene, panel, "ModeButton", "tile_offer", race ? "\u221E Endless" : "\u2691 Race", "",
+             {-410, -155}, {200, 64}, kMode, 2,
+             Call(controllerObject, "LoadLevel", race ? SceneNames::kGameHop : SceneNames::kGameHopRace));
+  platform::UIButton& quit = Button(scene, panel, "QuitButton", "tile_go", "Cash in", "", {-410, -155},
+                                    {200, 64}, kGo, 2, Call(controllerObject, "ShowOver"));
+  Button(scene, panel, "GamesButton", "tile_leave", "\u25C0 Games", "", {-190, -155}, {200, 64}, kLeave, 2,
          Call(controllerObject, "MainMenu"));
-  AddShop(scene, panel, controllerObject);
+  auto* screen = panel.AddComponent<HopPauseScreen>();
+  screen->texts = {
+      {*minigames_shared::Child(panel, "Title"), race ? "Race to the flag" : "Plush Hop", "Paused", ""},
+      {*minigames_shared::Child(panel, "HowTo2"),
+       race ? "Hop to the flag ahead of the red line!" : "Keep ahead of the red line behind you!",
+       "Cash in: your score and a third more", ""},
+      {*minigames_shared::Child(play.gameObject(), "PlayButton Label"), "Play", "Resume", ""}};
+  screen->startParts = {start.gameObject(), mode.gameObject(), AddShop(scene, panel, controllerObject)};
+  screen->runParts = {quit.gameObject()};
   return panel;
 }
 
@@ -97,6 +122,11 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& control
       Caption(scene, hud, "TextLives", "", {-550, 220}, {60, 50}, 36, kInk, 1).gameObject();
   Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
          Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
+  // The game's own music switch; the toggle dims its button while the music is off.
+  platform::UIButton& sound = Button(scene, hud, "SoundButton", "tile_sound", "", "", {580, 195}, {90, 90},
+                                     kCard, 2, platform::UiBinding{}, platform::PictureSymbol::Music);
+  sound.gameObject().AddComponent<GameHop::HopToggleSound>()->soundObject = controllerObject;
+  sound.binding = Call(sound.gameObject(), "ToggleSound");
   // The power-up: double score while its ring drains.
   platform::UISprite& icon =
       Tile(scene, hud, "PowerupIcon", "tile_power", {440, 300}, {110, 90}, Color(0.95f, 0.5f, 0.62f, 1), 1);
@@ -127,10 +157,11 @@ GameObject& AddResults(platform::Scene& scene, GameObject& root, GameObject& con
 
 }  // namespace
 
-void AddPanels(platform::Scene& scene, GameHop::HopGameController& controller, GameObject& controllerObject) {
+void AddPanels(platform::Scene& scene, GameHop::HopGameController& controller, GameObject& controllerObject,
+               HopVariant variant) {
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   controller.gameCanvas = AddHud(scene, root, controllerObject, controller);
-  controller.pauseCanvas = AddStartScreen(scene, root, controllerObject);
+  controller.pauseCanvas = AddStartScreen(scene, root, controllerObject, variant);
   controller.gameOverCanvas = AddResults(scene, root, controllerObject, "GameOverPanel", "Game over", true);
   controller.victoryCanvas = AddResults(scene, root, controllerObject, "VictoryPanel", "You made it!", false);
 }

@@ -9,6 +9,7 @@
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_load_level.h"
 #include "minigames/hop/hop_player.h"
+#include "minigames/hop/hop_scene_behaviours.h"
 #include "minigames/shared/lane_block.h"
 #include "models/model_kit.h"
 #include "models/palette.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_colliders.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "shell/scene_names.h"
 
@@ -63,12 +65,16 @@ const std::array<Character, 3> kCharacters{{
 GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {
   GameObject& hopper = scene.CreateGameObject(player ? c.name : "RespawnObject");
   hopper.transform().SetPosition({kStartX, 0, 0});
-  GameObject& model = hop_models::PlushHopper(scene, hopper.transform(), "Model", c.colors, c.longEars);
+  // The ghost is see-through, so that the player knows it is not yet back in play.
+  hop_models::PlushColors colors = c.colors;
+  if (!player) colors.fur.a = colors.belly.a = colors.ears.a = 0.5f;
+  GameObject& model = hop_models::PlushHopper(scene, hopper.transform(), "Model", colors, c.longEars);
   auto* hop = hopper.AddComponent<GameHop::HopPlayer>();
   hop->soundMove = {synth::Chirp(platform::synth::Waveform::Sine, 520, 780, 0.09f, 0.3f)};
   hop->soundCoin = {synth::Chirp(platform::synth::Waveform::Square, 990, 1480, 0.12f, 0.2f)};
   hopper.AddComponent<HopBounce>()->model = model;
   if (player) {
+    hop->deathEffect = hop_scene::DeathEffects();
     hopper.tag = "Player";
     hopper.layer = 12;
     auto* body = hopper.AddComponent<platform::SphereCollider>();
@@ -79,6 +85,14 @@ GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {
     rb->useGravity = false;
   }
   return hopper;
+}
+
+// The ghost that stands in while the player respawns looks like the plush the game starts with (the shop's
+// choice takes effect on the next start).
+const Character& GhostLook(platform::Engine& engine) {
+  const int chosen = platform::Prefs::Of(engine).GetInt("CurrentPlayer", 0);
+  const bool known = chosen >= 0 && chosen < static_cast<int>(kCharacters.size());
+  return kCharacters[known ? static_cast<std::size_t>(chosen) : 0];
 }
 
 // The line that follows the camera and takes the player when it lags behind.
@@ -103,7 +117,7 @@ std::shared_ptr<platform::AudioClip> Music() {
                                N::Midi(74, 0.2f), N::Midi(77, 0.2f), N::Midi(81, 0.2f), N::Midi(77, 0.2f),
                                N::Midi(72, 0.2f), N::Midi(76, 0.2f), N::Midi(79, 0.2f), N::Midi(84, 0.2f),
                                N::Midi(79, 0.2f), N::Midi(76, 0.2f), N::Midi(74, 0.4f), N::Rest(0.2f)};
-  return synth::Melody(tune, synth::Waveform::Triangle, {}, 0.18f);
+  return synth::Melody(tune, synth::Waveform::Triangle, {}, 0.09f);
 }
 
 }  // namespace
@@ -114,6 +128,7 @@ void StartPad(platform::Scene& scene, float x) {
   GameObject& pad = scene.CreateGameObject("StartPad");
   pad.transform().SetPosition({x, 0, 0});
   hop_models::GrassGround(scene, pad.transform(), static_cast<int>(x) % 2 == 0);
+  pad.AddComponent<GameHop::HopPlatform>();
 }
 
 }  // namespace hop_scene
@@ -126,7 +141,8 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant) {
   auto* music = controllerObject.AddComponent<platform::AudioSource>();
   music->clip = Music();
   music->loop = true;
-  music->volume = 0.5f;
+  // Full volume: the sound switch toggles between 1 and 0 (the tune itself is quiet).
+  music->volume = 1;
   controllerObject.AddComponent<GameHop::HopLoadLevel>();
   auto* game = controllerObject.AddComponent<GameHop::HopGameController>();
   game->cameraObject = rig;
@@ -141,16 +157,22 @@ void BuildHopScene(platform::Scene& scene, HopVariant variant) {
   game->soundGameOver = synth::Chirp(synth::Waveform::Saw, 440, 110, 0.6f, 0.2f);
   game->soundVictory = synth::Chirp(synth::Waveform::Triangle, 523, 1046, 0.5f, 0.25f);
   for (const Character& c : kCharacters) game->playerObjects.emplace_back(AddHopper(scene, c, true));
-  game->respawnObject = AddHopper(scene, kCharacters[0], false);
+  // The lanes' edge trees and rapids lie beyond 7 units from the middle.
+  game->respawnSideLimit = 7;
+  game->respawnObject = AddHopper(scene, GhostLook(scene.engine()), false);
   game->deathLineObject = AddDeathLine(scene);
-  for (int x = -8; x <= 0; ++x) hop_scene::StartPad(scene, static_cast<float>(x));
+  // Two free hops of grass before the first lane, to learn the keys on.
+  constexpr int kFreeHops = 2;
+  for (int x = -8; x <= kFreeHops; ++x) hop_scene::StartPad(scene, static_cast<float>(x));
+  game->nextLanePosition = kStartX + kFreeHops + 1;
   hop_scene::AddLanes(*game);
   hop_scene::AddItems(*game);
   if (variant == HopVariant::Victory) {
     game->victoryLane = hop_scene::VictoryLane();
-    game->lanesToVictory = 3;
+    // About half a minute of hopping for a new player.
+    game->lanesToVictory = 15;
   }
-  hop_scene::AddPanels(scene, *game, controllerObject);
+  hop_scene::AddPanels(scene, *game, controllerObject, variant);
 }
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 // its shop of characters, and the panels of the start screen, the game, game over and victory.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/prefab.h"
 #include "platform/core/scene.h"
 
@@ -14,7 +16,7 @@ namespace scenes {
 enum class HopVariant {
   // Endless lanes until the lives run out (the hub's game).
   Endless,
-  // Three lanes, then the victory lane.
+  // The race: a set number of lanes, then the victory lane with its flag.
   Victory,
 };
 
@@ -30,13 +32,15 @@ namespace hop_scene {
 void AddLanes(GameHop::HopGameController& controller);
 void AddItems(GameHop::HopGameController& controller);
 platform::Prefab VictoryLane();
+// The player's death effects by death type: 0 knocked over (traffic, the death line), 1 fallen in the water.
+std::vector<platform::Prefab> DeathEffects();
 // A start pad of grass at `x` (the ground behind and under the first hop).
 void StartPad(platform::Scene& scene, float x);
 
-// The panels: the start screen (pause panel) with the shop, the game's HUD, game over and victory. They are
-// wired into `controller`.
+// The panels: the start screen (pause panel) with the shop and the way to the other variant, the game's
+// HUD, game over and victory. They are wired into `controller`.
 void AddPanels(platform::Scene& scene, GameHop::HopGameController& controller,
-               platform::GameObject& controllerObject);
+               platform::GameObject& controllerObject, HopVariant variant);
 
 }  // namespace hop_scene
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "minigames/shared/panels/result_lines.h"
 #include "minigames/shared/panels/score_labels.h"
 #include "minigames/shared/panels/video_offer.h"
+#include "minigames/shared/shown_text.h"
 #include "minigames/veer/content/veer_scene.h"
 #include "minigames/veer/veer_game_controller.h"
 #include "minigames/veer/veer_panel_behaviours.h"
@@ -74,6 +75,7 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
   shop->moneyTextSuffix = " \u25C6";
   Caption(scene, area, "MoneyCaption", "Money", {230, 148}, {160, 40}, 28, kInk, 2);
   shop->coinsText = Caption(scene, area, "TextMoney", "", {360, 148}, {160, 40}, 30, kInk, 2).gameObject();
+  controller.gameObject().AddComponent<GameVeer::VeerGarageFund>()->shop = shop;
   auto* garage = shopObject.AddComponent<GameVeer::VeerGarage>();
   garage->shop = shop;
   garage->game = controller;
@@ -94,8 +96,10 @@ void AddGarage(platform::Scene& scene, GameObject& panel, VeerGameController& co
     shop->shopItems.push_back(GameVeer::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
     x += 130;
   }
-  Caption(scene, area, "ShopHint", "Tap a vehicle to buy it or to drive it.", {300, -140}, {540, 34}, 22,
+  Caption(scene, area, "ShopHint", "Tap a vehicle to buy it or to drive it.", {300, -130}, {540, 34}, 22,
           kInk, 2);
+  Caption(scene, area, "GemHint", "Every gem on the road adds " + std::to_string(kGemMoney) + " \u25C6.",
+          {300, -165}, {540, 34}, 22, kInk, 2);
 }
 
 GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameController& controller,
@@ -110,8 +114,14 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameCon
        {"HowTo2", "or press Space to turn at each corner.", {-300, 80}, {500, 32}, 24}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 36}, {500, 40}, 28, kInk, 2);
   start.gameObject().AddComponent<GameVeer::VeerTextByPlatform>();
-  Button(scene, panel, "PlayButton", "tile_go", "Drive", "\u25B6", {-300, -60}, {300, 120}, kGo, 3,
-         Call(controllerObject, "Unpause"));
+  platform::UIButton& play = Button(scene, panel, "PlayButton", "tile_go", "Drive", "\u25B6", {-300, -60},
+                                    {300, 120}, kGo, 3, Call(controllerObject, "Unpause"));
+  auto* screen = panel.AddComponent<VeerPauseScreen>();
+  screen->game = controller;
+  screen->texts = {
+      {*minigames_shared::Child(panel, "Title"), "Turning Path", "Paused", "Back on the road"},
+      {*minigames_shared::Child(play.gameObject(), "PlayButton Label"), "Drive", "Drive on", ""}};
+  screen->startParts = {start.gameObject()};
   // The toggle dims its own button while the sound is off.
   platform::UIButton& sound = Button(scene, panel, "SoundButton", "", "\u266A Sound", "", {-420, -170},
                                      {200, 60}, Color(0.8f, 0.85f, 1, 1), 3, platform::UiBinding{});
@@ -129,7 +139,8 @@ GameObject& AddTapSurface(platform::Scene& scene, GameObject& root, GameObject& 
       Tile(scene, panel, "TapSurface", "", {0, 0}, {1280, 720}, Color(0, 0, 0, 0), 0);
   surface.raycastTarget = true;
   surface.gameObject().AddComponent<GameVeer::VeerTapSurface>()->target = controllerObject;
-  Caption(scene, panel, "TapHint", "Tap to turn", {0, -320}, {400, 40}, 26, Color(1, 1, 1, 0.85f), 1);
+  Caption(scene, panel, "TapHint", "Tap as the car reaches a corner", {0, -320}, {600, 40}, 26,
+          Color(1, 1, 1, 0.85f), 1);
   return panel;
 }
 
@@ -164,7 +175,7 @@ GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameControll
   AddPanelCard(
       scene, panel,
       {.veil = {"Veil", kDim}, .tile = {"ResultCard", "tile_result", {0, 10}, {600, 470}, kCard}, .depth = 1},
-      {{"ResultTitle", "Crash!", {0, 180}, {560, 80}, 60}});
+      {{"ResultTitle", "", {0, 180}, {560, 80}, 60}});
   const ScoreLabelLook line{
       .caption = {{-100, 0}, {200, 50}, 32, kInk}, .number = {{100, 0}, {200, 50}, 40, kInk}, .depth = 2};
   ScoreLabelLook coinLine = line;
@@ -176,11 +187,16 @@ GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameControll
   controller.youscore = *numbers[0];
   controller.youbestcoin = *numbers[1];
   controller.youcoin = *numbers[2];
-  auto* toOffer = panel.AddComponent<VeerVideoOffer>();
-  toOffer->offerPanel = offer;
-  toOffer->continueButton = Button(scene, panel, "ContinueButton", "tile_offer", "\u25B6 Continue (video)",
-                                   "", {0, -75}, {380, 70}, kVideo, 3, Call(panel, "OpenOffer"))
-                                .gameObject();
+  auto* result = panel.AddComponent<VeerResultPanel>();
+  result->game = controller;
+  result->pauseScreen = controller.pauseCanvas.get()->GetComponent<VeerPauseScreen>();
+  result->title = *minigames_shared::Child(panel, "ResultTitle");
+  result->crashedTitle = "Crash!";
+  result->stoppedTitle = "You stopped";
+  result->offerPanel = offer;
+  result->continueButton = Button(scene, panel, "ContinueButton", "tile_offer", "\u25B6 Continue (video)", "",
+                                  {0, -75}, {380, 70}, kVideo, 3, Call(panel, "OpenOffer"))
+                               .gameObject();
   Button(scene, panel, "RestartButton", "tile_go", "\u21BB Again", "", {-140, -165}, {240, 76}, kGo, 3,
          Call(controllerObject, "GameMainRestart"));
   Button(scene, panel, "LeaveButton", "tile_leave", "\u25C0 Games", "", {140, -165}, {240, 76}, kLeave, 3,

@@ -8,6 +8,7 @@
 #include "minigames/shared/minigame_pieces.h"
 #include "minigames/veer/content/veer_models.h"
 #include "minigames/veer/veer_game_controller.h"
+#include "minigames/veer/veer_gentle_start.h"
 #include "minigames/veer/veer_panel_behaviours.h"
 #include "minigames/veer/veer_player.h"
 #include "minigames/veer/veer_scene_behaviours.h"
@@ -149,6 +150,7 @@ void BuildVeerScene(platform::Scene& scene) {
   game->defaultRoadSize = kTileSize;
   game->roadStraight = veer_scene::StraightRoad();
   game->roadTurn = veer_scene::CornerRoad();
+  controllerObject.AddComponent<VeerGentleStart>()->game = game;
   // A pickup lies on every straight tile: a level-up every twenty or so keeps the speed-up gentle.
   game->levelUpEveryScore = 2000;
   game->levelUpMessages = {"Let's go!", "Great driving!", "Wow!", "Keep going!", "Zoom!"};

@@ -15,9 +15,12 @@ void BuildVeerScene(platform::Scene& scene);
 
 namespace veer_scene {
 
-// Units: the road tiles' size, and the number of straight tiles the scene starts with.
+// Units: the road tiles' size, and the number of straight tiles the scene starts with (some four seconds of
+// driving before the first corner).
 inline constexpr int kTileSize = 2;
-inline constexpr int kStartTiles = 4;
+inline constexpr int kStartTiles = 8;
+// The garage's money a gem on the road adds: a few runs buy the next vehicle.
+inline constexpr int kGemMoney = 25;
 
 // The road templates: a straight tile and a corner, each with the verges that crash a vehicle leaving it.
 platform::Prefab StraightRoad();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "minigames/shared/lane_block.h"
+#include "minigames/shared/minigame_pieces.h"
 #include "minigames/veer/content/veer_models.h"
 #include "minigames/veer/content/veer_scene.h"
 #include "minigames/veer/veer_game_controller.h"
@@ -11,11 +12,12 @@
 #include "platform/audio/synth.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "platform/render/particle_system.h"
 
 namespace scenes::veer_scene {
 
 using GameVeer::Types::TouchFunction;
+using minigame_pieces::AddBurst;
+using minigame_pieces::Burst;
 using minigames_shared::LaneBlock;
 using platform::Color;
 using platform::GameObject;
@@ -65,28 +67,6 @@ std::shared_ptr<platform::AudioClip> Pling(float fromHz, float toHz) {
   return clip;
 }
 
-// A one-off burst of particles on `go`.
-struct Burst {
-  float duration, rate, lifetime, speed, size, spread;
-  int most;
-  Color color;
-  float gravity = 0;
-};
-
-void AddBurst(GameObject& go, const Burst& burst) {
-  auto* particles = go.AddComponent<platform::ParticleSystem>();
-  particles->loop = false;
-  particles->duration = burst.duration;
-  particles->emissionRate = burst.rate;
-  particles->startLifetime = burst.lifetime;
-  particles->startSpeed = burst.speed;
-  particles->startSize = burst.size;
-  particles->shapeAngle = burst.spread;
-  particles->maxParticles = burst.most;
-  particles->startColor = burst.color;
-  particles->gravityModifier = burst.gravity;
-}
-
 platform::Prefab Sparkle(const char* name, Color color) {
   return platform::Prefab{name, [color](GameObject& fx) {
                             // Parked once its burst is over, so that a reused copy bursts again.
@@ -96,22 +76,25 @@ platform::Prefab Sparkle(const char* name, Color color) {
 }
 
 platform::Prefab Pickup(const char* name, int points, bool gem) {
-  return platform::Prefab{name, [points, gem](GameObject& root) {
-                            PathPiece(root);
-                            if (gem) {
-                              veer_models::Gem(root.scene(), root.transform());
-                            } else {
-                              veer_models::Coin(root.scene(), root.transform());
-                            }
-                            // On the root: the block takes the whole pickup off the road when touched.
-                            LaneBlock& block = BlockOn(
-                                root, {0.9f, 0.8f, 0.9f},
-                                {TouchFunction{"ChangeScore", "GameController", static_cast<float>(points)}});
-                            block.removeAfterTouches = 1;
-                            block.deathEffect = gem ? Sparkle("GemSparkle", Color(0.5f, 0.8f, 1))
-                                                    : Sparkle("CoinSparkle", Color(1, 0.85f, 0.3f));
-                            block.soundHit = gem ? Pling(880, 1760) : Pling(990, 1480);
-                          }};
+  return platform::Prefab{
+      name, [points, gem](GameObject& root) {
+        PathPiece(root);
+        if (gem) {
+          veer_models::Gem(root.scene(), root.transform());
+        } else {
+          veer_models::Coin(root.scene(), root.transform());
+        }
+        // On the root: the block takes the whole pickup off the road when touched.
+        std::vector<minigames_shared::TouchFunction> rules{
+            TouchFunction{"ChangeScore", "GameController", static_cast<float>(points)}};
+        // A gem also pays into the garage.
+        if (gem) rules.push_back(TouchFunction{"AddMoney", "GameController", static_cast<float>(kGemMoney)});
+        LaneBlock& block = BlockOn(root, {0.9f, 0.8f, 0.9f}, std::move(rules));
+        block.removeAfterTouches = 1;
+        block.deathEffect =
+            gem ? Sparkle("GemSparkle", Color(0.5f, 0.8f, 1)) : Sparkle("CoinSparkle", Color(1, 0.85f, 0.3f));
+        block.soundHit = gem ? Pling(880, 1760) : Pling(990, 1480);
+      }};
 }
 
 using ModelFn = GameObject& (*)(platform::Scene&, platform::Transform&);

@@ -83,6 +83,7 @@ TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
   bunny->transform().SetPosition(car->transform().position());
   h.Step(2);
   EXPECT_FALSE(bunny->activeSelf()) << "run over";
+  EXPECT_TRUE(h.Find("Poof(Clone)")) << "knocked over, in a puff";
   h.StepSeconds(1);
   EXPECT_TRUE(game->isGameOver) << "no video to continue with";
   EXPECT_EQ(game->lives, 1);
@@ -111,6 +112,7 @@ TEST_F(HopScene, LandingOnALogRidesItAndMissingEveryLogSinks) {
   player->Move("forward");
   h.StepSeconds(1);
   EXPECT_FALSE(bunny->activeSelf()) << "sank or swept into the rapids";
+  EXPECT_TRUE(h.Find("Splash(Clone)"));
 }
 
 TEST_F(HopScene, GameOverPanelsPayAndOfferTheWayBack) {

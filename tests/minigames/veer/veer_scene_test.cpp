@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "minigames/veer/veer_game_controller.h"
+#include "minigames/veer/veer_player.h"
 #include "minigames/veer/veer_shop.h"
 #include "platform/core/engine.h"
 #include "platform/testing/harness.h"
@@ -80,6 +84,51 @@ TEST_F(VeerScene, TheGarageBuysAVanThatThenDrivesAndABadChoiceFallsBackToTheRace
   ASSERT_TRUE(h.TapWidget("Vehicle1"));
   EXPECT_TRUE(h.Find("Van")) << "the van bought before is still there";
   EXPECT_EQ(h.prefs().GetInt("Money", 0), 200);
+}
+
+TEST_F(VeerScene, TheFirstCornersComeGentlyAndTheFullRoadAfterThem) {
+  Open();
+  // Along the road (it only ever runs towards +x and +z), the corners laid at the start.
+  std::vector<float> corners;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->name == "RoadTurn(Clone)" && go->activeInHierarchy())
+      corners.push_back(go->transform().position().x + go->transform().position().z);
+  }
+  std::sort(corners.begin(), corners.end());
+  ASSERT_GE(corners.size(), 8u);
+  const platform::Vec3 car = game->CurrentVehicle()->transform().position();
+  const float speed = game->CurrentVehicle()->GetComponent<GameVeer::VeerPlayer>()->speed;
+  EXPECT_GE((corners[0] - (car.x + car.z)) / speed, 4) << "seconds of straight road before the first corner";
+  for (std::size_t i = 1; i < corners.size(); ++i)
+    EXPECT_GE(corners[i] - corners[i - 1], 3 * scenes::veer_scene::kTileSize)
+        << "a straight of two tiles at least";
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  h.Step();
+  EXPECT_EQ(game->roadSectionLength, platform::Vec2(0, 5)) << "the road ahead, laid as the car drives";
+}
+
+TEST_F(VeerScene, GemsOnTheRoadFillTheGaragesMoneySoEveryVehicleCanBeEarned) {
+  Open();
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  // The gems nearest the start, one after the other.
+  for (int picked = 0; picked < 2; ++picked) {
+    platform::GameObject* gem = nullptr;
+    for (const auto& go : h.engine().activeScene().objects()) {
+      if (go->name != "GemPickup(Clone)" || !go->activeInHierarchy()) continue;
+      const auto along = [](platform::GameObject& g) {
+        return g.transform().position().x + g.transform().position().z;
+      };
+      if (!gem || along(*go) < along(*gem)) gem = go.get();
+    }
+    ASSERT_TRUE(gem);
+    game->CurrentVehicle()->transform().SetPosition(gem->transform().position());
+    h.Step(2);
+    ASSERT_FALSE(gem->activeInHierarchy()) << "picked up";
+  }
+  EXPECT_EQ(h.prefs().GetInt("Money", 0), 550) << "500 to start with and 25 a gem";
+  game->Restart();
+  h.Step(2);
+  EXPECT_EQ(h.TextOf("TextMoney"), "550 \u25C6") << "the garage shows it on the next start";
 }
 
 }  // namespace
