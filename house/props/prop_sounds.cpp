@@ -11,23 +11,31 @@ namespace {
 using platform::synth::Note;
 using platform::synth::Waveform;
 
+// Made off the main thread (see AudioClip::MadeLater): the house's first frame does not wait for its sounds.
 std::shared_ptr<platform::AudioClip> Tune(std::initializer_list<int> notes, float beat, Waveform wave,
                                           float amplitude = 0.35f) {
   std::vector<Note> melody;
   for (int note : notes) melody.push_back(note < 0 ? Note::Rest(beat) : Note::Midi(note, beat));
-  return platform::synth::Melody(melody, wave, {}, amplitude);
+  return platform::AudioClip::MadeLater("melody", [melody = std::move(melody), wave, amplitude] {
+    return platform::synth::Melody(melody, wave, {}, amplitude);
+  });
+}
+
+std::shared_ptr<platform::AudioClip> ChirpLater(Waveform wave, float fromHz, float toHz, float seconds,
+                                                float amplitude) {
+  return platform::AudioClip::MadeLater(
+      "chirp", [=] { return platform::synth::Chirp(wave, fromHz, toHz, seconds, amplitude); });
 }
 
 PropSounds Make() {
-  namespace synth = platform::synth;
   PropSounds s;
-  s.bounce = synth::Chirp(Waveform::Sine, 420, 160, 0.12f, 0.5f);
+  s.bounce = ChirpLater(Waveform::Sine, 420, 160, 0.12f, 0.5f);
   s.start = Tune({72, 76, 79}, 0.1f, Waveform::Square, 0.25f);
-  s.bark = synth::Chirp(Waveform::Saw, 700, 380, 0.15f, 0.35f);
+  s.bark = ChirpLater(Waveform::Saw, 700, 380, 0.15f, 0.35f);
   s.cheer = Tune({72, 76, 79, 84, -1, 84}, 0.09f, Waveform::Triangle);
   s.showClips = {Tune({67, 72, 76}, 0.15f, Waveform::Triangle),
                  Tune({79, 77, 76, 72}, 0.12f, Waveform::Sine)};
-  s.pop = synth::Chirp(Waveform::Sine, 300, 1200, 0.18f, 0.45f);
+  s.pop = ChirpLater(Waveform::Sine, 300, 1200, 0.18f, 0.45f);
   // Three little pieces: a waltz, a march and a lullaby.
   s.music = {
       Tune({60, 64, 67, 64, 67, 72, 71, 67, 69, 65, 69, 72, 67, 64, 60, -1}, 0.3f, Waveform::Triangle),

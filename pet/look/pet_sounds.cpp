@@ -13,16 +13,21 @@ using synth::Note;
 // A plush toy's voice does not need more.
 constexpr int kRate = 22050;
 
+// Made off the main thread: the house's first frame does not wait for its sounds.
 std::shared_ptr<platform::AudioClip> Squeak(float fromHz, float toHz, float seconds) {
-  auto clip = synth::Chirp(synth::Waveform::Triangle, fromHz, toHz, seconds, 0.45f, kRate);
-  if (clip) synth::ApplyEnvelope(*clip, {.attack = 0.01f, .decay = 0.08f, .sustain = 0.6f, .release = 0.12f});
-  return clip;
+  return platform::AudioClip::MadeLater("chirp", [=] {
+    auto clip = synth::Chirp(synth::Waveform::Triangle, fromHz, toHz, seconds, 0.45f, kRate);
+    if (clip)
+      synth::ApplyEnvelope(*clip, {.attack = 0.01f, .decay = 0.08f, .sustain = 0.6f, .release = 0.12f});
+    return clip;
+  });
 }
 
 std::shared_ptr<platform::AudioClip> Tune(std::initializer_list<Note> notes, synth::Waveform wave) {
-  const std::vector<Note> list(notes);
-  return synth::Melody(list, wave, {.attack = 0.01f, .decay = 0.05f, .sustain = 0.7f, .release = 0.06f}, 0.4f,
-                       kRate);
+  return platform::AudioClip::MadeLater("melody", [list = std::vector<Note>(notes), wave] {
+    return synth::Melody(list, wave, {.attack = 0.01f, .decay = 0.05f, .sustain = 0.7f, .release = 0.06f},
+                         0.4f, kRate);
+  });
 }
 
 // A short tune per action number, varied by the number so each action sounds its own.

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/clip_maker.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -36,7 +37,38 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSamples, channels, frequency));
 }
 
+std::shared_ptr<AudioClip> AudioClip::MadeLater(std::string name,
+                                                std::function<std::shared_ptr<AudioClip>()> make) {
+  std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), 0, 1, 1));
+  clip->recipe_ = std::make_unique<Recipe>();
+  clip->recipe_->make = std::move(make);
+  clip->made_.store(false, std::memory_order_release);
+  ClipMaker::Queue(clip);
+  return clip;
+}
+
+void AudioClip::MakeNow() const {
+  if (!recipe_) return;
+  std::call_once(recipe_->once, [this] {
+    std::shared_ptr<AudioClip> made = recipe_->make();
+    // The clip is always heap-made and non-const; only its samples arrive late.
+    auto& self = const_cast<AudioClip&>(*this);
+    if (made) {
+      self.data_ = std::move(made->data_);
+      self.samples_ = made->samples_;
+      self.channels_ = made->channels_;
+      self.frequency_ = made->frequency_;
+    } else {
+      Log::Error("AudioClip.MadeLater: a generated clip could not be made; it stays silent");
+      self.data_.assign(1, 0.0f);
+      self.samples_ = 1;
+    }
+    made_.store(true, std::memory_order_release);
+  });
+}
+
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+  Settle();
   if (out.size() % static_cast<std::size_t>(channels_) != 0) {
     Log::Error(
         fmt::format("AudioClip.GetData: {} floats is not a whole number "
@@ -57,6 +89,7 @@ bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+  Settle();
   if (data.size() % static_cast<std::size_t>(channels_) != 0) {
     Log::Error(
         fmt::format("AudioClip.SetData: {} floats is not a whole number "
