@@ -181,6 +181,34 @@ TEST_F(BreakOut, ASecondSlowMotionDuringTheEffectDoesNothing) {
   EXPECT_FALSE(ChangeSpeed::IsEffectAlreadyInProgress);
 }
 
+// The exit question stops the game and the slow motion with it: the time scale stays 0 while the question is
+// up, and the effect runs the rest of its course once play goes on.
+TEST_F(BreakOut, TheSlowMotionStandsWhileTheExitQuestionStopsTheGame) {
+  Launch();
+  platform::GameObject& capsule = h.engine().CreateGameObject("Slow");
+  auto* slow = capsule.AddComponent<ChangeSpeed>();
+  h.Step();
+  slow->OnPickup();
+  h.StepSeconds(0.3);
+  ASSERT_LT(h.engine().time.timeScale, 1);
+  h.PressKey("escape");
+  const platform::Transform& ball = h.FindObjectOfType<Ball>()->transform();
+  const platform::Vec3 at = ball.position();
+  for (int i = 0; i < 10; ++i) {
+    h.StepSeconds(0.5);
+    ASSERT_EQ(h.engine().time.timeScale, 0) << "after " << 0.5 * (i + 1) << " s";
+  }
+  EXPECT_EQ(ball.position(), at);
+  ASSERT_TRUE(h.TapWidget("NoButton"));
+  Launch();
+  h.Step();
+  EXPECT_LT(h.engine().time.timeScale, 1) << "the slow motion goes on";
+  EXPECT_TRUE(ChangeSpeed::IsEffectAlreadyInProgress);
+  h.StepSeconds(3.2);
+  EXPECT_FLOAT_EQ(h.engine().time.timeScale, 1);
+  EXPECT_FALSE(ChangeSpeed::IsEffectAlreadyInProgress);
+}
+
 TEST_F(BreakOut, AWiderPaddleAndAnExtraBallComeFromTheirCapsules) {
   Launch();
   platform::Transform& paddle = h.Find("Paddle")->transform();
