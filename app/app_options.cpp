@@ -31,6 +31,8 @@ void ApplyRunSettings(platform::Engine& engine, const AppOptions& options) {
     ads.interstitial.SetInterstitialReady(false);
     ads.video.SetReady("video", false);
     ads.video.SetReady("rewardedVideo", false);
+    // Nor does a promotion of other apps load.
+    engine.System<platform::Services>().simulatedCrossPromo().SetLoaded(false);
   }
   if (options.micClip) {
     engine.System<platform::Microphone>().SetSource(std::make_unique<MicFileSource>(

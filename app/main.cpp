@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Keep settings and saved files here");
   cli.add_option("--seed", options.seed, "Seed of every random draw: a run with a seed repeats exactly")
       ->check(app::WholeNumberFrom(0, 4294967295LL));
-  cli.add_flag("--no-ads", options.noAds, "No ad is ever ready");
+  cli.add_flag("--no-ads", options.noAds, "No ad is ever ready, and no promotion loads");
   cli.add_option("--mic-file", options.micFile,
                  "The microphone hears this WAV file, from the first recording on")
       ->check(CLI::ExistingFile);

@@ -33,22 +33,22 @@ void BM_BreakoutFrame(benchmark::State& state) {
   h.engine().System<platform::PhysicsWorld>().IgnoreLayerCollision(0, kBrickLayer);
   h.Find("Paddle")->transform().SetLocalScale({44, 1, 1});
   h.Tap({700, 520});
-  // Two more balls, from an extra-ball capsule's own template.
+  // Up to three balls, the board's own and more from an extra-ball capsule's own template.
   std::vector<DropPowerUpOnHit*> drops;
   h.engine().FindObjectsOfType(drops);
+  std::vector<Ball*> balls;
   for (DropPowerUpOnHit* drop : drops) {
     platform::GameObject& capsule = h.engine().Instantiate(drop->effect_obj, {0, 0.6f, -5}, {1, 0, 0, 0});
-    if (auto* extra = capsule.GetComponent<ExtraBall>()) {
-      extra->OnPickup();
-      extra->OnPickup();
-    }
-    h.engine().Destroy(capsule);
-    std::vector<Ball*> balls;
+    balls.clear();
     h.engine().FindObjectsOfType(balls);
-    if (balls.size() >= 3) break;
+    auto* extra = capsule.GetComponent<ExtraBall>();
+    for (std::size_t n = balls.size(); extra && n < 3; ++n) extra->OnPickup();
+    h.engine().Destroy(capsule);
+    if (extra) break;
   }
-  h.StepSeconds(2.0);
-  std::vector<Ball*> balls;
+  // Long enough for the physics contact list to have grown to its busiest frame before frames are counted.
+  h.StepSeconds(10.0);
+  balls.clear();
   h.engine().FindObjectsOfType(balls);
   if (balls.size() != 3 || blocks.size() != 60) {
     state.SkipWithError("the board is not 3 balls and 60 bricks");

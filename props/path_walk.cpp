@@ -7,11 +7,13 @@
 #include "platform/core/log.h"
 #include "platform/tween/tween_path.h"
 #include "platform/tween/tween_system.h"
+#include "props/play_dispatcher.h"
 
 void PathWalk::Start() {
   if (!playerControl) playerControl = engine().FindObjectOfType<PetController>();
   PetController* pet = playerControl.get();
   if (!pet) return;
+  plays_ = engine().FindObjectOfType<PlayDispatcher>();
   PlayerAni = pet->GetComponent<platform::Animator>();
   tweenPath = pet->GetComponent<platform::TweenPath>();
   subscription_ = pet->MoveComplete.Add(*this, [this](platform::Object&, int e) { OnMoveComplete(e); });
@@ -23,8 +25,16 @@ void PathWalk::OnDestroy() {
 
 void PathWalk::EndWalk() {
   if (platform::Animator* animator = PlayerAni.get()) animator->SetBool("Walk", false);
-  if (PetController* pet = playerControl.get()) pet->isMove = false;
+  GiveBackPet();
   IsMove = false;
+}
+
+// The ball or frisbee that stopped the walk may have taken the pet already (the event's handlers run in no
+// set order); then the pet stays the play's.
+void PathWalk::GiveBackPet() {
+  const PlayDispatcher* plays = plays_.get();
+  if (plays && plays->holdsPet()) return;
+  if (PetController* pet = playerControl.get()) pet->isMove = false;
 }
 
 void PathWalk::OnMoveComplete(int e) {

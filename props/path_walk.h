@@ -1,5 +1,5 @@
 // PathWalk: on its action the pet walks the path laid out on it, then turns back to face the room; any
-// other action stops it where it is.
+// other action stops it where it is. A play that took the pet meanwhile keeps it.
 #pragma once
 
 #include "platform/core/behaviour.h"
@@ -12,6 +12,7 @@ class TweenPath;
 }  // namespace platform
 
 class PetController;
+class PlayDispatcher;
 
 class PathWalk : public platform::Behaviour {
  public:
@@ -27,9 +28,12 @@ class PathWalk : public platform::Behaviour {
 
  private:
   void OnMoveComplete(int e);
+  void GiveBackPet();
   void EndWalk();
   platform::Coroutine WalkEnd(float duration);
 
   platform::CallbackHandle subscription_;
   platform::CoroutineHandle walkEnd_;
+  // The room's play dispatcher, when it has one.
+  platform::Ref<PlayDispatcher> plays_;
 };

@@ -43,6 +43,7 @@ void PlayDispatcher::OnMoveComplete(int e) {
       MoveType = kWalkType;
       if (YardWalk* walk = playerMoveControl.get()) walk->StartMove();
       if (pet) pet->isMove = true;
+      holdsPet_ = true;
       return;
     case 12:
       MoveType = kFrisBeeType;
@@ -62,11 +63,13 @@ void PlayDispatcher::OnMoveComplete(int e) {
     default:
       return;
   }
+  holdsPet_ = true;
   SetVoice(pet, RepeatStates::Stop);
   if (pet) pet->ResetPlayerIdlePos();
 }
 
 void PlayDispatcher::MoveItemEnd() {
+  holdsPet_ = false;
   PetController* pet = playerControl.get();
   RoomButtonPanel* panel = DragSet.get();
   switch (MoveType) {
@@ -89,6 +92,7 @@ void PlayDispatcher::MoveItemEnd() {
 }
 
 void PlayDispatcher::OnDisable() {
+  holdsPet_ = false;
   SetVoice(playerControl.get(), RepeatStates::Idle);
   switch (MoveType) {
     case kBallType:

@@ -42,10 +42,14 @@ class PlayDispatcher : public platform::Behaviour, public PetPlayEnd {
 
   // The play last started; kept after it ends.
   int moveType() const { return MoveType; }
+  // A play or walk it started runs and drives the pet: the pet's `isMove` is its until the play ends, and
+  // another prop that stops driving the pet meanwhile leaves it set.
+  bool holdsPet() const { return holdsPet_; }
 
  private:
   void OnMoveComplete(int e);
 
   int MoveType = 0;
+  bool holdsPet_ = false;
   platform::CallbackHandle subscription_;
 };

@@ -71,6 +71,7 @@ void BreakoutGame::Update() {
           if (Ball* b = ball.get()) b->Launch();
         }
         engine().time.timeScale = 1;
+        timeHeld_ = false;
         SwitchTo(GameState::Playing);
       }
       break;
@@ -154,6 +155,7 @@ void BreakoutGame::ButtonIsExitGame() {
   if (currentState_ == GameState::NotStarted || currentState_ == GameState::Playing) {
     if (auto* question = _objissure.get()) question->SetActive(true);
     engine().time.timeScale = 0;
+    timeHeld_ = true;
   }
 }
 

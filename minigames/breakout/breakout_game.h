@@ -57,6 +57,9 @@ class BreakoutGame : public platform::Behaviour {
   void SwitchTo(GameState state);
 
   GameState currentState() const { return currentState_; }
+  // The exit question stopped the game's clock (time scale 0); it goes again at the next launching tap.
+  // Effects that drive the time scale wait while it is held.
+  bool timeHeld() const { return timeHeld_; }
 
  private:
   void EndGame();
@@ -70,4 +73,5 @@ class BreakoutGame : public platform::Behaviour {
   // Set once this game has ended and paid: the last ball and the last block gone in one frame, or a
   // confirmed exit after the end, never pay twice.
   bool ended_ = false;
+  bool timeHeld_ = false;
 };

@@ -2,6 +2,7 @@
 #include "minigames/breakout/power_ups.h"
 
 #include "minigames/breakout/ball.h"
+#include "minigames/breakout/breakout_game.h"
 #include "minigames/breakout/breakout_rules.h"
 #include "minigames/breakout/paddle.h"
 #include "platform/audio/audio_source.h"
@@ -15,6 +16,13 @@ bool ChangeSpeed::IsEffectAlreadyInProgress = false;
 
 namespace {
 const platform::ResetHook resetEffect([] { ChangeSpeed::IsEffectAlreadyInProgress = false; });
+
+// While the game holds its clock (the exit question), the slow motion stands where it is rather than set
+// the game going behind the question.
+bool GameHoldsTime() {
+  const BreakoutGame* game = BreakoutGame::instance.get();
+  return game && game->timeHeld();
+}
 }  // namespace
 
 void PowerUpBase::Awake() {
@@ -73,17 +81,21 @@ platform::Coroutine ChangeSpeed::Effect() {
   IsEffectAlreadyInProgress = true;
   runsEffect_ = true;
   for (float t = 0; t < BeginLength;) {
-    t += deltaTime;
-    SetTimeScale(breakout_rules::BeginCurve(t / BeginLength));
+    if (!GameHoldsTime()) {
+      t += deltaTime;
+      SetTimeScale(breakout_rules::BeginCurve(t / BeginLength));
+    }
     co_await platform::NextFrame{};
   }
   for (float t = 0; t < EffectLength;) {
-    t += deltaTime;
+    if (!GameHoldsTime()) t += deltaTime;
     co_await platform::NextFrame{};
   }
   for (float t = 0; t < EndLength;) {
-    t += deltaTime;
-    SetTimeScale(breakout_rules::EndCurve(t / EndLength));
+    if (!GameHoldsTime()) {
+      t += deltaTime;
+      SetTimeScale(breakout_rules::EndCurve(t / EndLength));
+    }
     co_await platform::NextFrame{};
   }
   IsEffectAlreadyInProgress = false;

@@ -306,10 +306,10 @@ Line* GameManager::LineOf(int index) const {
 void GameManager::Update() {
   if (!isRunning || gridCells.empty() || gridLines.empty()) return;
   EheckGameOver();
-  if (!isRunning) return;
+  if (!isRunning || held_) return;
   const platform::Input& input = platform::Input::Of(engine());
   const platform::Vec2 pointer = input.mousePosition();
-  if (input.GetMouseButtonDown(0)) {
+  if (input.GetMouseButtonDown(0) && engine().time.frameCount != releasedInFrame_) {
     RayCast(pointer, ClickType::Began);
   } else if (input.GetMouseButtonUp(0)) {
     Release(currentLine.get());
@@ -484,16 +484,17 @@ void GameManager::CheckLevelComplete() {
     GameDrawLineData::Wantlevel_id = 1;
     GameDrawLineData::Current_Big_Level = std::min(GameDrawLineData::Current_Big_Level + 1, 3);
   }
-  // The rating of this solve is kept in the saved records and shown before the next level loads.
-  const int side = std::max(numberOfRows, numberOfColumns);
+  // The rating of this solve is kept in the saved records and shown before the next level loads. The grid's
+  // size is its number of cells.
+  const int cells = numberOfRows * numberOfColumns;
   if (Mission* mission = Mission::wantedMission.get(); mission && ProgressStore::instance) {
     ProgressStore::instance->RecordLevelResult(
         mission->ID, levelNumber,
-        StarsRating::GetLevelStarsRating(LevelTimer::timeInSeconds, movements, side));
+        StarsRating::GetLevelStarsRating(LevelTimer::timeInSeconds, movements, cells));
   }
   if (LevelCompleteDialog* dialog = engine().FindObjectOfType<LevelCompleteDialog>(true)) {
     dialog->starsNumber =
-        StarsRating::GetAwesomeDialogStarsRating(LevelTimer::timeInSeconds, movements, side);
+        StarsRating::GetAwesomeDialogStarsRating(LevelTimer::timeInSeconds, movements, cells);
     dialog->Show();
   }
   LoadingShade::Show();
@@ -515,6 +516,18 @@ void GameManager::EheckGameOver() {
   if (platform::GameObject* over = over_obj.get()) over->SetActive(true);
   SetLabel(coin_over, std::to_string(GameDrawLineData::Current_Coin));
   if (MobileAdsManager* ads = MobileAdsManager::Instance(); ads && ads->isVideoAdReady()) ads->ShowVideoAd();
+}
+
+void GameManager::Hold(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  is_rune = !held;
+  if (LevelTimer* t = timer.get()) t->Hold(held);
+  if (held) {
+    Release(currentLine.get());
+  } else {
+    releasedInFrame_ = engine().time.frameCount;
+  }
 }
 
 const platform::OperationTable* GameManager::Operations() const {

@@ -3,6 +3,7 @@
 // completion and game over.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -101,6 +102,10 @@ class GameManager : public platform::Behaviour {
   void DrawDraggingElement(platform::Vec2 screenPosition);
   void CheckLevelComplete();
   void EheckGameOver();
+  // A dialog is over the level (the exit question, then the run's result): the grid takes no touch and the
+  // clocks that score the level stand. Released, they go on where they stood; the press that answered the
+  // dialog does not reach the grid.
+  void Hold(bool held);
 
   // The world point under a screen position, on the grid's plane.
   platform::Vec3 ScreenToWorld(platform::Vec2 screenPosition) const;
@@ -120,6 +125,8 @@ class GameManager : public platform::Behaviour {
   Line* LineOf(int index) const;
   const platform::Color& PairColor(int pair) const;
   char movesText_[32] = {};
+  bool held_ = false;
+  std::int64_t releasedInFrame_ = -1;
 };
 
 }  // namespace GameDrawLine

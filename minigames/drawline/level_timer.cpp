@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reset_registry.h"
 
@@ -22,19 +23,34 @@ void LevelTimer::Awake() {
 void LevelTimer::StartTimer() {
   if (isRunning) return;
   isRunning = true;
+  held_ = false;
   timeInSeconds = 0;
-  counting_ = StartCoroutine(Count());
+  counting_ = StartCoroutine(Count(0));
 }
 
 void LevelTimer::Stop() {
   if (!isRunning) return;
   isRunning = false;
+  held_ = false;
   StopCoroutine(counting_);
 }
 
-platform::Coroutine LevelTimer::Count() {
+void LevelTimer::Hold(bool held) {
+  if (!isRunning || held == held_) return;
+  held_ = held;
+  if (held) {
+    StopCoroutine(counting_);
+    left_ = nextCountAt_ - engine().time.time;
+  } else {
+    counting_ = StartCoroutine(Count(left_));
+  }
+}
+
+platform::Coroutine LevelTimer::Count(float firstWait) {
+  if (firstWait > 0) co_await platform::WaitForSeconds{firstWait};
   while (isRunning) {
     timeInSeconds += 1;
+    nextCountAt_ = engine().time.time + 1;
     if (platform::UILabel* text = uiText.get()) {
       char shown[32];
       std::snprintf(shown, sizeof shown, "Time : %d", timeInSeconds);

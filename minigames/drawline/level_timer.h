@@ -18,10 +18,17 @@ class LevelTimer : public platform::Behaviour {
   // Counts from 0, the first count at once; starting a running timer does nothing.
   void StartTimer();
   void Stop();
+  // Held, the count stands still (a dialog is over the level); released, it goes on within the second it
+  // stood in.
+  void Hold(bool held);
 
  private:
-  platform::Coroutine Count();
+  platform::Coroutine Count(float firstWait);
   platform::CoroutineHandle counting_;
+  bool held_ = false;
+  // Game time of the next count, and what was left of its second when the count was held.
+  float nextCountAt_ = 0;
+  float left_ = 0;
 };
 
 }  // namespace GameDrawLine

@@ -5,6 +5,7 @@
 
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/game_manager.h"
+#include "minigames/drawline/level_complete_dialog.h"
 #include "pet/mini_game_data.h"
 #include "platform/core/async_operation.h"
 #include "platform/core/engine.h"
@@ -39,12 +40,18 @@ void PlayFlow::Update() {
   if (platform::Input::Of(engine()).GetKeyDown("escape")) ButtonIsExitGame();
 }
 
+bool PlayFlow::ResultShown() const {
+  const GameManager* manager = _manager.get();
+  return Shown(_obj_result) || (manager && Shown(manager->over_obj)) ||
+         engine().FindObjectOfType<LevelCompleteDialog>() != nullptr;
+}
+
 void PlayFlow::ButtonIsExitGame() {
-  if (Shown(_obj_result)) {
+  if (ResultShown()) {
     ExitLittleGame();
     return;
   }
-  if (GameManager* manager = _manager.get()) manager->is_rune = false;
+  if (GameManager* manager = _manager.get()) manager->Hold(true);
   SetShown(_obj_isexit, true);
 }
 
@@ -54,7 +61,7 @@ void PlayFlow::ButtonYes() {
 }
 
 void PlayFlow::ButtonNo() {
-  if (GameManager* manager = _manager.get()) manager->is_rune = true;
+  if (GameManager* manager = _manager.get()) manager->Hold(false);
   SetShown(_obj_isexit, false);
 }
 
@@ -74,6 +81,8 @@ void PlayFlow::LoadNextScene() {
 }
 
 void PlayFlow::ExitLittleGame() {
+  // A solved level's load waiting behind its dialog does not follow the way out.
+  StopAllCoroutines();
   const int coins = GameDrawLineData::Current_Coin;
   GameDrawLineData::Current_Coin = 0;
   MiniGameExit::Standard(engine(), coins);

@@ -37,6 +37,8 @@ class PlayFlow : public platform::Behaviour {
   void AddHappyValue();
 
  private:
+  // The run's result, "Time is up!" or "Level complete!": the back key leaves from there without asking.
+  bool ResultShown() const;
   platform::Coroutine LoadSceneAsync(const char* sceneName, float delay);
   bool loading_ = false;
 };

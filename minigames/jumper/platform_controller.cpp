@@ -54,6 +54,7 @@ void PlatformController::OnBecameInvisible() {
 // A platform already in the pool stays there: leaving the camera's view as it is put away must not also
 // destroy it.
 void PlatformController::BecomeFreePlane() {
+  DropRider();
   auto& pool = JumperGame::freePlanes;
   for (const auto& free : pool) {
     if (free.get() == &gameObject()) return;
@@ -64,6 +65,15 @@ void PlatformController::BecomeFreePlane() {
   } else {
     engine().Destroy(gameObject(), 0.2f);
   }
+}
+
+// A player still riding at the edge of the playfield does not go with the platform into the pool (or away):
+// it lets go there and falls.
+void PlatformController::DropRider() {
+  platform::GameObject* rider = player.get();
+  if (!rider || rider->transform().parent() != &transform()) return;
+  rider->transform().SetParent(nullptr);
+  if (auto* controller = rider->GetComponent<PlayerController>()) controller->Fall();
 }
 
 void PlatformController::OnCollisionEnter(const platform::Collision& collision) {

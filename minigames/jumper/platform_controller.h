@@ -33,6 +33,9 @@ class PlatformController : public platform::Behaviour {
   void Bounce();
   platform::Coroutine PlaneBounce();
   void BecomeFreePlane();
+
+ private:
+  void DropRider();
 };
 
 }  // namespace GameJump

@@ -102,8 +102,7 @@ void PlayerController::OnAnimationEnd() {
   const platform::Ray ray(transform().position() + platform::Vec3(0, 0.5f, 0), {0, -1, 0});
   if (!platform::Physics::Raycast(engine(), ray, 5, notPlayer, hit,
                                   platform::QueryTriggerInteraction::Ignore)) {
-    if (auto* body = rigidBody.get()) body->isKinematic = false;
-    if (JumperGame* manager = gameManager.get()) manager->playerHasFallen = true;
+    Fall();
     return;
   }
   platform::GameObject* landed = hit.gameObject();
@@ -114,6 +113,11 @@ void PlayerController::OnAnimationEnd() {
     if (ScoreManager* scores = ScoreManager::Instance.get())
       scores->AddScore(jump_rules::LandingScore(plane->type));
   }
+}
+
+void PlayerController::Fall() {
+  if (auto* body = rigidBody.get()) body->isKinematic = false;
+  if (JumperGame* manager = gameManager.get()) manager->playerHasFallen = true;
 }
 
 const platform::OperationTable* PlayerController::Operations() const {

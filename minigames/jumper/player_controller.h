@@ -47,6 +47,8 @@ class PlayerController : public platform::Behaviour {
   platform::Coroutine MovePlayer();
   // The jump animation's end: land on the platform below, or fall.
   void OnAnimationEnd();
+  // Drops under gravity and tells the game, which ends it as a fall.
+  void Fall();
 
  private:
   void OnNewGameEvent(GameEvent event);

@@ -129,7 +129,11 @@ bool Desktop::AdCardTakes(Engine& engine, const InputEvent& event) {
   const bool close =
       (event.type == T::PointerUp && event.mouseButton == 0 && card.closeButton.Contains(event.position)) ||
       (event.type == T::KeyDown && event.name == "escape");
-  if (close) services.simulatedAds().Finish(CloseResult(ad));
+  if (close && ad.kind == AdKind::CrossPromotion) {
+    services.simulatedCrossPromo().CloseWindow();
+  } else if (close) {
+    services.simulatedAds().Finish(CloseResult(ad));
+  }
   // Everything else under the card is swallowed, except releases the game saw pressed.
   return event.type != T::PointerUp && event.type != T::KeyUp && event.type != T::ButtonUp;
 }
@@ -234,6 +238,7 @@ void Desktop::AfterFrame(Engine& engine) {
     shownAd_ = ad.kind;
     if (ad.kind == AdKind::Interstitial) Log::Info("Ad card shown: interstitial");
     if (ad.kind == AdKind::Video) Log::Info("Ad card shown: rewarded video");
+    if (ad.kind == AdKind::CrossPromotion) Log::Info("Promotion window shown");
   }
   if (!cannotSaveShown_ && Prefs::Of(engine).CannotSave()) {
     cannotSaveShown_ = true;

@@ -68,9 +68,16 @@ void OverlayPass::Draw(Engine& engine, const Viewport& viewport) {
     const AdCardLayout card = LayoutAdCard(ad, screen, scale);
     Box(UiRect{Vec2(0), screen}, Color(0, 0, 0, 0.7f), 0);
     Box(card.card, Color(0.16f, 0.2f, 0.36f, 1), 18 * scale);
-    Label(card.title, ad.kind == AdKind::Video ? "Rewarded video" : "Advertisement", 44 * scale,
-          Color::White());
-    Label(card.body, "A simulated ad. Nothing is sold here.", 26 * scale, Color(0.85f, 0.88f, 1, 1));
+    const bool promotion = ad.kind == AdKind::CrossPromotion;
+    Label(card.title,
+          promotion                  ? "More apps"
+          : ad.kind == AdKind::Video ? "Rewarded video"
+                                     : "Advertisement",
+          44 * scale, Color::White());
+    Label(card.body,
+          promotion ? "A simulated promotion of other apps, one after another."
+                    : "A simulated ad. Nothing is sold here.",
+          26 * scale, Color(0.85f, 0.88f, 1, 1));
     if (card.countdownText[0]) Label(card.countdown, card.countdownText.data(), 28 * scale, Color::White());
     if (card.hasProgress) {
       const UiRect& track = card.progressTrack;

@@ -3,8 +3,8 @@
 // scenario runner and the desktop front end reach the simulated implementations for scripting and drawing.
 //
 // Once a frame, after the invokes and coroutines, the hook completes the ad loads, closes and results that
-// are due, expires toasts and collects finished opener processes. It runs on the unscaled clock: an ad keeps
-// counting down while the game sits at time scale 0.
+// are due, loads and moves on the promotion window, expires toasts and collects finished opener processes. It
+// runs on the unscaled clock: an ad keeps counting down while the game sits at time scale 0.
 #pragma once
 
 #include "platform/core/engine_system.h"
@@ -38,9 +38,9 @@ class Services final : public EngineSystem {
   SimulatedNativeUtility& simulatedNative() { return simulatedNative_; }
   SimulatedCrossPromotion& simulatedCrossPromo() { return simulatedCrossPromo_; }
 
-  // For the desktop front end: the full-screen ad that is up, the banners (simulatedAds().interstitial) and
-  // the toasts of store links and shares.
-  ShowingAd showingAd() const { return simulatedAds_.showing(); }
+  // For the desktop front end: the full-screen ad (or promotion window) that is up, the banners
+  // (simulatedAds().interstitial) and the toasts of store links and shares.
+  ShowingAd showingAd() const;
   const Toasts& toasts() const { return toasts_; }
   Toasts& toasts() { return toasts_; }
 

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-enum class AdKind { None, Interstitial, Video };
+// CrossPromotion: the promotion window, drawn on the same card (Services::showingAd).
+enum class AdKind { None, Interstitial, Video, CrossPromotion };
 
 // The full-screen ad that is up, for drawing its card.
 struct ShowingAd {

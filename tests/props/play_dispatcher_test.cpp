@@ -1,8 +1,14 @@
-// The play dispatcher: what each event code starts, what the end of a play restores, and what disabling it
-// stops.
+// The play dispatcher: what each event code starts, what the end of a play restores, what disabling it
+// stops, and that a play holds the pet whatever else was walking it.
 #include "props/play_dispatcher.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween_path.h"
+#include "props/path_walk.h"
 #include "tests/props/play_fixture.h"
 
 namespace {
@@ -80,6 +86,51 @@ TEST_F(LivingRoomPlay, DisablingAfterAPlayEndedRunsThatPlaysStopAgain) {
   EXPECT_EQ(dispatcher->moveType(), PlayDispatcher::kBallType);
   EXPECT_TRUE(Shown("MainPanel"));
   EXPECT_EQ(voice(), RepeatStates::Idle);
+}
+
+// The yard's Ball pressed while its Dance walk runs: the walk stops, and the pet is the ball play's until
+// the play ends. Its grass sends it nowhere meanwhile, the progress bar stays up, and the buttons come back.
+TEST(YardPlay, TheBallPressedDuringTheDanceWalkHoldsThePetForTheWholePlay) {
+  platform::testing::Harness h;
+  h.ads().interstitial.SetInterstitialReady(false);
+  h.ads().video.SetReady("video", false);
+  ASSERT_TRUE(h.LoadScene("ZidodorOutDoor"));
+  h.StepSeconds(6);
+  auto* pet = h.FindObjectOfType<PetController>();
+  auto* dispatcher = h.FindObjectOfType<PlayDispatcher>();
+  auto* walk = h.FindObjectOfType<PathWalk>();
+  auto* ball = h.FindObjectOfType<BallPlay>();
+  ASSERT_TRUE(pet && dispatcher && walk && ball);
+  const auto shown = [&h](const char* name) {
+    const platform::GameObject* go = h.Find(name);
+    return go && go->activeSelf();
+  };
+
+  ASSERT_TRUE(h.TapWidget("ActionDance"));
+  h.StepSeconds(1);
+  ASSERT_TRUE(walk->IsMove);
+  ASSERT_TRUE(h.TapWidget("ActionBall"));
+  EXPECT_FALSE(walk->IsMove);
+  EXPECT_TRUE(pet->isMove);
+  EXPECT_EQ(dispatcher->moveType(), PlayDispatcher::kBallType);
+
+  // Past the walk-out and past where the walk would have ended.
+  h.StepSeconds(std::max(4.0f, walk->tweenPath->duration + 1.5f));
+  EXPECT_TRUE(pet->isMove);
+  EXPECT_TRUE(shown("PlayProgress"));
+  const platform::NavArea& grass = h.engine().System<platform::NavMeshWorld>().areas().at(0);
+  const platform::Vec3 lawn((grass.minX + grass.maxX) / 2, 0, grass.minZ + 0.5f);
+  const platform::Vec3 screen = platform::Camera::main(h.engine())->WorldToScreenPoint(lawn);
+  h.Tap({screen.x, screen.y});
+  EXPECT_EQ(dispatcher->moveType(), PlayDispatcher::kBallType) << "the grass is no walk target meanwhile";
+
+  ASSERT_TRUE(ball->IsFirst);
+  h.Tap(h.ScreenPointOf("ThrowBall"));
+  ASSERT_FALSE(ball->IsFirst) << "thrown";
+  for (double t = 0; t < 15 && !shown("ActionBall"); t += 1.0 / 30) h.Step();
+  EXPECT_TRUE(shown("ActionBall")) << "the buttons come back at the end";
+  EXPECT_FALSE(shown("PlayProgress"));
+  EXPECT_FALSE(pet->isMove);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ TEST(AdsTest, ClearDeletesTheGamesSettingsAndNothingElse) {
 
 TEST(AdsTest, TheCrossButtonAppearsOnceThePromotionHasLoaded) {
   Harness h;
+  // Held back until the test loads it.
+  h.crossPromo().SetLoaded(false);
   ASSERT_TRUE(h.LoadScene(SceneNames::kAdsTest));
   platform::GameObject* cross = h.FindIncludingInactive("CrossBtn");
   ASSERT_NE(cross, nullptr);

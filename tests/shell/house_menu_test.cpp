@@ -56,6 +56,29 @@ TEST(HouseMenuStart, ThePromotionWindowOpensFromTheSecondEntryOnAndOncePerProces
   EXPECT_EQ(h.engine().screen.sleepTimeout, platform::ScreenInfo::kNeverSleep);
 }
 
+// Left to itself the promotion loads a moment after start, as a network's would. The second entry of the
+// house opens its window; it moves on from app to app, each time keeping the house's buttons off for half a
+// second, and closes by itself while the entrance still plays; it does not open again in the process.
+TEST(HouseMenuStart, ThePromotionLoadsByItselfAndItsWindowOpensOnTheSecondEntryThenCloses) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene("GameScene"));
+  h.StepSeconds(2);
+  EXPECT_TRUE(h.crossPromo().isLoaded());
+  EXPECT_FALSE(h.crossPromo().isWindowOpen()) << "never on the very first entry";
+  ASSERT_TRUE(h.LoadScene("GameScene"));
+  ASSERT_TRUE(h.crossPromo().isWindowOpen());
+  for (int frame = 0; frame < 120 && PlayerPrefsKey::MoreCloseTime == 0; ++frame) h.Step();
+  ASSERT_GT(PlayerPrefsKey::MoreCloseTime, 0) << "it moved on to its next app";
+  EXPECT_TRUE(PlayerPrefsKey::IsMouseOveUGUI());
+  h.StepSeconds(5);
+  EXPECT_FALSE(h.crossPromo().isWindowOpen()) << "closed by itself";
+  EXPECT_TRUE(HouseMenu::instance->MainPanel->activeSelf());
+  EXPECT_FALSE(PlayerPrefsKey::IsMouseOveUGUI()) << "the house answers once its menu is back";
+  ASSERT_TRUE(h.LoadScene("GameScene"));
+  EXPECT_FALSE(h.crossPromo().isWindowOpen());
+  EXPECT_EQ(h.crossPromo().windowShows().size(), 1u);
+}
+
 TEST_F(HouseMenuTest, TheMainPanelHidesWhileTheCameraSwingsIn) {
   pet->EnterScreen();
   EXPECT_FALSE(Shown(menu->MainPanel));

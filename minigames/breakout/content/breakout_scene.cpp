@@ -46,11 +46,18 @@ using platform::Vec3;
 namespace mesh_kit = platform::mesh_kit;
 namespace palette = models::palette;
 
-// The board: the ball rolls on the plane y = kPlay between the walls.
+// The board: the ball rolls on the plane y = kPlay between the walls. It is deep for its width, so a ball
+// coming back from the bricks gives a new player time to bring the paddle under it.
 constexpr float kPlay = 0.6f;
 constexpr float kWallX = 22.5f;
-constexpr float kTopZ = 16.5f;
-constexpr float kPaddleZ = -12.5f;
+constexpr float kDepth = 41;
+constexpr float kTopZ = 20;
+constexpr float kBottomZ = -20;
+constexpr float kPaddleZ = -16;
+constexpr float kFirstRowZ = 7;
+// A wide paddle and two balls: a first ball missed is not yet the end of the board.
+constexpr float kPaddleWidth = 8;
+constexpr float kBallsX[] = {-1.5f, 1.5f};
 constexpr int kColumns = 10;
 constexpr int kRows = 6;
 
@@ -209,7 +216,7 @@ void Brick(platform::Scene& scene, GameObject& wall, int row, int column, BrickK
   GameObject& go =
       scene.CreateGameObject("Block" + std::to_string(row) + "_" + std::to_string(column), &wall.transform());
   const Vec3 size{3.5f, 1.0f, 1.6f};
-  go.transform().SetPosition({-18.0f + 4.0f * column, kPlay, 4.0f + 2.2f * row});
+  go.transform().SetPosition({-18.0f + 4.0f * column, kPlay, kFirstRowZ + 2.2f * row});
   Color color = kRowColors[row];
   if (kind == BrickKind::Coin) color = Color(1.0f, 0.84f, 0.1f);
   if (kind == BrickKind::Sparkle) color = Color(0.75f, 0.9f, 1.0f);
@@ -259,29 +266,29 @@ BrickKind KindOf(int row, int column) {
 
 void BuildBoard(platform::Scene& scene) {
   GameObject& camera = shell_ui::AddMainCamera(scene, Color(0.12f, 0.14f, 0.22f, 1));
-  camera.transform().SetPosition({0, 40, 0.5f});
+  camera.transform().SetPosition({0, 40, 0});
   camera.transform().SetEulerAngles({90, 0, 0});
   auto* view = camera.GetComponent<platform::Camera>();
   view->orthographic = true;
-  view->orthographicSize = 17.5f;
+  view->orthographicSize = kDepth / 2 + 0.5f;
 
   GameObject& floor = scene.CreateGameObject("Board");
   floor.transform().SetPosition({0, -0.05f, 0});
-  Paint(floor, mesh_kit::RoundedBox({45, 0.1f, 34}, 0.05f), Color(0.2f, 0.28f, 0.45f), 0);
+  Paint(floor, mesh_kit::RoundedBox({45, 0.1f, kDepth}, 0.05f), Color(0.2f, 0.28f, 0.45f), 0);
 
-  Wall(scene, "WallLeft", {-kWallX, kPlay, 0}, {1.5f, 1.4f, 34});
-  Wall(scene, "WallRight", {kWallX, kPlay, 0}, {1.5f, 1.4f, 34});
+  Wall(scene, "WallLeft", {-kWallX, kPlay, 0}, {1.5f, 1.4f, kDepth});
+  Wall(scene, "WallRight", {kWallX, kPlay, 0}, {1.5f, 1.4f, kDepth});
   Wall(scene, "WallTop", {0, kPlay, kTopZ}, {46.5f, 1.4f, 1.5f});
 
   GameObject& bottom = scene.CreateGameObject("Bottom");
-  bottom.transform().SetPosition({0, kPlay, -16.5f});
+  bottom.transform().SetPosition({0, kPlay, kBottomZ});
   auto* trigger = bottom.AddComponent<platform::BoxCollider>();
   trigger->size = {60, 4, 2};
   trigger->isTrigger = true;
 
   GameObject& paddle = scene.CreateGameObject("Paddle");
   paddle.transform().SetPosition({0, kPlay, kPaddleZ});
-  paddle.transform().SetLocalScale({5, 1, 1});
+  paddle.transform().SetLocalScale({kPaddleWidth, 1, 1});
   Paint(paddle, mesh_kit::RoundedBox({1, 1, 1}, 0.12f), palette::kToyPink, 0.5f);
   auto* paddleCollider = paddle.AddComponent<platform::BoxCollider>();
   paddleCollider->material = Bouncy();
@@ -292,7 +299,9 @@ void BuildBoard(platform::Scene& scene) {
   Burst(paddle, {0.4f, 6, 0.35f, 60, Color(1, 0.8f, 0.9f)});
   paddle.AddComponent<EmitParticlesOnHit>()->NumberOfParticles = 12;
 
-  scene.engine().Instantiate(BallPrefab(), {0, kPlay, kPaddleZ + 1.5f}, platform::Quat(1, 0, 0, 0));
+  for (float x : kBallsX) {
+    scene.engine().Instantiate(BallPrefab(), {x, kPlay, kPaddleZ + 1.5f}, platform::Quat(1, 0, 0, 0));
+  }
 
   GameObject& wall = scene.CreateGameObject("Bricks");
   for (int row = 0; row < kRows; ++row) {
@@ -375,6 +384,8 @@ void BuildBreakOutScene(platform::Scene& scene) {
   auto* manager = go.AddComponent<BreakoutGame>();
   Speaker(go);
   const Sounds& sounds = SoundBank();
+  // The start screen's how-to.
+  manager->GameNotStartedText = "Tap to launch, then drag the paddle!";
   manager->StartSound = sounds.start;
   manager->FailedSound = sounds.failed;
   BuildUi(scene, *manager);

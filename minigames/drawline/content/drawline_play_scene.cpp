@@ -134,10 +134,10 @@ GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name) {
   return layer;
 }
 
-// Its card over a full-screen dim layer at `depth`. The dim layer is the card's sibling, not its parent, so
-// its alpha does not fade the card.
+// Its card over a full-screen dim layer at `depth`, which keeps taps off the grid and the side buttons. The
+// dim layer is the card's sibling, not its parent, so its alpha does not fade the card.
 PanelCard Card(const std::string& name, int depth) {
-  return {.veil = {name + " Dim", Color(0, 0, 0, 0.55f), false},
+  return {.veil = {name + " Dim", Color(0, 0, 0, 0.55f)},
           .tile = {name + " Card", "panel_card", {0, 0}, {560, 400}, kPanel},
           .depth = depth + 1};
 }

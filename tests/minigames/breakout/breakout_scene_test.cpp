@@ -2,6 +2,8 @@
 // failure ad, the exit question, the power-ups, the best score and the ball that slips out of the board.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "minigames/breakout/ball.h"
@@ -52,7 +54,7 @@ class BreakOut : public ::testing::Test {
   BreakoutGame* manager = nullptr;
 };
 
-TEST_F(BreakOut, TheBoardHasAWallOfSixtyBricksOfSeveralKindsAndOneBall) {
+TEST_F(BreakOut, TheBoardHasAWallOfSixtyBricksOfSeveralKindsAndItsBalls) {
   std::vector<Block*> blocks;
   h.engine().FindObjectsOfType(blocks);
   EXPECT_EQ(blocks.size(), 60u);
@@ -181,15 +183,44 @@ TEST_F(BreakOut, ASecondSlowMotionDuringTheEffectDoesNothing) {
   EXPECT_FALSE(ChangeSpeed::IsEffectAlreadyInProgress);
 }
 
+// The exit question stops the game and the slow motion with it: the time scale stays 0 while the question is
+// up, and the effect runs the rest of its course once play goes on.
+TEST_F(BreakOut, TheSlowMotionStandsWhileTheExitQuestionStopsTheGame) {
+  Launch();
+  platform::GameObject& capsule = h.engine().CreateGameObject("Slow");
+  auto* slow = capsule.AddComponent<ChangeSpeed>();
+  h.Step();
+  slow->OnPickup();
+  h.StepSeconds(0.3);
+  ASSERT_LT(h.engine().time.timeScale, 1);
+  h.PressKey("escape");
+  const platform::Transform& ball = h.FindObjectOfType<Ball>()->transform();
+  const platform::Vec3 at = ball.position();
+  for (int i = 0; i < 10; ++i) {
+    h.StepSeconds(0.5);
+    ASSERT_EQ(h.engine().time.timeScale, 0) << "after " << 0.5 * (i + 1) << " s";
+  }
+  EXPECT_EQ(ball.position(), at);
+  ASSERT_TRUE(h.TapWidget("NoButton"));
+  Launch();
+  h.Step();
+  EXPECT_LT(h.engine().time.timeScale, 1) << "the slow motion goes on";
+  EXPECT_TRUE(ChangeSpeed::IsEffectAlreadyInProgress);
+  h.StepSeconds(3.2);
+  EXPECT_FLOAT_EQ(h.engine().time.timeScale, 1);
+  EXPECT_FALSE(ChangeSpeed::IsEffectAlreadyInProgress);
+}
+
 TEST_F(BreakOut, AWiderPaddleAndAnExtraBallComeFromTheirCapsules) {
   Launch();
   platform::Transform& paddle = h.Find("Paddle")->transform();
+  const float width = paddle.localScale().x;
   platform::GameObject& wide = h.engine().CreateGameObject("Wide");
   auto* size = wide.AddComponent<ChangeSize>();
   size->SizeIncrease = {1.5f, 0, 0};
   size->OnPickup();
   size->OnPickup();
-  EXPECT_FLOAT_EQ(paddle.localScale().x, 8);
+  EXPECT_FLOAT_EQ(paddle.localScale().x, width + 3);
   std::vector<Ball*> before;
   h.engine().FindObjectsOfType(before);
   // A capsule of the scene's own kind, caught by the paddle as it falls.
@@ -211,6 +242,7 @@ TEST_F(BreakOut, AWiderPaddleAndAnExtraBallComeFromTheirCapsules) {
 
 TEST_F(BreakOut, ACoinBricksCapsuleFallsOntoThePaddleWhichCatchesIt) {
   platform::Transform& paddle = h.Find("Paddle")->transform();
+  const float width = paddle.localScale().x;
   std::vector<DropPowerUpOnHit*> drops;
   h.engine().FindObjectsOfType(drops);
   ASSERT_FALSE(drops.empty());
@@ -225,17 +257,37 @@ TEST_F(BreakOut, ACoinBricksCapsuleFallsOntoThePaddleWhichCatchesIt) {
   ASSERT_NE(wide, nullptr);
   // 5 units a second: on the paddle within a second, then unseen.
   h.StepSeconds(1);
-  EXPECT_FLOAT_EQ(paddle.localScale().x, 6.5f);
+  EXPECT_FLOAT_EQ(paddle.localScale().x, width + 1.5f);
   EXPECT_FALSE(wide->gameObject().GetComponentInChildren<platform::Renderer>()->enabled());
 }
 
 TEST_F(BreakOut, ABallThatSlipsOutThroughAWallCountsAsLost) {
   Launch();
-  Ball* ball = h.FindObjectOfType<Ball>();
-  ASSERT_NE(ball, nullptr);
-  ball->transform().SetPosition({80, 0.6f, 0});
+  std::vector<Ball*> balls;
+  h.engine().FindObjectsOfType(balls);
+  ASSERT_FALSE(balls.empty());
+  for (Ball* ball : balls) ball->transform().SetPosition({80, 0.6f, 0});
   h.Step(3);
   EXPECT_EQ(h.FindObjectOfType<Ball>(), nullptr);
+  EXPECT_EQ(manager->currentState(), GameState::Failed);
+}
+
+// A new player's first minute: the start line says how to keep the ball in play, and a first ball missed is
+// not yet the end, as the board starts with two.
+TEST_F(BreakOut, TheStartLineSaysHowToPlayAndAMissedFirstBallIsNotTheEnd) {
+  const std::optional<std::string> line = h.TextOf("FeedbackText");
+  ASSERT_TRUE(line);
+  EXPECT_NE(line->find("drag"), std::string::npos) << *line;
+  Launch();
+  std::vector<Ball*> balls;
+  h.engine().FindObjectsOfType(balls);
+  ASSERT_EQ(balls.size(), 2u);
+  for (Ball* ball : balls) EXPECT_TRUE(ball->hasBeenLaunched());
+  h.engine().Destroy(balls[0]->gameObject());
+  h.Step(2);
+  EXPECT_EQ(manager->currentState(), GameState::Playing);
+  h.engine().Destroy(balls[1]->gameObject());
+  h.Step(2);
   EXPECT_EQ(manager->currentState(), GameState::Failed);
 }
 

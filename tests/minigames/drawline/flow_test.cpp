@@ -1,10 +1,17 @@
-// The level flow: the back key's confirmation, paying the run's coins once, and the star rule.
+// The level flow: the back key's confirmation and the results it leaves from, nothing under an open dialog
+// answering, paying the run's coins once, and the star rule.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "minigames/drawline/level_complete_dialog.h"
+#include "minigames/drawline/level_timer.h"
 #include "minigames/drawline/play_flow.h"
 #include "minigames/drawline/progress_store.h"
 #include "minigames/drawline/stars_rating.h"
 #include "pet/player_prefs_key.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_query.h"
 #include "tests/minigames/drawline/drawline_fixture.h"
 
 namespace GameDrawLine {
@@ -68,6 +75,118 @@ TEST(DrawLineFlow, ThreeLevelsThenLeavingPaysThreeCoinsOnceAndAnEmptyVisitPaysNo
   LeaveByTheBackKey(f);
   EXPECT_EQ(f.h.ActiveSceneName(), SceneNames::kGames);
   EXPECT_EQ(f.h.prefs().GetInt("GameCoins", 0), purse + 3);
+}
+
+// Wherever a result is up (the run's after "Yes", "Time is up!", "Level complete!"), the back key leaves at
+// once: no question over it, the run's coins paid, and no level loading after it.
+TEST(DrawLineFlow, TheBackKeyOverAnyResultLeavesAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(DrawLineFixture&)> reach;
+    int coins;
+  };
+  const Case cases[] = {
+      {"the run's result",
+       [](DrawLineFixture& f) {
+         f.h.PressKey("escape");
+         ASSERT_TRUE(f.h.TapWidget("YesButton"));
+       },
+       0},
+      {"time is up", [](DrawLineFixture& f) { f.h.StepSeconds(f.manager().time_count + 2); }, 0},
+      {"level complete", [](DrawLineFixture& f) { f.SolveCurrentLevel(); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawLineFixture f;
+    f.h.ads().interstitial.SetInterstitialReady(false);
+    f.h.ads().video.SetReady("video", false);
+    const int purse = f.h.prefs().GetInt("GameCoins", 200);
+    ASSERT_TRUE(f.LoadPlay());
+    c.reach(f);
+    f.h.PressKey("escape");
+    EXPECT_FALSE(Shown(f, "ExitPanel"));
+    f.h.StepSeconds(3);
+    EXPECT_EQ(f.h.ActiveSceneName(), SceneNames::kGames);
+    EXPECT_EQ(f.h.prefs().GetInt("GameCoins", 0), purse + c.coins);
+  }
+}
+
+// Level 1 of mission 1 has dots under the question's answers: 16 under "Yes", 18 under "No".
+TEST(DrawLineFlow, NothingUnderTheExitQuestionAnswers) {
+  DrawLineFixture f;
+  ASSERT_TRUE(f.LoadPlay());
+  GameManager& m = f.manager();
+  const test::Solution paths = f.SolutionOfCurrentLevel();
+  ASSERT_EQ(paths.size(), 4u);
+  f.Drag(paths[2]);
+  ASSERT_TRUE(f.line(2).completedLine);
+  f.h.PressKey("escape");
+  const int moves = m.movements;
+
+  for (int pair : {0, 1, 3}) f.Drag(paths[static_cast<std::size_t>(pair)]);
+  ASSERT_TRUE(f.h.TapWidget("RestartButton"));
+  EXPECT_EQ(m.movements, moves);
+  EXPECT_TRUE(m.isRunning) << "not solved under the question";
+  EXPECT_FALSE(f.line(0).completedLine);
+  EXPECT_TRUE(f.line(2).completedLine) << "the restart beside it does not answer";
+
+  // Its answer presses nothing beneath it, as a tap or as a click within one frame.
+  ASSERT_TRUE(f.h.TapWidget("NoButton"));
+  EXPECT_EQ(m.movements, moves);
+  EXPECT_FALSE(f.cell(18).currentlyUsed);
+  f.h.PressKey("escape");
+  const platform::Vec2 no = *platform::WidgetScreenCenterOf(*f.h.Find("NoButton"));
+  platform::Input& input = platform::Input::Of(f.h.engine());
+  input.Push({platform::InputEvent::Type::PointerDown, no, 0, {}});
+  input.Push({platform::InputEvent::Type::PointerUp, no, 0, {}});
+  f.h.Step(2);
+  EXPECT_FALSE(Shown(f, "ExitPanel"));
+  EXPECT_EQ(m.movements, moves);
+  EXPECT_FALSE(f.cell(18).currentlyUsed);
+
+  for (int pair : {0, 1, 3}) f.Drag(paths[static_cast<std::size_t>(pair)]);
+  EXPECT_FALSE(m.isRunning) << "solved once answered";
+}
+
+// The seconds that score the level and the countdown stand while the question is open; answered, the
+// seconds go on within the second they stood in.
+TEST(DrawLineFlow, TheClocksThatScoreStandWhileTheExitQuestionIsOpen) {
+  DrawLineFixture f;
+  ASSERT_TRUE(f.LoadPlay());
+  GameManager& m = f.manager();
+  const auto stepUntilACount = [&f] {
+    const int before = LevelTimer::timeInSeconds;
+    double waited = 0;
+    while (LevelTimer::timeInSeconds == before && waited < 3) {
+      f.h.Step();
+      waited += 1.0 / 30;
+    }
+    return waited;
+  };
+  stepUntilACount();
+  f.h.StepSeconds(0.4);
+  f.h.PressKey("escape");
+  const int seconds = LevelTimer::timeInSeconds;
+  const float left = m.current_time;
+  f.h.StepSeconds(5);
+  EXPECT_EQ(LevelTimer::timeInSeconds, seconds);
+  EXPECT_FLOAT_EQ(m.current_time, left);
+  ASSERT_TRUE(f.h.TapWidget("NoButton"));
+  EXPECT_NEAR(stepUntilACount(), 0.6, 0.1);
+  EXPECT_EQ(LevelTimer::timeInSeconds, seconds + 1);
+}
+
+// The example's grid size is its cells: on a 5 x 5 level, seconds plus moves up to 50 earn three stars.
+TEST(DrawLineFlow, ALevelSolvedWithinTwiceItsCellsInSecondsAndMovesEarnsThreeStars) {
+  DrawLineFixture f;
+  ASSERT_TRUE(f.LoadPlay());
+  f.h.StepSeconds(12);
+  f.SolveCurrentLevel();
+  ASSERT_GT(LevelTimer::timeInSeconds + f.manager().movements, 15);
+  EXPECT_EQ(f.h.FindObjectOfType<LevelCompleteDialog>()->litStars(), 3);
+  MissionData* mission = ProgressStore::FindMissionDataById(1, ProgressStore::instance->filterdMissionsData);
+  ASSERT_NE(mission, nullptr);
+  EXPECT_EQ(mission->FindLevelDataById(1)->starsNumber, StarsNumber::THREE);
 }
 
 TEST(DrawLineFlow, StarsFollowSecondsPlusMovesAgainstTheGridSize) {

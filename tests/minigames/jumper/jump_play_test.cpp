@@ -95,4 +95,37 @@ TEST(JumperPlay, FromTheHubAcrossSeveralRowsIntoAGapAndBackWithThePurseAndBestKe
   std::filesystem::remove_all(dir);
 }
 
+// A player who lands and then waits rides its platform to the edge of the playfield. There the platform
+// leaves, pooled or (with the pool full) destroyed, and the player falls off it: the game ends as a fall.
+TEST(JumperPlay, APlayerWhoLandsAndWaitsRidesOffThePlayfieldAndFalls) {
+  for (const bool poolFull : {false, true}) {
+    SCOPED_TRACE(poolFull ? "pool full" : "pool with room");
+    Harness h;
+    h.ads().interstitial.SetInterstitialReady(false);
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
+    h.StepSeconds(1.2);
+    ASSERT_TRUE(h.TapWidget("PlayButton"));
+    h.StepSeconds(1.5);
+    auto* player = h.FindObjectOfType<PlayerController>();
+    auto* manager = h.FindObjectOfType<JumperGame>();
+    if (poolFull) JumperGame::maxFreePlanes = 0;
+    int waited = 0;
+    while (!LandsOnAPlatform(h, *player, player->playerJump->length) && waited++ < 600) h.Step();
+    ASSERT_LT(waited, 600);
+    h.PressKey("space");
+    h.StepSeconds(0.7);
+    ASSERT_FALSE(manager->gameOver);
+    ASSERT_NE(player->transform().parent(), nullptr) << "riding its platform";
+
+    const platform::Ref<PlayerController> rider(player);
+    h.StepSeconds(10);
+    ASSERT_TRUE(rider.get()) << "destroyed with its platform";
+    EXPECT_TRUE(player->gameObject().activeInHierarchy()) << "pooled with its platform";
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    EXPECT_TRUE(manager->playerHasFallen);
+    EXPECT_TRUE(manager->gameOver);
+    EXPECT_TRUE(h.FindIncludingInactive("GameOverPanel")->activeSelf());
+  }
+}
+
 }  // namespace
