@@ -80,6 +80,7 @@ class HopControllerTest : public ::testing::Test {
 TEST(HopRules, TheLaneRuleStopsAfterTheVictoryLane) {
   EXPECT_TRUE(GameHop::LaneRuleAllows(false, 0, 500));
   EXPECT_TRUE(GameHop::LaneRuleAllows(true, 3, 3));
+  EXPECT_TRUE(GameHop::LaneRuleAllows(true, 1, 1)) << "a single lane to victory";
   EXPECT_FALSE(GameHop::LaneRuleAllows(true, 3, 4));
   EXPECT_FALSE(GameHop::LaneRuleAllows(true, 0, 0));
 }
@@ -147,10 +148,12 @@ TEST_F(HopControllerTest, SwipesNeedBothAxesBeyondTheDistanceAndEndInTime) {
     Vec2 to;
     const char* move;
   };
-  const Case cases[] = {{{389, 311}, "Move left"},    {{411, 289}, "Move right"},
-                        {{411, 311}, "Move forward"}, {{389, 289}, "Move backward"},
-                        {{390, 311}, nullptr},        {{389, 310}, nullptr},
-                        {{300, 300}, nullptr},        {{400, 200}, nullptr}};
+  const Case cases[] = {
+      {{389, 311}, "Move left"},     {{411, 289}, "Move right"}, {{411, 311}, "Move forward"},
+      {{389, 289}, "Move backward"}, {{390, 311}, nullptr},      {{389, 310}, nullptr},
+      {{410, 289}, nullptr},         {{411, 290}, nullptr},      {{410, 311}, nullptr},
+      {{411, 310}, nullptr},         {{390, 289}, nullptr},      {{389, 290}, nullptr},
+      {{300, 300}, nullptr},         {{400, 200}, nullptr}};
   for (const Case& c : cases) {
     player->calls.clear();
     Swipe(o, o + (c.to - o));
