@@ -16,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
+#include "tests/minigames/log_warnings.h"
 
 namespace {
 
@@ -56,9 +57,16 @@ TEST_F(HopScene, OpensPausedWithLanesAheadAndOnePlushChosen) {
   EXPECT_TRUE(bunny->activeSelf());
   EXPECT_FALSE(h.Find("Bear"));
   EXPECT_EQ(h.TextOf("TextStart"), "CLICK TO START");
+  EXPECT_FALSE(h.Find("GameOverPanel"));
+  EXPECT_FALSE(h.Find("VictoryPanel"));
+  EXPECT_EQ(minigames_test::Warnings(), 0) << "the scene is wired as the controller expects";
   ASSERT_TRUE(h.TapWidget("PlayButton"));
   EXPECT_FALSE(game->isPaused);
   EXPECT_EQ(h.engine().time.timeScale, 1);
+  EXPECT_TRUE(h.Find("GamePanel"));
+  EXPECT_FALSE(h.Find("PausePanel"));
+  EXPECT_EQ(h.TextOf("TextLives"), "2");
+  EXPECT_FALSE(h.Find("PowerupIcon")) << "shown only while a star runs";
 }
 
 TEST_F(HopScene, AStoredChoiceShowsThatPlush) {
@@ -86,6 +94,49 @@ TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
   EXPECT_FALSE(bunny->activeSelf()) << "run over";
   h.StepSeconds(1);
   EXPECT_TRUE(game->isGameOver) << "no video to continue with";
+  EXPECT_EQ(game->lives, 1);
+}
+
+// The mouse is a finger on the desktop: a drag up and to the right hops forward, one held past the
+// second-long swipe timeout does nothing.
+TEST_F(HopScene, AMouseDragHopsLikeASwipeWithinItsTimeout) {
+  game->Unpause();
+  h.PointerDown({600, 300});
+  h.PointerMove({650, 350});
+  h.PointerUp({650, 350});
+  h.StepSeconds(0.6);
+  EXPECT_EQ(game->score, 1);
+  h.PointerDown({600, 300});
+  h.StepSeconds(1.1);
+  h.PointerMove({650, 350});
+  h.PointerUp({650, 350});
+  h.StepSeconds(0.6);
+  EXPECT_EQ(game->score, 1) << "held too long";
+}
+
+// A continue: the ghost stands where the plush fell and can be steered; the plush comes back where the ghost
+// is once the respawn wait (1.2 s) is over, and the ghost goes.
+TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
+  h.ads().video.SetReady("rewardedVideo", true);
+  game->Unpause();
+  auto* player = bunny->GetComponent<HopPlayer>();
+  const platform::Vec3 fell = bunny->transform().position();
+  player->Die(0);
+  player->isInvulnerable = true;
+  h.Step();
+  ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Finished));
+  h.Step();
+  GameObject* ghost = h.Find("RespawnObject");
+  ASSERT_TRUE(ghost);
+  EXPECT_NEAR(ghost->transform().position().x, fell.x, 0.01f);
+  EXPECT_NEAR(ghost->transform().position().z, fell.z, 0.01f);
+  ghost->transform().SetPosition(fell + platform::Vec3(0, 0, 1));
+  h.StepSeconds(1.0);
+  EXPECT_FALSE(bunny->activeSelf()) << "back before the wait is over";
+  h.StepSeconds(0.4);
+  ASSERT_TRUE(bunny->activeSelf());
+  EXPECT_FALSE(h.Find("RespawnObject"));
+  EXPECT_NEAR(bunny->transform().position().z, fell.z + 1, 0.01f);
   EXPECT_EQ(game->lives, 1);
 }
 
