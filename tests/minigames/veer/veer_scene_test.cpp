@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "minigames/veer/veer_game_controller.h"
 #include "minigames/veer/veer_shop.h"
 #include "platform/core/engine.h"
@@ -80,6 +84,60 @@ TEST_F(VeerScene, TheGarageBuysAVanThatThenDrivesAndABadChoiceFallsBackToTheRace
   ASSERT_TRUE(h.TapWidget("Vehicle1"));
   EXPECT_TRUE(h.Find("Van")) << "the van bought before is still there";
   EXPECT_EQ(h.prefs().GetInt("Money", 0), 200);
+}
+
+// What shows when: the start screen alone, then the HUD and the tap surface while driving, with the score,
+// the coins and the best following every pickup; the result shows the best again.
+TEST_F(VeerScene, TheStartScreenGivesWayToTheHudWhoseLabelsFollowThePickups) {
+  Open();
+  EXPECT_TRUE(h.Find("PausePanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
+  EXPECT_FALSE(h.Find("TapPanel"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_FALSE(h.Find("PausePanel"));
+  EXPECT_TRUE(h.Find("GamePanel"));
+  EXPECT_TRUE(h.Find("TapPanel"));
+  veer_test::Driver driver(h, *game);
+  ASSERT_EQ(driver.Through(6), 6);
+  ASSERT_GT(game->score, 0);
+  EXPECT_EQ(h.TextOf("ScoreLabel"), std::to_string(game->score));
+  EXPECT_EQ(h.TextOf("CoinLabel"), std::to_string(game->coin));
+  EXPECT_EQ(h.TextOf("BestLabel"), std::to_string(game->score));
+  for (int i = 0; i < 300 && game->CurrentVehicle()->activeSelf(); ++i) h.Step();
+  h.StepSeconds(2.5);
+  ASSERT_TRUE(h.Find("ResultPanel"));
+  EXPECT_FALSE(h.Find("TapPanel")) << "no turns taken over the result";
+  EXPECT_EQ(h.TextOf("YouBest"), std::to_string(game->highScore));
+}
+
+// The road as it is laid: coins and the rarer gems on it, trees, rocks and houses beside it, never on it.
+TEST_F(VeerScene, PickupsLieOnTheRoadAndTheSceneryBesideItNeverOnIt) {
+  Open();
+  std::vector<platform::Vec3> road;
+  int coins = 0, gems = 0, scenery = 0;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (!go->activeInHierarchy()) continue;
+    if (go->name == "RoadStraight(Clone)" || go->name == "RoadTurn(Clone)")
+      road.push_back(go->transform().position());
+    coins += go->name == "CoinPickup(Clone)";
+    gems += go->name == "GemPickup(Clone)";
+  }
+  const float half = static_cast<float>(game->defaultRoadSize) / 2;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (!go->activeInHierarchy()) continue;
+    for (const char* kind : {"RoundTree", "PineTree", "Bush", "Rock", "RedHouse", "BlueHouse"}) {
+      if (go->name != std::string(kind) + "(Clone)") continue;
+      ++scenery;
+      const platform::Vec3 at = go->transform().position();
+      for (const platform::Vec3& piece : road) {
+        EXPECT_FALSE(std::fabs(at.x - piece.x) < half && std::fabs(at.z - piece.z) < half)
+            << go->name << " on the road at " << at.x << ", " << at.z;
+      }
+    }
+  }
+  EXPECT_GT(coins, 0);
+  EXPECT_GT(gems, 0);
+  EXPECT_GT(scenery, 10);
 }
 
 }  // namespace
