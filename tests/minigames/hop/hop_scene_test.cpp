@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,20 @@ TEST_F(HopScene, GameOverPanelsPayAndOfferTheWayBack) {
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
 }
 
+// A first game: the high score starts at nought, so even a single point is a new one and is stored.
+TEST_F(HopScene, AFirstGameOverShowsItsScoreAsTheHighScoreAndStoresIt) {
+  for (int points : {0, 1}) {
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    game = h.FindObjectOfType<HopGameController>();
+    game->Unpause();
+    game->ChangeScore(points);
+    game->StartCoroutine(game->GameOver(0));
+    h.Step();
+    EXPECT_EQ(h.TextOf("GameOverPanel/TextHighScore"), "HIGH SCORE " + std::to_string(points));
+    EXPECT_EQ(h.prefs().GetInt("GameHop_HighScore", -1), points == 0 ? -1 : points);
+  }
+}
+
 // Walks an invulnerable hopper forward until `lanes` lanes have been laid: lanes are laid ahead and parked
 // behind all the while, and its touches run their rules.
 void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes) {
@@ -187,6 +202,26 @@ void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes
     HopPlayer::targetPosition = player.transform().position();
     h.Step();
   }
+}
+
+TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnTheLanes) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+  auto* game = h.FindObjectOfType<HopGameController>();
+  auto* player = h.FindObjectOfType<HopPlayer>();
+  game->Unpause();
+  player->isInvulnerable = true;
+  std::set<std::int64_t> coins, stars;
+  for (int lanes = 40; lanes <= 120; lanes += 20) {
+    WalkUntil(h, *game, *player, lanes);
+    for (const auto& go : h.engine().activeScene().objects()) {
+      if (!go->activeInHierarchy()) continue;
+      if (go->name == "CoinPickup(Clone)") coins.insert(go->GetInstanceID());
+      if (go->name == "StarPickup(Clone)") stars.insert(go->GetInstanceID());
+    }
+  }
+  EXPECT_GT(stars.size(), 0u);
+  EXPECT_GT(coins.size(), stars.size());
 }
 
 // Where every object in play stands, in creation order.

@@ -107,6 +107,7 @@ TEST_F(VeerScene, TheStartScreenGivesWayToTheHudWhoseLabelsFollowThePickups) {
   h.StepSeconds(2.5);
   ASSERT_TRUE(h.Find("ResultPanel"));
   EXPECT_FALSE(h.Find("TapPanel")) << "no turns taken over the result";
+  EXPECT_FALSE(h.Find("GamePanel"));
   EXPECT_EQ(h.TextOf("YouBest"), std::to_string(game->highScore));
 }
 
@@ -138,6 +139,37 @@ TEST_F(VeerScene, PickupsLieOnTheRoadAndTheSceneryBesideItNeverOnIt) {
   EXPECT_GT(coins, 0);
   EXPECT_GT(gems, 0);
   EXPECT_GT(scenery, 10);
+}
+
+// After a crash: "No thanks" goes back to the result, which still offers the video; watching it puts the car
+// back at the crash behind the start screen, and from there it takes the next corners.
+TEST_F(VeerScene, NoThanksReturnsToTheResultAndAWatchedVideoDrivesOnFromTheStartScreen) {
+  Open();
+  h.ads().video.SetReady("rewardedVideo", true);
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  for (int i = 0; i < 300 && game->CurrentVehicle()->activeSelf(); ++i) h.Step();
+  h.StepSeconds(2.5);
+  ASSERT_TRUE(h.Find("ResultPanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
+  ASSERT_TRUE(h.TapWidget("ContinueButton"));
+  EXPECT_TRUE(h.Find("VideoOfferPanel"));
+  EXPECT_FALSE(h.Find("ResultPanel"));
+  ASSERT_TRUE(h.TapWidget("NoThanksButton"));
+  EXPECT_FALSE(h.Find("VideoOfferPanel"));
+  ASSERT_TRUE(h.Find("ResultPanel"));
+  ASSERT_TRUE(h.TapWidget("ContinueButton"));
+  ASSERT_TRUE(h.TapWidget("WatchButton"));
+  h.Step();
+  ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Finished));
+  h.Step(2);
+  EXPECT_TRUE(h.Find("PausePanel")) << "the continue waits on the start screen";
+  EXPECT_EQ(h.engine().time.timeScale, 0);
+  ASSERT_TRUE(game->CurrentVehicle()->activeSelf());
+  EXPECT_FALSE(h.engine().FindWithTag("PLayerCrash"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  veer_test::Driver driver(h, *game);
+  EXPECT_EQ(driver.Through(2), 2);
+  EXPECT_TRUE(game->CurrentVehicle()->activeSelf());
 }
 
 }  // namespace
