@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_widget.h"
+#include "tests/minigames/log_warnings.h"
 
 namespace {
 
@@ -105,6 +106,44 @@ TEST_F(HopControllerTest, AVictoryLaneWithNoLanesToVictoryLaysNothingAndWarns) {
   EXPECT_TRUE(h.Logged(
       "If you want the victory lane to appear you must set the number of lanes to victory higher than 0"));
 }
+
+// A victory set up halfway says what is missing, once; a whole one (even of a single lane) says nothing.
+struct VictorySetup {
+  bool lane;
+  int lanesToVictory;
+  bool canvas;
+  const char* warning;
+};
+
+class HopVictoryWarnings : public HopControllerTest, public ::testing::WithParamInterface<VictorySetup> {};
+
+TEST_P(HopVictoryWarnings, AHalfSetUpVictoryNamesWhatIsMissing) {
+  const VictorySetup& c = GetParam();
+  if (c.lane) game->victoryLane = platform::Prefab{"Victory", [](GameObject&) {}};
+  game->lanesToVictory = c.lanesToVictory;
+  if (c.canvas) game->victoryCanvas = Panel("VictoryPanel", false);
+  Begin();
+  EXPECT_EQ(minigames_test::Warnings(), c.warning ? 1 : 0);
+  if (c.warning) {
+    EXPECT_TRUE(h.Logged(c.warning));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setups, HopVictoryWarnings,
+    ::testing::Values(
+        VictorySetup{
+            true, 0, true,
+            "If you want the victory lane to appear you must set the number of lanes to victory higher "
+            "than 0"},
+        VictorySetup{
+            false, 3, false,
+            "You must assign a victory lane which will appear after you passed the number of lanes to "
+            "victory"},
+        VictorySetup{true, 3, false,
+                     "You must set a victory canvas from the scene that will appear when you win the game ( "
+                     "similar to how the game over canvas is set )"},
+        VictorySetup{true, 1, true, nullptr}, VictorySetup{false, 0, false, nullptr}));
 
 TEST_F(HopControllerTest, EndlessLanesAreLaidAheadOfTheCamera) {
   Begin();
