@@ -3,6 +3,7 @@
 // the game-over panel, the pools over a long run and a damaged stored best.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -380,6 +381,31 @@ TEST(JumperBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarnin
     EXPECT_EQ(ScoreManager::Instance->HighScore, 0);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1u);
   }
+}
+
+// The bunny waits 15 units up until Play, drops in half a second after it and takes taps from 1.3 s on; its
+// jump arcs 1.2 units high.
+TEST_F(Jumper, AfterPlayTheBunnyDropsInAndTakesTapsOnlyOnceItHasLanded) {
+  EXPECT_FLOAT_EQ(player->transform().position().y, 15);
+  h.StepSeconds(1);
+  EXPECT_FLOAT_EQ(player->transform().position().y, 15) << "dropped before Play";
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  h.Step(12);
+  EXPECT_FLOAT_EQ(player->transform().position().y, 15);
+  h.Step(8);
+  EXPECT_LT(player->transform().position().y, 14);
+  h.Step(16);
+  h.PressKey("space");
+  EXPECT_EQ(player->count, 0) << "a tap 1.23 s after Play";
+  h.Step(4);
+  h.PressKey("space");
+  ASSERT_EQ(player->count, 1) << "a tap 1.43 s after Play";
+  float peak = 0;
+  for (int i = 0; i < 15; ++i) {
+    h.Step();
+    peak = std::max(peak, player->model.get()->localPosition().y);
+  }
+  EXPECT_NEAR(peak, 1.2f, 0.1f);
 }
 
 }  // namespace
