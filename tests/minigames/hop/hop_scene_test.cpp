@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -60,6 +61,7 @@ TEST_F(HopScene, OpensPausedWithLanesAheadAndOnePlushChosen) {
   EXPECT_EQ(h.TextOf("TextStart"), "CLICK TO START");
   EXPECT_FALSE(h.Find("GameOverPanel"));
   EXPECT_FALSE(h.Find("VictoryPanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
   EXPECT_EQ(minigames_test::Warnings(), 0) << "the scene is wired as the controller expects";
   ASSERT_TRUE(h.TapWidget("PlayButton"));
   EXPECT_FALSE(game->isPaused);
@@ -115,13 +117,20 @@ TEST_F(HopScene, AMouseDragHopsLikeASwipeWithinItsTimeout) {
   EXPECT_EQ(game->score, 1) << "held too long";
 }
 
-// A continue: the ghost stands where the plush fell and can be steered; the plush comes back where the ghost
-// is once the respawn wait (1.2 s) is over, and the ghost goes.
+// A continue: the ghost stands where the plush fell, facing its way, and can be steered; the plush comes back
+// where the ghost is once the respawn wait (1.2 s) is over, and the ghost goes. A running star keeps running.
 TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
   h.ads().video.SetReady("rewardedVideo", true);
   game->Unpause();
   auto* player = bunny->GetComponent<HopPlayer>();
+  h.PressKey("left");
+  h.StepSeconds(0.6);
+  game->gameObject().SendMessage("ActivatePowerup", 0.0f);
   const platform::Vec3 fell = bunny->transform().position();
+  const platform::Quat facing = bunny->transform().rotation();
+  const platform::Transform& waiting = h.FindIncludingInactive("RespawnObject")->transform();
+  ASSERT_GT(platform::Distance(fell, waiting.position()), 0.5f);
+  ASSERT_LT(std::fabs(platform::Dot(waiting.rotation(), facing)), 0.99f) << "the hop left turned the plush";
   player->Die(0);
   player->isInvulnerable = true;
   h.Step();
@@ -129,16 +138,19 @@ TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
   h.Step();
   GameObject* ghost = h.Find("RespawnObject");
   ASSERT_TRUE(ghost);
-  EXPECT_NEAR(ghost->transform().position().x, fell.x, 0.01f);
-  EXPECT_NEAR(ghost->transform().position().z, fell.z, 0.01f);
-  ghost->transform().SetPosition(fell + platform::Vec3(0, 0, 1));
+  EXPECT_NEAR(platform::Distance(ghost->transform().position(), fell), 0, 0.01f);
+  EXPECT_NEAR(std::fabs(platform::Dot(ghost->transform().rotation(), facing)), 1, 1e-4f);
+  ghost->transform().SetPosition(fell + platform::Vec3(1, 0, 0));
   h.StepSeconds(1.0);
   EXPECT_FALSE(bunny->activeSelf()) << "back before the wait is over";
   h.StepSeconds(0.4);
   ASSERT_TRUE(bunny->activeSelf());
   EXPECT_FALSE(h.Find("RespawnObject"));
-  EXPECT_NEAR(bunny->transform().position().z, fell.z + 1, 0.01f);
+  EXPECT_NEAR(platform::Distance(bunny->transform().position(), fell + platform::Vec3(1, 0, 0)), 0, 0.01f);
+  EXPECT_NEAR(std::fabs(platform::Dot(bunny->transform().rotation(), facing)), 1, 1e-4f);
   EXPECT_EQ(game->lives, 1);
+  EXPECT_TRUE(h.Find("PowerupIcon")) << "the star runs on";
+  EXPECT_EQ(game->scoreMultiplier, 2);
 }
 
 TEST_F(HopScene, LandingOnALogRidesItAndMissingEveryLogSinks) {

@@ -111,6 +111,16 @@ TEST_F(VeerScene, TheStartScreenGivesWayToTheHudWhoseLabelsFollowThePickups) {
   EXPECT_EQ(h.TextOf("YouBest"), std::to_string(game->highScore));
 }
 
+// A best stored by an earlier run is on the HUD and the result from the start, before anything scores.
+TEST_F(VeerScene, TheStoredBestShowsFromTheStart) {
+  h.prefs().SetInt("GameVeer_HighScore", 4200);
+  Open();
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_EQ(h.TextOf("BestLabel"), "4200");
+  EXPECT_EQ(h.TextOf("YouBest"), "4200");
+  EXPECT_EQ(h.TextOf("ScoreLabel"), "0");
+}
+
 // The road as it is laid: coins and the rarer gems on it, trees, rocks and houses beside it, never on it.
 TEST_F(VeerScene, PickupsLieOnTheRoadAndTheSceneryBesideItNeverOnIt) {
   Open();
