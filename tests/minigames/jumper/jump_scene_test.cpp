@@ -383,10 +383,11 @@ TEST(JumperBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarnin
   }
 }
 
-// The bunny waits 15 units up until Play, drops in half a second after it and takes taps from 1.3 s on; its
-// jump arcs 1.2 units high.
+// The bunny waits 15 units above the start until Play, drops straight down half a second after
+// and takes taps from 1.3 s on, one at a time: the body goes straight ahead while the model arcs 1.2 units
+// over it, neither sinking into the platform nor leaving the body's line, and is back on the body after.
 TEST_F(Jumper, AfterPlayTheBunnyDropsInAndTakesTapsOnlyOnceItHasLanded) {
-  EXPECT_FLOAT_EQ(player->transform().position().y, 15);
+  EXPECT_NEAR(platform::Distance(player->transform().position(), platform::Vec3(0, 15, 0)), 0, 1e-4f);
   h.StepSeconds(1);
   EXPECT_FLOAT_EQ(player->transform().position().y, 15) << "dropped before Play";
   ASSERT_TRUE(h.TapWidget("PlayButton"));
@@ -397,15 +398,31 @@ TEST_F(Jumper, AfterPlayTheBunnyDropsInAndTakesTapsOnlyOnceItHasLanded) {
   h.Step(16);
   h.PressKey("space");
   EXPECT_EQ(player->count, 0) << "a tap 1.23 s after Play";
+  const platform::Vec3 landed = player->transform().position();
+  EXPECT_NEAR(landed.x, 0, 1e-3f);
+  EXPECT_NEAR(landed.z, 0, 1e-3f);
   h.Step(4);
   h.PressKey("space");
   ASSERT_EQ(player->count, 1) << "a tap 1.43 s after Play";
-  float peak = 0;
+  h.PressKey("space");
+  EXPECT_EQ(player->count, 1) << "a second tap during the jump";
+  float peak = 0, lowest = 0, aside = 0;
+  bool between = false;
   for (int i = 0; i < 15; ++i) {
     h.Step();
-    peak = std::max(peak, player->model.get()->localPosition().y);
+    const platform::Vec3 m = player->model.get()->localPosition();
+    peak = std::max(peak, m.y);
+    lowest = std::min(lowest, m.y);
+    aside = std::max({aside, std::fabs(m.x), std::fabs(m.z)});
+    const float z = player->transform().position().z - landed.z;
+    between = between || (z > 0.5f && z < 2.5f);
   }
   EXPECT_NEAR(peak, 1.2f, 0.1f);
+  EXPECT_GE(lowest, -1e-3f);
+  EXPECT_LT(aside, 1e-3f);
+  EXPECT_TRUE(between) << "the body went across, not in one step";
+  EXPECT_NEAR(player->transform().position().z, landed.z + 3, 1e-3f);
+  EXPECT_NEAR(platform::Distance(player->model.get()->localPosition(), platform::Vec3(0, 0, 0)), 0, 1e-4f);
 }
 
 }  // namespace
