@@ -191,6 +191,22 @@ TEST_F(HopScene, GameOverPanelsPayAndOfferTheWayBack) {
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
 }
 
+// Enter on the game-over panel is "Hop again": a fresh game on the start screen.
+TEST_F(HopScene, EnterOnTheGameOverPanelHopsAgain) {
+  game->Unpause();
+  game->ChangeScore(4);
+  game->GameOverSet();
+  h.Step();
+  h.PressKey("return");
+  h.Step();
+  auto* fresh = h.FindObjectOfType<HopGameController>();
+  ASSERT_TRUE(fresh);
+  EXPECT_FALSE(fresh->isGameOver);
+  EXPECT_EQ(fresh->score, 0);
+  EXPECT_TRUE(h.Find("PausePanel"));
+  EXPECT_FALSE(h.Find("GameOverPanel"));
+}
+
 // A first game: the high score starts at nought, so even a single point is a new one and is stored.
 TEST_F(HopScene, AFirstGameOverShowsItsScoreAsTheHighScoreAndStoresIt) {
   for (int points : {0, 1}) {
