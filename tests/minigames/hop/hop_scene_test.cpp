@@ -118,7 +118,8 @@ TEST_F(HopScene, AMouseDragHopsLikeASwipeWithinItsTimeout) {
 }
 
 // A continue: the ghost stands where the plush fell, facing its way, and can be steered; the plush comes back
-// where the ghost is once the respawn wait (1.2 s) is over, and the ghost goes. A running star keeps running.
+// where the ghost is, facing its way, once the respawn wait (1.2 s) is over, and the ghost goes. A running
+// star keeps running.
 TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
   h.ads().video.SetReady("rewardedVideo", true);
   game->Unpause();
@@ -141,13 +142,15 @@ TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
   EXPECT_NEAR(platform::Distance(ghost->transform().position(), fell), 0, 0.01f);
   EXPECT_NEAR(std::fabs(platform::Dot(ghost->transform().rotation(), facing)), 1, 1e-4f);
   ghost->transform().SetPosition(fell + platform::Vec3(1, 0, 0));
+  const platform::Quat steered = platform::QuatFromEuler(0, 45, 0);
+  ghost->transform().SetRotation(steered);
   h.StepSeconds(1.0);
   EXPECT_FALSE(bunny->activeSelf()) << "back before the wait is over";
   h.StepSeconds(0.4);
   ASSERT_TRUE(bunny->activeSelf());
   EXPECT_FALSE(h.Find("RespawnObject"));
   EXPECT_NEAR(platform::Distance(bunny->transform().position(), fell + platform::Vec3(1, 0, 0)), 0, 0.01f);
-  EXPECT_NEAR(std::fabs(platform::Dot(bunny->transform().rotation(), facing)), 1, 1e-4f);
+  EXPECT_NEAR(std::fabs(platform::Dot(bunny->transform().rotation(), steered)), 1, 1e-4f);
   EXPECT_EQ(game->lives, 1);
   EXPECT_TRUE(h.Find("PowerupIcon")) << "the star runs on";
   EXPECT_EQ(game->scoreMultiplier, 2);
