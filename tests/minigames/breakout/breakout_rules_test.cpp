@@ -65,6 +65,9 @@ TEST(BreakoutRules, ALaunchGoesTowardsThePointAndNeverTowardsThePaddle) {
   EXPECT_NEAR(random.x, -15, 1e-4f);
   EXPECT_NEAR(random.z, 20, 1e-4f);
   EXPECT_EQ(random.y, 0) << "on the board";
+  // A tap right on the ball: straight up the board.
+  EXPECT_EQ(breakout_rules::LaunchVelocity({3, 0.6f, -10}, Vec3(3, 0.6f, -10), 25, 0.5f, 0.5f),
+            Vec3(0, 0, 25));
 }
 
 TEST(BreakoutRules, TheSlowMotionCurvesEaseBetweenTheirEnds) {
