@@ -132,8 +132,7 @@ TEST_F(HopWindow, KnockedOutContinuedByVideoKnockedOutAgainThenHopAgainAndANewPl
   EXPECT_TRUE(h.Find("Bear"));
   EXPECT_FALSE(h.Find("Bunny"));
   ASSERT_TRUE(h.TapWidget("PlayButton"));
-  h.PressKey("up");
-  h.StepSeconds(0.5);
+  h.Step(10);
   Shoot(h, "hop-bear.png");
   EXPECT_GT(NearColourAround(h, h.Screenshot(), "Bear", {168, 115, 77, 255}), 50) << "no brown bear";
   EXPECT_EQ(h.prefs().GetInt("CurrentPlayer", 0), 1);
