@@ -9,6 +9,7 @@
 #include <set>
 
 #include "pet/player_prefs_key.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
@@ -135,6 +136,42 @@ TEST(GameMemory, ALastStepMismatchEndsTheRunOnceAndAVideoRefillsTheStepsOfTheSam
   EXPECT_TRUE(game.gameover->activeSelf());
   EXPECT_EQ(h.TextOf("YouScore"), "63");
   EXPECT_EQ(h.TextOf("YouCoin"), "2");
+}
+
+// Which side shows is which sprite draws on top: the back of a dealt card, the face of a turned one.
+TEST(GameMemory, ADealtCardShowsItsBackAndATurnedOneItsFace) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  platform::Transform& card = game.cards()[0]->transform();
+  const auto order = [&](const char* side) {
+    return card.Find(side)->gameObject().GetComponent<platform::SpriteRenderer>()->sortingOrder;
+  };
+  EXPECT_GT(order("CardBack"), order("CardFront"));
+  table.Tap(0);
+  table.Settle();
+  EXPECT_GT(order("CardFront"), order("CardBack"));
+}
+
+// "No thanks" and then "Play again" from the result: a fresh run of the same table that takes taps again.
+TEST(GameMemory, PlayAgainAfterTheResultStartsARunThatTakesTaps) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  for (int i = 0; i < 4; ++i) table.Attempt(table.Mismatch());
+  h.StepSeconds(1);
+  ASSERT_TRUE(game.is_gameover);
+  ASSERT_TRUE(h.TapWidget("NoThanksButton"));
+  ASSERT_TRUE(h.TapWidget("PlayAgainButton"));
+  table.Settle();
+  EXPECT_FALSE(game.is_gameover);
+  EXPECT_TRUE(game.gamemain->activeSelf());
+  EXPECT_FALSE(game.gameover->activeSelf());
+  EXPECT_EQ(game.step, game.maxstep);
+  const auto pair = table.Match();
+  table.Attempt(pair);
+  EXPECT_TRUE(game.cards()[static_cast<std::size_t>(pair.first)]->Solved);
+  EXPECT_EQ(game.step, game.maxstep - 1);
 }
 
 TEST(GameMemory, AnUnreadyOrFailedVideoChangesNothing) {
