@@ -138,19 +138,29 @@ TEST(GameMemory, ALastStepMismatchEndsTheRunOnceAndAVideoRefillsTheStepsOfTheSam
   EXPECT_EQ(h.TextOf("YouCoin"), "2");
 }
 
-// Which side shows is which sprite draws on top: the back of a dealt card, the face of a turned one.
-TEST(GameMemory, ADealtCardShowsItsBackAndATurnedOneItsFace) {
+// Which side shows is the sprite drawn on top and the way the card is turned: the back of a dealt card, the
+// face of a turned one (half a turn round), the back again once a mismatch has turned back.
+TEST(GameMemory, ADealtCardShowsItsBackATurnedOneItsFaceAndAMismatchTurnsBack) {
   Harness h;
   MemoryTable table(h);
   MemoryGameController& game = *table.Open();
-  platform::Transform& card = game.cards()[0]->transform();
+  const auto [a, b] = table.Mismatch();
+  platform::Transform& card = game.cards()[static_cast<std::size_t>(a)]->transform();
   const auto order = [&](const char* side) {
     return card.Find(side)->gameObject().GetComponent<platform::SpriteRenderer>()->sortingOrder;
   };
+  const auto turned = [&] { return std::fmod(card.eulerAngles().y + 360.0f, 360.0f); };
   EXPECT_GT(order("CardBack"), order("CardFront"));
-  table.Tap(0);
+  EXPECT_NEAR(turned(), 0, 0.5f);
+  table.Tap(a);
   table.Settle();
   EXPECT_GT(order("CardFront"), order("CardBack"));
+  EXPECT_NEAR(turned(), 180, 0.5f);
+  table.Tap(b);
+  table.Settle();
+  h.StepSeconds(1);
+  EXPECT_GT(order("CardBack"), order("CardFront"));
+  EXPECT_NEAR(std::min(turned(), 360 - turned()), 0, 0.5f);
 }
 
 // "No thanks" and then "Play again" from the result: a fresh run of the same table that takes taps again.
