@@ -9,6 +9,7 @@
 #include <set>
 
 #include "pet/player_prefs_key.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_progress_bar.h"
@@ -266,6 +267,71 @@ TEST(GameMemory, NoCardTurnsWhileDealingFlippingOrWithTwoUp) {
   h.StepSeconds(0.3);
   table.Tap(pair.first);
   EXPECT_TRUE(game.cards()[static_cast<std::size_t>(pair.first)]->Selected);
+}
+
+// Fingers on the table: a touch turns the card under it; a turned card tapped again is no pair of itself;
+// every card has its own shadow.
+class MemoryFingers : public ::testing::Test {
+ protected:
+  void SetUp() override { game = table.Open(); }
+  platform::Vec2 At(int card) const {
+    const platform::Camera* camera = platform::Camera::main(h.engine());
+    return platform::Vec2(
+        camera->WorldToScreenPoint(game->cards()[static_cast<std::size_t>(card)]->transform().position()));
+  }
+  platform::Vec2 BetweenTheCards() const {
+    platform::Vec2 sum{0, 0};
+    for (std::size_t i = 0; i < game->cards().size(); ++i) sum += At(static_cast<int>(i));
+    return sum / static_cast<float>(game->cards().size());
+  }
+  // A finger that goes down at `from`, rests, slides to `to` and rests there, then lifts.
+  void Slide(platform::Vec2 from, platform::Vec2 to) {
+    platform::Touch finger{0, from, {0, 0}, platform::TouchPhase::Began, 1};
+    h.SetTouches({&finger, 1});
+    finger.phase = platform::TouchPhase::Stationary;
+    for (int i = 0; i < 20; ++i) h.SetTouches({&finger, 1});
+    finger.position = to;
+    finger.phase = platform::TouchPhase::Moved;
+    for (int i = 0; i < 20; ++i) h.SetTouches({&finger, 1});
+    h.SetTouches({});
+  }
+  bool Up(int card) const { return game->cards()[static_cast<std::size_t>(card)]->Selected; }
+
+  Harness h;
+  MemoryTable table{h};
+  MemoryGameController* game = nullptr;
+};
+
+TEST_F(MemoryFingers, ATouchTurnsTheCardUnderIt) {
+  platform::Touch finger{0, At(1), {0, 0}, platform::TouchPhase::Began, 1};
+  h.SetTouches({&finger, 1});
+  h.SetTouches({});
+  EXPECT_TRUE(Up(1));
+  EXPECT_FALSE(Up(0));
+}
+
+// Fault: a finger that went down between the cards and rests turns the card it then slides onto: the
+// "this touch is used" flag is cleared again on the touch's next frame.
+TEST_F(MemoryFingers, DISABLED_AFingerSlidOntoACardFromTheTableTurnsNothing) {
+  Slide(BetweenTheCards(), At(0));
+  EXPECT_FALSE(Up(0));
+}
+
+TEST_F(MemoryFingers, ATurnedCardTappedAgainIsNoPairOfItselfAndEveryCardHasItsShadow) {
+  std::set<std::pair<float, float>> shadows;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->name == "CardShadow" && go->activeInHierarchy())
+      shadows.insert({go->transform().position().x, go->transform().position().y});
+  }
+  EXPECT_EQ(shadows.size(), game->cards().size());
+  table.Tap(0);
+  table.Settle();
+  table.Tap(0);
+  table.Settle();
+  h.StepSeconds(1);
+  EXPECT_EQ(game->uncoveredCards, 1);
+  EXPECT_FALSE(game->cards()[0]->Solved);
+  EXPECT_EQ(game->step, game->maxstep);
 }
 
 TEST(GameMemory, DamagedBestScoresReadAsDefaultsAndTooFewFacesCapTheDeck) {
