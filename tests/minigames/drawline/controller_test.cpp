@@ -108,6 +108,16 @@ TEST(DrawLineController, FinishingTheLastLevelOfAMissionMovesToTheNextMissionAnd
   EXPECT_EQ(GameManager::numberOfRows, 6) << "the next level is the second mission's first";
 }
 
+// The level's clock counts the second it is in from the level's start; the cups won so far are shown.
+TEST(DrawLineController, TheLevelsClockRunsAndTheCupsWonAreShown) {
+  DrawLineFixture f;
+  GameDrawLineData::Current_Cup = 2;
+  ASSERT_TRUE(f.LoadPlay());
+  f.h.StepSeconds(3.2);
+  EXPECT_EQ(f.h.TextOf("Time"), "Time : 4");
+  EXPECT_EQ(f.h.TextOf("Cups"), "2");
+}
+
 TEST(DrawLineController, TheCountdownStepsOncePerWholeSecondAndHoldsWhileTheExitIsAsked) {
   DrawLineFixture f;
   ASSERT_TRUE(f.LoadPlay());
