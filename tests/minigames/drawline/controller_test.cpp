@@ -1,6 +1,8 @@
 // The controller: the grid's layout, the drawing rules, level completion and the countdown.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/play_flow.h"
 #include "platform/ui/ui_progress_bar.h"
@@ -106,6 +108,29 @@ TEST(DrawLineController, FinishingTheLastLevelOfAMissionMovesToTheNextMissionAnd
   EXPECT_EQ(f.h.prefs().GetInt("GameDrawLineCup", 0), 1);
   f.h.StepSeconds(2.5);
   EXPECT_EQ(GameManager::numberOfRows, 6) << "the next level is the second mission's first";
+}
+
+// A drag as the player sees it: one move counted, the marker under the finger until it lifts, the line from
+// the dot through every cell passed, each taking the pair's colour.
+TEST(DrawLineController, ADragCountsAMoveCarriesTheMarkerAndColoursTheCellsItPasses) {
+  DrawLineFixture f;
+  ASSERT_TRUE(f.LoadPlay());
+  std::vector<int> path = f.SolutionOfCurrentLevel().front();
+  ASSERT_GT(path.size(), 2u);
+  path.pop_back();  // short of the partner dot: the drag goes on
+  const int pair = f.cell(path.front()).elementPairIndex;
+  f.Drag(path, false);
+  EXPECT_EQ(f.h.TextOf("Moves"), "Moves : 1");
+  const platform::GameObject* marker = f.h.Find("DraggingElement");
+  ASSERT_TRUE(marker);
+  const platform::Vec3 last = f.cell(path.back()).transform().position();
+  EXPECT_NEAR(marker->transform().position().x, last.x, 0.05f);
+  EXPECT_NEAR(marker->transform().position().y, last.y, 0.05f);
+  EXPECT_EQ(f.line(pair).points.size(), path.size());
+  for (int index : path) EXPECT_EQ(f.cell(index).topBackgroundColor, f.cell(path.front()).topBackgroundColor);
+  f.h.PointerUp(f.ScreenOf(path.back()));
+  f.h.Step();
+  EXPECT_FALSE(f.h.Find("DraggingElement"));
 }
 
 // The level's clock counts the second it is in from the level's start; the cups won so far are shown.
