@@ -153,6 +153,18 @@ TEST(GameMemory, ADealtCardShowsItsBackATurnedOneItsFaceAndAMismatchTurnsBack) {
   const auto turned = [&] { return std::fmod(card.eulerAngles().y + 360.0f, 360.0f); };
   EXPECT_GT(order("CardBack"), order("CardFront"));
   EXPECT_NEAR(turned(), 0, 0.5f);
+  // Every card has a back and a face to draw; the faces of two pairs differ.
+  const auto sprite = [&](int of, const char* side) {
+    return game.cards()[static_cast<std::size_t>(of)]
+        ->transform()
+        .Find(side)
+        ->gameObject()
+        .GetComponent<platform::SpriteRenderer>()
+        ->sprite.name;
+  };
+  EXPECT_FALSE(sprite(a, "CardBack").empty());
+  EXPECT_FALSE(sprite(a, "CardFront").empty());
+  EXPECT_NE(sprite(a, "CardFront"), sprite(b, "CardFront"));
   table.Tap(a);
   table.Settle();
   EXPECT_GT(order("CardFront"), order("CardBack"));
@@ -324,6 +336,12 @@ TEST_F(MemoryFingers, ATurnedCardTappedAgainIsNoPairOfItselfAndEveryCardHasItsSh
       shadows.insert({go->transform().position().x, go->transform().position().y});
   }
   EXPECT_EQ(shadows.size(), game->cards().size());
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->name != "CardShadow") continue;
+    const platform::Color tint = go->GetComponent<platform::SpriteRenderer>()->color;
+    EXPECT_EQ(tint.r + tint.g + tint.b, 0) << "a shadow is dark";
+    EXPECT_LT(tint.a, 0.5f) << "and lets the table show through";
+  }
   table.Tap(0);
   table.Settle();
   table.Tap(0);
