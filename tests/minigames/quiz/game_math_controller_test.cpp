@@ -115,6 +115,36 @@ TEST(GameMath, AnEmptyBarEndsTheGameAndPaysItsCoinsOnceAndLeavingPaysNothingMore
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 203);
 }
 
+// The menu comes alone; a game from it after a result starts afresh (a full bar, no score, no coins, level
+// one), and a bar left alone empties in ten seconds.
+TEST(GameMath, AGameFromTheMenuAfterAResultStartsAfreshAndItsBarLastsTenSeconds) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameMath));
+  auto& quiz = *h.FindObjectOfType<GameMathController>();
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(h.Find("MenuWindow"));
+  EXPECT_FALSE(h.Find("FailWindow"));
+  EXPECT_FALSE(h.Find("GameWindow"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  for (int i = 0; i < 6; ++i) {
+    quiz.CheckAnswer(quiz.rightButton());
+    h.StepSeconds(0.3);
+  }
+  ASSERT_GT(quiz.currentLevelValue(), 1);
+  h.StepSeconds(12);
+  ASSERT_TRUE(h.Find("FailWindow"));
+  ASSERT_TRUE(h.TapWidget("MenuButton"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_NEAR(Bar(h), 1, 0.01f);
+  EXPECT_EQ(h.TextOf("ScoreValue"), "0");
+  EXPECT_EQ(h.TextOf("CoinValue"), "0");
+  EXPECT_EQ(quiz.currentLevelValue(), 1);
+  h.StepSeconds(9.7);
+  EXPECT_TRUE(quiz.playing());
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(quiz.playing());
+}
+
 TEST(GameMath, TheBackKeyAsksFirstAndYesEndsTheGame) {
   Harness h;
   GameMathController& quiz = *Start(h);
