@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "pet/mini_game_data.h"
 #include "pet/player_prefs_key.h"
@@ -81,6 +83,53 @@ TEST(GameMath, NumberKeysAnswerAsTheButtonsDo) {
   h.StepSeconds(0.3);
   h.PressKey(std::to_string((quiz.rightButton() + 1) % 4 + 1));
   EXPECT_EQ(quiz.scoreNow(), 10);
+}
+
+// The worked answer of the question on the board ("12\u00F73"), as a player reads it.
+std::string Worked(const std::string& shown) {
+  const std::size_t signAt = shown.find_first_not_of("0123456789");
+  const std::size_t bAt = shown.find_first_of("0123456789", signAt);
+  const int a = std::stoi(shown.substr(0, signAt)), b = std::stoi(shown.substr(bAt));
+  const std::string sign = shown.substr(signAt, bAt - signAt);
+  const int r = sign == "+" ? a + b : sign == "-" ? a - b : sign == "\u00D7" ? a * b : a / b;
+  return std::to_string(r);
+}
+
+// The button that shows `answer`, or -1.
+int ButtonShowing(Harness& h, const std::string& answer) {
+  for (int i = 0; i < 4; ++i) {
+    if (h.TextOf("Answer" + std::to_string(i) + " Text") == answer) return i;
+  }
+  return -1;
+}
+
+// Played by reading the board: the question shown, its answer on one of the buttons, clicked or keyed; the
+// result then shows the best stored before when this game did not beat it.
+TEST(GameMath, ReadingTheBoardAndPickingTheButtonThatShowsTheAnswerScores) {
+  Harness h;
+  h.prefs().SetInt("bestScore", 5000);
+  GameMathController& quiz = *Start(h);
+  bool keyOne = false;
+  for (int i = 0; i < 40 && (i < 12 || !keyOne); ++i) {
+    const std::optional<std::string> shown = h.TextOf("Expression");
+    ASSERT_TRUE(shown && !shown->empty());
+    const int button = ButtonShowing(h, Worked(*shown));
+    ASSERT_GE(button, 0) << *shown << " has its answer on no button";
+    const int before = quiz.scoreNow();
+    if (i < 6) {
+      ASSERT_TRUE(h.TapWidget("Answer" + std::to_string(button)));
+    } else {
+      h.PressKey(std::to_string(button + 1));
+      keyOne = keyOne || button == 0;
+    }
+    EXPECT_GT(quiz.scoreNow(), before) << *shown;
+    h.StepSeconds(0.3);
+  }
+  EXPECT_TRUE(keyOne);
+  EXPECT_GE(quiz.scoreNow(), 120);
+  h.StepSeconds(12);
+  ASSERT_TRUE(h.Find("FailWindow"));
+  EXPECT_EQ(h.TextOf("ResultHigthScoreValue"), "5000");
 }
 
 TEST(GameMath, TheLevelRisesAtItsThreshold) {
