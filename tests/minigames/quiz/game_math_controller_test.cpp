@@ -206,9 +206,12 @@ TEST(GameMath, TheBackKeyAsksFirstAndYesEndsTheGame) {
   EXPECT_FLOAT_EQ(Bar(h), bar) << "paused";
   ASSERT_TRUE(h.TapWidget("NoButton"));
   EXPECT_TRUE(quiz.playing());
+  EXPECT_FALSE(h.Find("IsExitWindow")) << "the question goes with its answer";
   h.PressKey("escape");
   ASSERT_TRUE(h.TapWidget("YesButton"));
   EXPECT_TRUE(h.Find("FailWindow"));
+  EXPECT_FALSE(h.Find("IsExitWindow"));
+  EXPECT_FALSE(h.Find("GameWindow")) << "the result stands alone";
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 201);
   ASSERT_TRUE(h.TapWidget("MenuButton"));
   EXPECT_TRUE(h.Find("MenuWindow"));
