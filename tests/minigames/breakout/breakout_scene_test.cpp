@@ -159,15 +159,21 @@ TEST_F(BreakOut, TheLabelsFollowTheGameFromTheHintToTheResult) {
   EXPECT_EQ(h.TextOf("FeedbackText"), "");
   manager->SetScore(15);
   EXPECT_EQ(h.TextOf("ScoreLabel"), "15");
+  manager->SetCoin(2);
+  EXPECT_EQ(h.TextOf("CoinLabel"), "2");
   LoseBalls();
   h.Step(2);
   ASSERT_EQ(manager->currentState(), GameState::Failed);
   EXPECT_EQ(h.TextOf("FeedbackText"), manager->GameFailedText);
   EXPECT_EQ(h.TextOf("ResultScoreValue"), "15");
+  EXPECT_EQ(h.TextOf("ResultBestValue"), "15") << "a new best";
 
   h.prefs().SetInt("GameBreakBestScore", 80);
+  // A scene left standing still (a paused game, a question) does not hold the next one.
+  h.engine().time.timeScale = 0;
   manager->Restart();
   h.Step(2);
+  EXPECT_EQ(h.engine().time.timeScale, 1);
   manager = h.FindObjectOfType<BreakoutGame>();
   h.PressKey("escape");
   EXPECT_TRUE(h.Find("QuestionPanel")) << "the question comes before the first launch too";
