@@ -133,14 +133,23 @@ TEST(DrawLineController, ADragCountsAMoveCarriesTheMarkerAndColoursTheCellsItPas
   EXPECT_FALSE(f.h.Find("DraggingElement"));
 }
 
-// The level's clock counts the second it is in from the level's start; the cups won so far are shown.
-TEST(DrawLineController, TheLevelsClockRunsAndTheCupsWonAreShown) {
+// The level's clock counts the second it is in from the level's start; the cups and coins won so far and the
+// best cups stored (none on a fresh install) are shown in play and on the game-over panel.
+TEST(DrawLineController, TheLevelsClockRunsAndTheCupsAndCoinsAreShown) {
   DrawLineFixture f;
+  ASSERT_TRUE(f.LoadPlay());
+  EXPECT_EQ(f.h.TextOf("BestCups"), "0");
+  f.h.prefs().SetInt("GameDrawLineCup", 5);
   GameDrawLineData::Current_Cup = 2;
+  GameDrawLineData::Current_Coin = 3;
   ASSERT_TRUE(f.LoadPlay());
   f.h.StepSeconds(3.2);
   EXPECT_EQ(f.h.TextOf("Time"), "Time : 4");
   EXPECT_EQ(f.h.TextOf("Cups"), "2");
+  EXPECT_EQ(f.h.TextOf("BestCups"), "5");
+  EXPECT_EQ(f.h.TextOf("OverCups"), "2");
+  EXPECT_EQ(f.h.TextOf("OverBest"), "5");
+  EXPECT_EQ(f.h.TextOf("OverCoins"), "3");
 }
 
 TEST(DrawLineController, TheCountdownStepsOncePerWholeSecondAndHoldsWhileTheExitIsAsked) {
