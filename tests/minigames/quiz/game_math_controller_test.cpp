@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/log_warnings.h"
@@ -95,26 +97,38 @@ std::string Worked(const std::string& shown) {
   return std::to_string(r);
 }
 
-// The button that shows `answer`, or -1.
+// The one button that shows `answer`, or -1 (none or several).
 int ButtonShowing(Harness& h, const std::string& answer) {
+  int found = -1;
   for (int i = 0; i < 4; ++i) {
-    if (h.TextOf("Answer" + std::to_string(i) + " Text") == answer) return i;
+    if (h.TextOf("Answer" + std::to_string(i) + " Text") != answer) continue;
+    if (found >= 0) return -1;
+    found = i;
   }
-  return -1;
+  return found;
 }
 
-// Played by reading the board: the question shown, its answer on one of the buttons, clicked or keyed; the
-// result then shows the best stored before when this game did not beat it.
+// Played by reading the board: the question shown, its answer on one of the buttons (longer numbers written
+// smaller), clicked or keyed; the result then shows the best stored before when this game did not beat it.
 TEST(GameMath, ReadingTheBoardAndPickingTheButtonThatShowsTheAnswerScores) {
   Harness h;
   h.prefs().SetInt("bestScore", 5000);
   GameMathController& quiz = *Start(h);
   bool keyOne = false;
+  int oneDigitFont = 0, longerFont = 1000;
   for (int i = 0; i < 40 && (i < 12 || !keyOne); ++i) {
     const std::optional<std::string> shown = h.TextOf("Expression");
     ASSERT_TRUE(shown && !shown->empty());
     const int button = ButtonShowing(h, Worked(*shown));
-    ASSERT_GE(button, 0) << *shown << " has its answer on no button";
+    ASSERT_GE(button, 0) << *shown << " has its answer on no button or on several";
+    for (int b = 0; b < 4; ++b) {
+      const auto* text = h.Find("Answer" + std::to_string(b) + " Text")->GetComponent<platform::Text>();
+      if (text->text.size() == 1) {
+        oneDigitFont = std::max(oneDigitFont, text->fontSize);
+      } else {
+        longerFont = std::min(longerFont, text->fontSize);
+      }
+    }
     const int before = quiz.scoreNow();
     if (i < 6) {
       ASSERT_TRUE(h.TapWidget("Answer" + std::to_string(button)));
@@ -127,6 +141,7 @@ TEST(GameMath, ReadingTheBoardAndPickingTheButtonThatShowsTheAnswerScores) {
   }
   EXPECT_TRUE(keyOne);
   EXPECT_GE(quiz.scoreNow(), 120);
+  EXPECT_GT(oneDigitFont, longerFont) << "longer answers are written smaller";
   h.StepSeconds(12);
   ASSERT_TRUE(h.Find("FailWindow"));
   EXPECT_EQ(h.TextOf("ResultHigthScoreValue"), "5000");
