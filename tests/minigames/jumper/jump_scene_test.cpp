@@ -173,13 +173,20 @@ TEST_F(Jumper, LandingsOnOneThreeAndTwoScoreSixAndStoreTheBestDuringPlay) {
     player->transform().SetParent(nullptr);
     player->transform().SetPosition(target->transform().position());
     player->isTouched = true;
+    const float top = target->transform().position().y;
     player->OnAnimationEnd();
     EXPECT_EQ(player->transform().parent(), &target->transform());
     EXPECT_TRUE(target->isBounce);
     EXPECT_EQ(ScoreManager::Instance->Score, totals[i]);
     EXPECT_EQ(h.prefs().GetInt("HIGHSCORE"), totals[i]);
-    // The bounce ends and clears the jump flag.
-    h.StepSeconds(0.2);
+    // The platform dips under the landing and comes back up; the bounce's end clears the jump flag.
+    float lowest = top;
+    for (int frame = 0; frame < 6; ++frame) {
+      h.Step();
+      lowest = std::min(lowest, target->transform().position().y);
+    }
+    EXPECT_NEAR(lowest, top - target->bounceLength, 0.01f);
+    EXPECT_FLOAT_EQ(target->transform().position().y, top);
     EXPECT_FALSE(player->isTouched);
   }
 }

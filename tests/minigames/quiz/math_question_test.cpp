@@ -28,6 +28,7 @@ TEST(MathQuestion, LevelOneAsksOnlyAdditionsOfSmallNumbers) {
     EXPECT_LE(q.A, 9);
     EXPECT_GE(q.B, 1);
     EXPECT_LE(q.B, 9);
+    for (float answer : q.answers) EXPECT_GE(answer, 0) << q.A << "+" << q.B << ": no negative answer";
   }
   EXPECT_EQ(firsts.size(), 10u) << "the first number takes every value from 0 to 9";
 }
@@ -36,7 +37,7 @@ TEST(MathQuestion, TheRightAnswerIsAmongFourAndTheOthersDifferFromIt) {
   platform::Random::InitState(12);
   std::vector<float> temp;
   int divisions = 0, repeats = 0;
-  std::set<int> rightButtons;
+  std::set<int> rightButtons, multiplied;
   for (int level = 1; level <= 30; ++level) {
     for (int i = 0; i < 200; ++i) {
       const GameMath::Question q = GameMath::BuildQuestion(level, temp);
@@ -60,10 +61,12 @@ TEST(MathQuestion, TheRightAnswerIsAmongFourAndTheOthersDifferFromIt) {
       if (q.operation == Operation::Subtract) {
         EXPECT_GE(q.A - q.B, 0);
       }
+      if (q.operation == Operation::Multiply) multiplied.insert(q.A);
     }
   }
   EXPECT_GT(divisions, 500);
   EXPECT_EQ(rightButtons.size(), 4u) << "the right answer comes on every button";
+  EXPECT_GT(multiplied.size(), 20u) << "products of many numbers";
   // Each near miss goes on one button, so a number on two buttons stays rare (the disabled test wants none).
   EXPECT_LT(repeats, 300);
 }
