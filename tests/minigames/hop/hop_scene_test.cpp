@@ -235,7 +235,9 @@ void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes
   }
 }
 
-TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnTheLanes) {
+// Lanes lie flat, one after another along the way; coins and the rarer stars lie on them, where a hopper
+// picks them up.
+TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnFlatLanes) {
   Harness h;
   ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
   auto* game = h.FindObjectOfType<HopGameController>();
@@ -247,8 +249,17 @@ TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnTheLanes) {
     WalkUntil(h, *game, *player, lanes);
     for (const auto& go : h.engine().activeScene().objects()) {
       if (!go->activeInHierarchy()) continue;
+      const platform::Transform& t = go->transform();
       if (go->name == "CoinPickup(Clone)") coins.insert(go->GetInstanceID());
       if (go->name == "StarPickup(Clone)") stars.insert(go->GetInstanceID());
+      if (go->name.ends_with("Pickup(Clone)")) {
+        EXPECT_NEAR(t.position().y, 0, 1e-3f) << go->name;
+      }
+      if (go->name.ends_with("Lane(Clone)")) {
+        EXPECT_NEAR(t.position().y, 0, 1e-3f) << go->name;
+        EXPECT_NEAR(t.position().z, 0, 1e-3f) << go->name;
+        EXPECT_NEAR(std::fabs(t.rotation().w), 1, 1e-4f) << go->name << " turned";
+      }
     }
   }
   EXPECT_GT(stars.size(), 0u);
