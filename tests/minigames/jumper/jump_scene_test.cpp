@@ -189,6 +189,11 @@ TEST_F(Jumper, LandingsOnOneThreeAndTwoScoreSixAndStoreTheBestDuringPlay) {
     EXPECT_FLOAT_EQ(target->transform().position().y, top);
     EXPECT_FALSE(player->isTouched);
   }
+  // A platform bounces again when it is landed on again (a pooled one comes back), and frees the next jump.
+  player->isTouched = true;
+  player->OnAnimationEnd();
+  h.StepSeconds(0.2);
+  EXPECT_FALSE(player->isTouched) << "a second landing on the same platform";
 }
 
 TEST_F(Jumper, ALandingOnNothingIsAFallThatEndsTheGame) {
