@@ -294,13 +294,20 @@ TEST_F(Jumper, TheGameOverPanelComesOneSecondAfterTheEnd) {
 
 TEST_F(Jumper, PooledPlatformsAndRowsAreReusedSoALongRunDoesNotGrow) {
   std::size_t most = 0;
+  int emptyRows = 0;
   for (int jump = 0; jump < 200; ++jump) {
     // The player goes forward a row with each jump.
     player->transform().SetPosition(player->transform().position() + platform::Vec3(0, 0, 3));
     Jump();
     h.StepSeconds(0.4);
     most = std::max(most, Planes(true).size());
+    // The row laid ahead, new or from the pool, has platforms to land on.
+    for (const auto* rows : {&manager->leftSpawnerList, &manager->rightSpawnerList}) {
+      const platform::GameObject* newest = rows->back().get();
+      emptyRows += newest && newest->transform().childCount() == 0 ? 1 : 0;
+    }
   }
+  EXPECT_EQ(emptyRows, 0);
   std::vector<SpawnerController*> rows;
   h.engine().FindObjectsOfType(rows, true);
   EXPECT_LE(rows.size(), 6u + 1u + static_cast<std::size_t>(JumperGame::kMaxFreeSpawners));
@@ -378,6 +385,16 @@ TEST_F(Jumper, APickedUpGoldPieceIsPooledAndPaysAgainOnTheNextPlatformThatDrawsG
   EXPECT_EQ(carried(plane), piece);
   piece->OnTriggerEnter(*collider);
   EXPECT_EQ(CoinManager::Instance->Coins, 3);
+}
+
+// The start panel (and its Play) comes a second after the rows are laid, not before they stand.
+TEST(JumperStart, PlayIsOfferedOnlyOnceTheRowsStand) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
+  h.StepSeconds(0.6);
+  EXPECT_FALSE(h.Find("PlayButton"));
+  h.StepSeconds(0.8);
+  EXPECT_TRUE(h.Find("PlayButton"));
 }
 
 TEST(JumperBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarning) {
