@@ -156,6 +156,15 @@ TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
   EXPECT_EQ(game->scoreMultiplier, 2);
 }
 
+// The death line creeps up from behind: a plush that stands still at the start is caught after some 2.8 s.
+TEST_F(HopScene, APlushThatStandsStillIsCaughtByTheDeathLine) {
+  game->Unpause();
+  h.StepSeconds(2.5);
+  EXPECT_TRUE(bunny->activeSelf()) << "caught too soon";
+  h.StepSeconds(0.6);
+  EXPECT_FALSE(bunny->activeSelf());
+}
+
 TEST_F(HopScene, LandingOnALogRidesItAndMissingEveryLogSinks) {
   game->Unpause();
   auto* player = bunny->GetComponent<HopPlayer>();
@@ -236,7 +245,7 @@ void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes
 }
 
 // Lanes lie flat, one after another along the way; coins and the rarer stars lie on them, where a hopper
-// picks them up.
+// picks them up; the camera's rig follows along the ground.
 TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnFlatLanes) {
   Harness h;
   ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
@@ -247,6 +256,8 @@ TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnFlatLanes) {
   std::set<std::int64_t> coins, stars;
   for (int lanes = 40; lanes <= 120; lanes += 20) {
     WalkUntil(h, *game, *player, lanes);
+    EXPECT_FLOAT_EQ(game->cameraObject.get()->transform().position().y, eyeHeight)
+        << "the camera follows level";
     for (const auto& go : h.engine().activeScene().objects()) {
       if (!go->activeInHierarchy()) continue;
       const platform::Transform& t = go->transform();
