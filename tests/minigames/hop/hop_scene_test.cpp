@@ -256,8 +256,7 @@ TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnFlatLanes) {
   std::set<std::int64_t> coins, stars;
   for (int lanes = 40; lanes <= 120; lanes += 20) {
     WalkUntil(h, *game, *player, lanes);
-    EXPECT_FLOAT_EQ(game->cameraObject.get()->transform().position().y, eyeHeight)
-        << "the camera follows level";
+    EXPECT_FLOAT_EQ(game->cameraObject.get()->transform().position().y, 0) << "the rig follows on the ground";
     for (const auto& go : h.engine().activeScene().objects()) {
       if (!go->activeInHierarchy()) continue;
       const platform::Transform& t = go->transform();
