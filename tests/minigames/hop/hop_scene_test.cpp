@@ -203,6 +203,21 @@ TEST_F(HopScene, GameOverPanelsPayAndOfferTheWayBack) {
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
 }
 
+// The HUD's pause button brings the start screen back over a stopped game; Play goes on where it was.
+TEST_F(HopScene, ThePauseButtonStopsTheGameUnderTheStartScreen) {
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  h.PressKey("up");
+  h.StepSeconds(0.6);
+  ASSERT_TRUE(h.TapWidget("PauseButton"));
+  EXPECT_TRUE(h.Find("PausePanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
+  EXPECT_EQ(h.engine().time.timeScale, 0);
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_FALSE(h.Find("PausePanel"));
+  EXPECT_EQ(h.engine().time.timeScale, 1);
+  EXPECT_EQ(game->score, 1);
+}
+
 // Enter on the game-over panel is "Hop again": a fresh game on the start screen.
 TEST_F(HopScene, EnterOnTheGameOverPanelHopsAgain) {
   game->Unpause();
