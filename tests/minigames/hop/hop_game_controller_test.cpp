@@ -231,12 +231,9 @@ TEST_P(HopContinueTest, AFinishedVideoBringsThePlayerBackOtherResultsStall) {
   EXPECT_EQ(playerObject.activeSelf(), GetParam() == ShowResult::Finished);
   EXPECT_FALSE(game->isGameOver);
   EXPECT_EQ(game->lives, 1);
-  if (GetParam() == ShowResult::Skipped) {
-    EXPECT_TRUE(h.Logged("The ad was skipped before reaching the end."));
-  }
-  if (GetParam() == ShowResult::Failed) {
-    EXPECT_TRUE(h.Logged("The ad failed to be shown."));
-  }
+  // Each result says its own line and no other's.
+  EXPECT_EQ(h.Logged("The ad was skipped before reaching the end."), GetParam() == ShowResult::Skipped);
+  EXPECT_EQ(h.Logged("The ad failed to be shown."), GetParam() == ShowResult::Failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, HopContinueTest,

@@ -16,6 +16,7 @@
 #include "minigames/hop/hop_player.h"
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
+#include "platform/services/simulated_ads.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/log_warnings.h"
@@ -77,6 +78,16 @@ TEST_F(HopScene, AStoredChoiceShowsThatPlush) {
   ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
   EXPECT_FALSE(h.Find("Bunny"));
   EXPECT_TRUE(h.Find("Bear"));
+}
+
+// Fault: a stored choice beyond the plushes (a damaged or older store) shows no plush at all, so nothing can
+// be played; the lane runner falls back to its first vehicle with a warning in the same case.
+TEST_F(HopScene, DISABLED_AStoredChoiceBeyondThePlushesFallsBackToTheBunny) {
+  for (int stored : {3, -1}) {
+    h.prefs().SetInt("CurrentPlayer", stored);
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    EXPECT_TRUE(h.Find("Bunny")) << stored;
+  }
 }
 
 TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
@@ -141,10 +152,13 @@ TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
   ASSERT_TRUE(ghost);
   EXPECT_NEAR(platform::Distance(ghost->transform().position(), fell), 0, 0.01f);
   EXPECT_NEAR(std::fabs(platform::Dot(ghost->transform().rotation(), facing)), 1, 1e-4f);
+  h.PressKey("up");
+  h.StepSeconds(0.4);
+  EXPECT_GT(ghost->transform().position().x, fell.x + 0.5f) << "the keys steer the ghost";
   ghost->transform().SetPosition(fell + platform::Vec3(1, 0, 0));
   const platform::Quat steered = platform::QuatFromEuler(0, 45, 0);
   ghost->transform().SetRotation(steered);
-  h.StepSeconds(1.0);
+  h.StepSeconds(0.5);
   EXPECT_FALSE(bunny->activeSelf()) << "back before the wait is over";
   h.StepSeconds(0.4);
   ASSERT_TRUE(bunny->activeSelf());
@@ -216,6 +230,21 @@ TEST_F(HopScene, ThePauseButtonStopsTheGameUnderTheStartScreen) {
   EXPECT_FALSE(h.Find("PausePanel"));
   EXPECT_EQ(h.engine().time.timeScale, 1);
   EXPECT_EQ(game->score, 1);
+}
+
+// The last life ends the game even with a video ready: no offer, the game-over panel half a second later.
+TEST_F(HopScene, TheLastLifeEndsTheGameHalfASecondLaterWithoutAnOffer) {
+  h.ads().video.SetReady("rewardedVideo", true);
+  game->Unpause();
+  game->lives = 1;
+  bunny->GetComponent<HopPlayer>()->Die(0);
+  h.Step();
+  EXPECT_EQ(h.ads().showing().kind, platform::AdKind::None);
+  h.StepSeconds(0.35);
+  EXPECT_FALSE(game->isGameOver);
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(game->isGameOver);
+  EXPECT_TRUE(h.Find("GameOverPanel"));
 }
 
 // Enter on the game-over panel is "Hop again": a fresh game on the start screen.
