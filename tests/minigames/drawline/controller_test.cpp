@@ -5,6 +5,8 @@
 
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/play_flow.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "tests/minigames/drawline/drawline_fixture.h"
 
@@ -110,8 +112,8 @@ TEST(DrawLineController, FinishingTheLastLevelOfAMissionMovesToTheNextMissionAnd
   EXPECT_EQ(GameManager::numberOfRows, 6) << "the next level is the second mission's first";
 }
 
-// A drag as the player sees it: one move counted, the marker under the finger until it lifts, the line from
-// the dot through every cell passed, each taking the pair's colour.
+// A drag as the player sees it: one move counted, the marker in the pair's colour under the finger until it
+// lifts, the line from the dot through every cell passed, each taking the pair's colour.
 TEST(DrawLineController, ADragCountsAMoveCarriesTheMarkerAndColoursTheCellsItPasses) {
   DrawLineFixture f;
   ASSERT_TRUE(f.LoadPlay());
@@ -126,6 +128,14 @@ TEST(DrawLineController, ADragCountsAMoveCarriesTheMarkerAndColoursTheCellsItPas
   const platform::Vec3 last = f.cell(path.back()).transform().position();
   EXPECT_NEAR(marker->transform().position().x, last.x, 0.05f);
   EXPECT_NEAR(marker->transform().position().y, last.y, 0.05f);
+  // In the colour of the pair it draws.
+  const platform::Color dot = f.cell(path.front()).topBackgroundColor;
+  const platform::Color tint = marker->GetComponent<platform::MeshRenderer>()
+                                   ? marker->GetComponent<platform::MeshRenderer>()->material().color()
+                                   : marker->GetComponent<platform::SpriteRenderer>()->color;
+  EXPECT_NEAR(tint.r, dot.r, 1e-3f);
+  EXPECT_NEAR(tint.g, dot.g, 1e-3f);
+  EXPECT_NEAR(tint.b, dot.b, 1e-3f);
   EXPECT_EQ(f.line(pair).points.size(), path.size());
   for (int index : path) EXPECT_EQ(f.cell(index).topBackgroundColor, f.cell(path.front()).topBackgroundColor);
   f.h.PointerUp(f.ScreenOf(path.back()));
