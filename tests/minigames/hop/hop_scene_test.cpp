@@ -152,9 +152,11 @@ TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
   ASSERT_TRUE(ghost);
   EXPECT_NEAR(platform::Distance(ghost->transform().position(), fell), 0, 0.01f);
   EXPECT_NEAR(std::fabs(platform::Dot(ghost->transform().rotation(), facing)), 1, 1e-4f);
-  h.PressKey("up");
-  h.StepSeconds(0.4);
-  EXPECT_GT(ghost->transform().position().x, fell.x + 0.5f) << "the keys steer the ghost";
+  h.PointerDown({600, 300});
+  h.PointerMove({650, 350});
+  h.PointerUp({650, 350});
+  h.StepSeconds(0.3);
+  EXPECT_GT(ghost->transform().position().x, fell.x + 0.5f) << "a swipe steers the ghost";
   ghost->transform().SetPosition(fell + platform::Vec3(1, 0, 0));
   const platform::Quat steered = platform::QuatFromEuler(0, 45, 0);
   ghost->transform().SetRotation(steered);
