@@ -89,10 +89,13 @@ TEST(DrawLineController, DraggingBackShortensTheLineAndLiftingShortErasesIt) {
 TEST(DrawLineController, TappingAFinishedLineErasesIt) {
   DrawLineFixture f;
   ASSERT_TRUE(f.LoadPlay());
-  f.Drag({0, 5, 10, 15, 20});
-  ASSERT_TRUE(f.line(2).completedLine);
-  f.h.Tap(f.ScreenOf(10));
-  EXPECT_TRUE(f.line(2).path.empty());
+  // Its first dot, a cell along it and its last dot.
+  for (int tapped : {0, 10, 20}) {
+    f.Drag({0, 5, 10, 15, 20});
+    ASSERT_TRUE(f.line(2).completedLine);
+    f.h.Tap(f.ScreenOf(tapped));
+    EXPECT_TRUE(f.line(2).path.empty()) << tapped;
+  }
 }
 
 TEST(DrawLineController, FinishingTheLastLevelOfAMissionMovesToTheNextMissionAndPaysItsCoin) {
