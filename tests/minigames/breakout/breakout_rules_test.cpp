@@ -25,10 +25,8 @@ TEST(BreakoutRules, ANearSidewaysBallIsTurnedToTheFixedSlope) {
     Vec3 velocity;
     float x, z;
   } cases[] = {
-      {{26, 0, 1}, 0.9f, 0.1f},
-      {{-26, 0, 1}, -0.9f, 0.1f},
-      {{26, 0, -2}, 0.9f, -0.1f},
-      {{-26, 0, -0.5f}, -0.9f, -0.1f},
+      {{26, 0, 1}, 0.9f, 0.1f},        {{-26, 0, 1}, -0.9f, 0.1f}, {{26, 0, -2}, 0.9f, -0.1f},
+      {{-26, 0, -0.5f}, -0.9f, -0.1f}, {{26, 0, 0}, 0.9f, 0.1f},
   };
   for (const Case& c : cases) {
     const float speed = std::sqrt(c.velocity.x * c.velocity.x + c.velocity.z * c.velocity.z);
@@ -47,6 +45,11 @@ TEST(BreakoutRules, SpeedIsHeldBetweenTheLimits) {
   EXPECT_NEAR(slow.z, 25, 1e-4f);
   const Vec3 fast = breakout_rules::SteerVelocity({0, 0, -50}, 25, 30, 0.1f);
   EXPECT_NEAR(fast.z, -30, 1e-4f);
+  const Vec3 crawling = breakout_rules::SteerVelocity({0, 0, 0.5f}, 25, 30, 0.1f);
+  EXPECT_NEAR(crawling.z, 25, 1e-4f);
+  // A ball at rest (waiting on the paddle) stays at rest.
+  const Vec3 resting = breakout_rules::SteerVelocity({0, 0, 0}, 25, 30, 0.1f);
+  EXPECT_EQ(resting, Vec3(0, 0, 0));
 }
 
 TEST(BreakoutRules, ALaunchGoesTowardsThePointAndNeverTowardsThePaddle) {
@@ -61,6 +64,10 @@ TEST(BreakoutRules, ALaunchGoesTowardsThePointAndNeverTowardsThePaddle) {
   const Vec3 random = breakout_rules::LaunchVelocity({0, 0, 0}, std::nullopt, 25, -0.6f, -0.8f);
   EXPECT_NEAR(random.x, -15, 1e-4f);
   EXPECT_NEAR(random.z, 20, 1e-4f);
+  EXPECT_EQ(random.y, 0) << "on the board";
+  // A tap right on the ball: straight up the board.
+  EXPECT_EQ(breakout_rules::LaunchVelocity({3, 0.6f, -10}, Vec3(3, 0.6f, -10), 25, 0.5f, 0.5f),
+            Vec3(0, 0, 25));
 }
 
 TEST(BreakoutRules, TheSlowMotionCurvesEaseBetweenTheirEnds) {

@@ -130,6 +130,8 @@ TEST_F(BreakOut, ConfirmingTheExitQuestionEndsTheGameAndPaysOnce) {
   ASSERT_TRUE(h.TapWidget("YesButton"));
   EXPECT_EQ(manager->currentState(), GameState::Completed);
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 204);
+  EXPECT_FALSE(h.Find("QuestionPanel")) << "the question goes with its answer";
+  EXPECT_FALSE(h.Find("InGamePanel")) << "the result stands alone";
   // From the result the exit goes to the hub and pays nothing more, stamping no time.
   h.PressKey("escape");
   h.Step(2);
@@ -148,6 +150,38 @@ TEST_F(BreakOut, DecliningTheQuestionWaitsStoppedForTheNextLaunchingTap) {
   Launch();
   EXPECT_EQ(manager->currentState(), GameState::Playing);
   EXPECT_EQ(h.engine().time.timeScale, 1);
+}
+
+// What the labels say through a game: the start's hint goes at the launch, the score follows each brick, a
+// lost ball says so, and the result shows the best stored by an earlier game even when this one scored
+// nothing.
+TEST_F(BreakOut, TheLabelsFollowTheGameFromTheHintToTheResult) {
+  EXPECT_EQ(h.TextOf("FeedbackText"), manager->GameNotStartedText);
+  Launch();
+  EXPECT_EQ(h.TextOf("FeedbackText"), "");
+  manager->SetScore(15);
+  EXPECT_EQ(h.TextOf("ScoreLabel"), "15");
+  manager->SetCoin(2);
+  EXPECT_EQ(h.TextOf("CoinLabel"), "2");
+  LoseBalls();
+  h.Step(2);
+  ASSERT_EQ(manager->currentState(), GameState::Failed);
+  EXPECT_EQ(h.TextOf("FeedbackText"), manager->GameFailedText);
+  EXPECT_EQ(h.TextOf("ResultScoreValue"), "15");
+  EXPECT_EQ(h.TextOf("ResultBestValue"), "15") << "a new best";
+
+  h.prefs().SetInt("GameBreakBestScore", 80);
+  // A scene left standing still (a paused game, a question) does not hold the next one.
+  h.engine().time.timeScale = 0;
+  manager->Restart();
+  h.Step(2);
+  EXPECT_EQ(h.engine().time.timeScale, 1);
+  manager = h.FindObjectOfType<BreakoutGame>();
+  h.PressKey("escape");
+  EXPECT_TRUE(h.Find("QuestionPanel")) << "the question comes before the first launch too";
+  ASSERT_TRUE(h.TapWidget("YesButton"));
+  EXPECT_EQ(h.TextOf("ResultScoreValue"), "0");
+  EXPECT_EQ(h.TextOf("ResultBestValue"), "80");
 }
 
 TEST_F(BreakOut, ABestScoreEqualToTheStoredOneIsWrittenAgain) {

@@ -1,8 +1,12 @@
 // The controller: the grid's layout, the drawing rules, level completion and the countdown.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/play_flow.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "tests/minigames/drawline/drawline_fixture.h"
 
@@ -85,10 +89,13 @@ TEST(DrawLineController, DraggingBackShortensTheLineAndLiftingShortErasesIt) {
 TEST(DrawLineController, TappingAFinishedLineErasesIt) {
   DrawLineFixture f;
   ASSERT_TRUE(f.LoadPlay());
-  f.Drag({0, 5, 10, 15, 20});
-  ASSERT_TRUE(f.line(2).completedLine);
-  f.h.Tap(f.ScreenOf(10));
-  EXPECT_TRUE(f.line(2).path.empty());
+  // Its first dot, a cell along it and its last dot.
+  for (int tapped : {0, 10, 20}) {
+    f.Drag({0, 5, 10, 15, 20});
+    ASSERT_TRUE(f.line(2).completedLine);
+    f.h.Tap(f.ScreenOf(tapped));
+    EXPECT_TRUE(f.line(2).path.empty()) << tapped;
+  }
 }
 
 TEST(DrawLineController, FinishingTheLastLevelOfAMissionMovesToTheNextMissionAndPaysItsCoin) {
@@ -106,6 +113,56 @@ TEST(DrawLineController, FinishingTheLastLevelOfAMissionMovesToTheNextMissionAnd
   EXPECT_EQ(f.h.prefs().GetInt("GameDrawLineCup", 0), 1);
   f.h.StepSeconds(2.5);
   EXPECT_EQ(GameManager::numberOfRows, 6) << "the next level is the second mission's first";
+}
+
+// A drag as the player sees it: one move counted, the marker in the pair's colour under the finger until it
+// lifts, the line from the dot through every cell passed, each taking the pair's colour.
+TEST(DrawLineController, ADragCountsAMoveCarriesTheMarkerAndColoursTheCellsItPasses) {
+  DrawLineFixture f;
+  ASSERT_TRUE(f.LoadPlay());
+  std::vector<int> path = f.SolutionOfCurrentLevel().front();
+  ASSERT_GT(path.size(), 2u);
+  path.pop_back();  // short of the partner dot: the drag goes on
+  const int pair = f.cell(path.front()).elementPairIndex;
+  f.Drag(path, false);
+  EXPECT_EQ(f.h.TextOf("Moves"), "Moves : 1");
+  const platform::GameObject* marker = f.h.Find("DraggingElement");
+  ASSERT_TRUE(marker);
+  const platform::Vec3 last = f.cell(path.back()).transform().position();
+  EXPECT_NEAR(marker->transform().position().x, last.x, 0.05f);
+  EXPECT_NEAR(marker->transform().position().y, last.y, 0.05f);
+  // In the colour of the pair it draws.
+  const platform::Color dot = f.cell(path.front()).topBackgroundColor;
+  const platform::Color tint = marker->GetComponent<platform::MeshRenderer>()
+                                   ? marker->GetComponent<platform::MeshRenderer>()->material().color()
+                                   : marker->GetComponent<platform::SpriteRenderer>()->color;
+  EXPECT_NEAR(tint.r, dot.r, 1e-3f);
+  EXPECT_NEAR(tint.g, dot.g, 1e-3f);
+  EXPECT_NEAR(tint.b, dot.b, 1e-3f);
+  EXPECT_EQ(f.line(pair).points.size(), path.size());
+  for (int index : path) EXPECT_EQ(f.cell(index).topBackgroundColor, f.cell(path.front()).topBackgroundColor);
+  f.h.PointerUp(f.ScreenOf(path.back()));
+  f.h.Step();
+  EXPECT_FALSE(f.h.Find("DraggingElement"));
+}
+
+// The level's clock counts the second it is in from the level's start; the cups and coins won so far and the
+// best cups stored (none on a fresh install) are shown in play and on the game-over panel.
+TEST(DrawLineController, TheLevelsClockRunsAndTheCupsAndCoinsAreShown) {
+  DrawLineFixture f;
+  ASSERT_TRUE(f.LoadPlay());
+  EXPECT_EQ(f.h.TextOf("BestCups"), "0");
+  f.h.prefs().SetInt("GameDrawLineCup", 5);
+  GameDrawLineData::Current_Cup = 2;
+  GameDrawLineData::Current_Coin = 3;
+  ASSERT_TRUE(f.LoadPlay());
+  f.h.StepSeconds(3.2);
+  EXPECT_EQ(f.h.TextOf("Time"), "Time : 4");
+  EXPECT_EQ(f.h.TextOf("Cups"), "2");
+  EXPECT_EQ(f.h.TextOf("BestCups"), "5");
+  EXPECT_EQ(f.h.TextOf("OverCups"), "2");
+  EXPECT_EQ(f.h.TextOf("OverBest"), "5");
+  EXPECT_EQ(f.h.TextOf("OverCoins"), "3");
 }
 
 TEST(DrawLineController, TheCountdownStepsOncePerWholeSecondAndHoldsWhileTheExitIsAsked) {

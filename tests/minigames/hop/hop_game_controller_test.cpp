@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_widget.h"
+#include "tests/minigames/log_warnings.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ class HopControllerTest : public ::testing::Test {
 TEST(HopRules, TheLaneRuleStopsAfterTheVictoryLane) {
   EXPECT_TRUE(GameHop::LaneRuleAllows(false, 0, 500));
   EXPECT_TRUE(GameHop::LaneRuleAllows(true, 3, 3));
+  EXPECT_TRUE(GameHop::LaneRuleAllows(true, 1, 1)) << "a single lane to victory";
   EXPECT_FALSE(GameHop::LaneRuleAllows(true, 3, 4));
   EXPECT_FALSE(GameHop::LaneRuleAllows(true, 0, 0));
 }
@@ -104,6 +106,44 @@ TEST_F(HopControllerTest, AVictoryLaneWithNoLanesToVictoryLaysNothingAndWarns) {
   EXPECT_TRUE(h.Logged(
       "If you want the victory lane to appear you must set the number of lanes to victory higher than 0"));
 }
+
+// A victory set up halfway says what is missing, once; a whole one (even of a single lane) says nothing.
+struct VictorySetup {
+  bool lane;
+  int lanesToVictory;
+  bool canvas;
+  const char* warning;
+};
+
+class HopVictoryWarnings : public HopControllerTest, public ::testing::WithParamInterface<VictorySetup> {};
+
+TEST_P(HopVictoryWarnings, AHalfSetUpVictoryNamesWhatIsMissing) {
+  const VictorySetup& c = GetParam();
+  if (c.lane) game->victoryLane = platform::Prefab{"Victory", [](GameObject&) {}};
+  game->lanesToVictory = c.lanesToVictory;
+  if (c.canvas) game->victoryCanvas = Panel("VictoryPanel", false);
+  Begin();
+  EXPECT_EQ(minigames_test::Warnings(), c.warning ? 1 : 0);
+  if (c.warning) {
+    EXPECT_TRUE(h.Logged(c.warning));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setups, HopVictoryWarnings,
+    ::testing::Values(
+        VictorySetup{
+            true, 0, true,
+            "If you want the victory lane to appear you must set the number of lanes to victory higher "
+            "than 0"},
+        VictorySetup{
+            false, 3, false,
+            "You must assign a victory lane which will appear after you passed the number of lanes to "
+            "victory"},
+        VictorySetup{true, 3, false,
+                     "You must set a victory canvas from the scene that will appear when you win the game ( "
+                     "similar to how the game over canvas is set )"},
+        VictorySetup{true, 1, true, nullptr}, VictorySetup{false, 0, false, nullptr}));
 
 TEST_F(HopControllerTest, EndlessLanesAreLaidAheadOfTheCamera) {
   Begin();
@@ -147,10 +187,12 @@ TEST_F(HopControllerTest, SwipesNeedBothAxesBeyondTheDistanceAndEndInTime) {
     Vec2 to;
     const char* move;
   };
-  const Case cases[] = {{{389, 311}, "Move left"},    {{411, 289}, "Move right"},
-                        {{411, 311}, "Move forward"}, {{389, 289}, "Move backward"},
-                        {{390, 311}, nullptr},        {{389, 310}, nullptr},
-                        {{300, 300}, nullptr},        {{400, 200}, nullptr}};
+  const Case cases[] = {
+      {{389, 311}, "Move left"},     {{411, 289}, "Move right"}, {{411, 311}, "Move forward"},
+      {{389, 289}, "Move backward"}, {{390, 311}, nullptr},      {{389, 310}, nullptr},
+      {{410, 289}, nullptr},         {{411, 290}, nullptr},      {{410, 311}, nullptr},
+      {{411, 310}, nullptr},         {{390, 289}, nullptr},      {{389, 290}, nullptr},
+      {{300, 300}, nullptr},         {{400, 200}, nullptr}};
   for (const Case& c : cases) {
     player->calls.clear();
     Swipe(o, o + (c.to - o));
@@ -189,12 +231,9 @@ TEST_P(HopContinueTest, AFinishedVideoBringsThePlayerBackOtherResultsStall) {
   EXPECT_EQ(playerObject.activeSelf(), GetParam() == ShowResult::Finished);
   EXPECT_FALSE(game->isGameOver);
   EXPECT_EQ(game->lives, 1);
-  if (GetParam() == ShowResult::Skipped) {
-    EXPECT_TRUE(h.Logged("The ad was skipped before reaching the end."));
-  }
-  if (GetParam() == ShowResult::Failed) {
-    EXPECT_TRUE(h.Logged("The ad failed to be shown."));
-  }
+  // Each result says its own line and no other's.
+  EXPECT_EQ(h.Logged("The ad was skipped before reaching the end."), GetParam() == ShowResult::Skipped);
+  EXPECT_EQ(h.Logged("The ad failed to be shown."), GetParam() == ShowResult::Failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, HopContinueTest,

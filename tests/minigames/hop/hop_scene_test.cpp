@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +15,10 @@
 #include "minigames/hop/hop_player.h"
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
+#include "platform/services/simulated_ads.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
+#include "tests/minigames/log_warnings.h"
 
 namespace {
 
@@ -55,9 +59,17 @@ TEST_F(HopScene, OpensPausedWithLanesAheadAndOnePlushChosen) {
   EXPECT_TRUE(bunny->activeSelf());
   EXPECT_FALSE(h.Find("Bear"));
   EXPECT_EQ(h.TextOf("TextStart"), "CLICK TO START");
+  EXPECT_FALSE(h.Find("GameOverPanel"));
+  EXPECT_FALSE(h.Find("VictoryPanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
+  EXPECT_EQ(minigames_test::Warnings(), 0) << "the scene is wired as the controller expects";
   ASSERT_TRUE(h.TapWidget("PlayButton"));
   EXPECT_FALSE(game->isPaused);
   EXPECT_EQ(h.engine().time.timeScale, 1);
+  EXPECT_TRUE(h.Find("GamePanel"));
+  EXPECT_FALSE(h.Find("PausePanel"));
+  EXPECT_EQ(h.TextOf("TextLives"), "2");
+  EXPECT_FALSE(h.Find("PowerupIcon")) << "shown only while a star runs";
 }
 
 TEST_F(HopScene, AStoredChoiceShowsThatPlush) {
@@ -65,6 +77,16 @@ TEST_F(HopScene, AStoredChoiceShowsThatPlush) {
   ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
   EXPECT_FALSE(h.Find("Bunny"));
   EXPECT_TRUE(h.Find("Bear"));
+}
+
+// Fault: a stored choice beyond the plushes (a damaged or older store) shows no plush at all, so nothing can
+// be played; the lane runner falls back to its first vehicle with a warning in the same case.
+TEST_F(HopScene, DISABLED_AStoredChoiceBeyondThePlushesFallsBackToTheBunny) {
+  for (int stored : {3, -1}) {
+    h.prefs().SetInt("CurrentPlayer", stored);
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    EXPECT_TRUE(h.Find("Bunny")) << stored;
+  }
 }
 
 TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
@@ -87,6 +109,77 @@ TEST_F(HopScene, AForwardHopScoresAndACarTakesALife) {
   h.StepSeconds(1);
   EXPECT_TRUE(game->isGameOver) << "no video to continue with";
   EXPECT_EQ(game->lives, 1);
+}
+
+// The mouse is a finger on the desktop: a drag up and to the right hops forward, one held past the
+// second-long swipe timeout does nothing.
+TEST_F(HopScene, AMouseDragHopsLikeASwipeWithinItsTimeout) {
+  game->Unpause();
+  h.PointerDown({600, 300});
+  h.PointerMove({650, 350});
+  h.PointerUp({650, 350});
+  h.StepSeconds(0.6);
+  EXPECT_EQ(game->score, 1);
+  h.PointerDown({600, 300});
+  h.StepSeconds(1.1);
+  h.PointerMove({650, 350});
+  h.PointerUp({650, 350});
+  h.StepSeconds(0.6);
+  EXPECT_EQ(game->score, 1) << "held too long";
+}
+
+// A continue: the ghost stands where the plush fell, facing its way, and can be steered; the plush comes back
+// where the ghost is, facing its way, once the respawn wait (1.2 s) is over, and the ghost goes. A running
+// star keeps running.
+TEST_F(HopScene, AfterTheVideoTheGhostStandsInAndThePlushReturnsWhereItIs) {
+  h.ads().video.SetReady("rewardedVideo", true);
+  game->Unpause();
+  auto* player = bunny->GetComponent<HopPlayer>();
+  h.PressKey("left");
+  h.StepSeconds(0.6);
+  game->gameObject().SendMessage("ActivatePowerup", 0.0f);
+  const platform::Vec3 fell = bunny->transform().position();
+  const platform::Quat facing = bunny->transform().rotation();
+  const platform::Transform& waiting = h.FindIncludingInactive("RespawnObject")->transform();
+  ASSERT_GT(platform::Distance(fell, waiting.position()), 0.5f);
+  ASSERT_LT(std::fabs(platform::Dot(waiting.rotation(), facing)), 0.99f) << "the hop left turned the plush";
+  player->Die(0);
+  player->isInvulnerable = true;
+  h.Step();
+  ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Finished));
+  h.Step();
+  GameObject* ghost = h.Find("RespawnObject");
+  ASSERT_TRUE(ghost);
+  // On the solid ground of the grid where the plush fell, not where it was caught mid-hop.
+  EXPECT_LT(platform::Distance(ghost->transform().position(), fell), 0.5f);
+  EXPECT_NEAR(std::fabs(platform::Dot(ghost->transform().rotation(), facing)), 1, 1e-4f);
+  h.PointerDown({600, 300});
+  h.PointerMove({650, 350});
+  h.PointerUp({650, 350});
+  h.StepSeconds(0.3);
+  EXPECT_GT(ghost->transform().position().x, fell.x + 0.5f) << "a swipe steers the ghost";
+  ghost->transform().SetPosition(fell + platform::Vec3(1, 0, 0));
+  const platform::Quat steered = platform::QuatFromEuler(0, 45, 0);
+  ghost->transform().SetRotation(steered);
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(bunny->activeSelf()) << "back before the wait is over";
+  h.StepSeconds(0.4);
+  ASSERT_TRUE(bunny->activeSelf());
+  EXPECT_FALSE(h.Find("RespawnObject"));
+  EXPECT_NEAR(platform::Distance(bunny->transform().position(), fell + platform::Vec3(1, 0, 0)), 0, 0.01f);
+  EXPECT_NEAR(std::fabs(platform::Dot(bunny->transform().rotation(), steered)), 1, 1e-4f);
+  EXPECT_EQ(game->lives, 1);
+  EXPECT_TRUE(h.Find("PowerupIcon")) << "the star runs on";
+  EXPECT_EQ(game->scoreMultiplier, 2);
+}
+
+// The death line creeps up from behind: a plush that stands still at the start is caught after some 2.8 s.
+TEST_F(HopScene, APlushThatStandsStillIsCaughtByTheDeathLine) {
+  game->Unpause();
+  h.StepSeconds(2.5);
+  EXPECT_TRUE(bunny->activeSelf()) << "caught too soon";
+  h.StepSeconds(0.6);
+  EXPECT_FALSE(bunny->activeSelf());
 }
 
 TEST_F(HopScene, LandingOnALogRidesItAndMissingEveryLogSinks) {
@@ -128,6 +221,66 @@ TEST_F(HopScene, GameOverPanelsPayAndOfferTheWayBack) {
   EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
 }
 
+// The HUD's pause button brings the start screen back over a stopped game; Play goes on where it was.
+TEST_F(HopScene, ThePauseButtonStopsTheGameUnderTheStartScreen) {
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  h.PressKey("up");
+  h.StepSeconds(0.6);
+  ASSERT_TRUE(h.TapWidget("PauseButton"));
+  EXPECT_TRUE(h.Find("PausePanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
+  EXPECT_EQ(h.engine().time.timeScale, 0);
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_FALSE(h.Find("PausePanel"));
+  EXPECT_EQ(h.engine().time.timeScale, 1);
+  EXPECT_EQ(game->score, 1);
+}
+
+// The last life ends the game even with a video ready: no offer, the game-over panel half a second later.
+TEST_F(HopScene, TheLastLifeEndsTheGameHalfASecondLaterWithoutAnOffer) {
+  h.ads().video.SetReady("rewardedVideo", true);
+  game->Unpause();
+  game->lives = 1;
+  bunny->GetComponent<HopPlayer>()->Die(0);
+  h.Step();
+  EXPECT_EQ(h.ads().showing().kind, platform::AdKind::None);
+  h.StepSeconds(0.35);
+  EXPECT_FALSE(game->isGameOver);
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(game->isGameOver);
+  EXPECT_TRUE(h.Find("GameOverPanel"));
+}
+
+// Enter on the game-over panel is "Hop again": a fresh game on the start screen.
+TEST_F(HopScene, EnterOnTheGameOverPanelHopsAgain) {
+  game->Unpause();
+  game->ChangeScore(4);
+  game->GameOverSet();
+  h.Step();
+  h.PressKey("return");
+  h.Step();
+  auto* fresh = h.FindObjectOfType<HopGameController>();
+  ASSERT_TRUE(fresh);
+  EXPECT_FALSE(fresh->isGameOver);
+  EXPECT_EQ(fresh->score, 0);
+  EXPECT_TRUE(h.Find("PausePanel"));
+  EXPECT_FALSE(h.Find("GameOverPanel"));
+}
+
+// A first game: the high score starts at nought, so even a single point is a new one and is stored.
+TEST_F(HopScene, AFirstGameOverShowsItsScoreAsTheHighScoreAndStoresIt) {
+  for (int points : {0, 1}) {
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    game = h.FindObjectOfType<HopGameController>();
+    game->Unpause();
+    game->ChangeScore(points);
+    game->StartCoroutine(game->GameOver(0));
+    h.Step();
+    EXPECT_EQ(h.TextOf("GameOverPanel/TextHighScore"), "HIGH SCORE " + std::to_string(points));
+    EXPECT_EQ(h.prefs().GetInt("GameHop_HighScore", -1), points == 0 ? -1 : points);
+  }
+}
+
 // Walks an invulnerable hopper forward until `lanes` lanes have been laid: lanes are laid ahead and parked
 // behind all the while, and its touches run their rules.
 void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes) {
@@ -137,6 +290,38 @@ void WalkUntil(Harness& h, HopGameController& game, HopPlayer& player, int lanes
     HopPlayer::targetPosition = player.transform().position();
     h.Step();
   }
+}
+
+// Lanes lie flat, one after another along the way; coins and the rarer stars lie on them, where a hopper
+// picks them up; the camera's rig follows along the ground.
+TEST(HopSceneLongRun, CoinsAndTheRarerStarsAreLaidOnFlatLanes) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+  auto* game = h.FindObjectOfType<HopGameController>();
+  auto* player = h.FindObjectOfType<HopPlayer>();
+  game->Unpause();
+  player->isInvulnerable = true;
+  std::set<std::int64_t> coins, stars;
+  for (int lanes = 40; lanes <= 120; lanes += 20) {
+    WalkUntil(h, *game, *player, lanes);
+    EXPECT_FLOAT_EQ(game->cameraObject.get()->transform().position().y, 0) << "the rig follows on the ground";
+    for (const auto& go : h.engine().activeScene().objects()) {
+      if (!go->activeInHierarchy()) continue;
+      const platform::Transform& t = go->transform();
+      if (go->name == "CoinPickup(Clone)") coins.insert(go->GetInstanceID());
+      if (go->name == "StarPickup(Clone)") stars.insert(go->GetInstanceID());
+      if (go->name.ends_with("Pickup(Clone)")) {
+        EXPECT_NEAR(t.position().y, 0, 1e-3f) << go->name;
+      }
+      if (go->name.ends_with("Lane(Clone)")) {
+        EXPECT_NEAR(t.position().y, 0, 1e-3f) << go->name;
+        EXPECT_NEAR(t.position().z, 0, 1e-3f) << go->name;
+        EXPECT_NEAR(std::fabs(t.rotation().w), 1, 1e-4f) << go->name << " turned";
+      }
+    }
+  }
+  EXPECT_GT(stars.size(), 0u);
+  EXPECT_GT(coins.size(), stars.size());
 }
 
 // Where every object in play stands, in creation order.

@@ -3,6 +3,7 @@
 // the game-over panel, the pools over a long run and a damaged stored best.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -172,15 +173,27 @@ TEST_F(Jumper, LandingsOnOneThreeAndTwoScoreSixAndStoreTheBestDuringPlay) {
     player->transform().SetParent(nullptr);
     player->transform().SetPosition(target->transform().position());
     player->isTouched = true;
+    const float top = target->transform().position().y;
     player->OnAnimationEnd();
     EXPECT_EQ(player->transform().parent(), &target->transform());
     EXPECT_TRUE(target->isBounce);
     EXPECT_EQ(ScoreManager::Instance->Score, totals[i]);
     EXPECT_EQ(h.prefs().GetInt("HIGHSCORE"), totals[i]);
-    // The bounce ends and clears the jump flag.
-    h.StepSeconds(0.2);
+    // The platform dips under the landing and comes back up; the bounce's end clears the jump flag.
+    float lowest = top;
+    for (int frame = 0; frame < 6; ++frame) {
+      h.Step();
+      lowest = std::min(lowest, target->transform().position().y);
+    }
+    EXPECT_NEAR(lowest, top - target->bounceLength, 0.01f);
+    EXPECT_FLOAT_EQ(target->transform().position().y, top);
     EXPECT_FALSE(player->isTouched);
   }
+  // A platform bounces again when it is landed on again (a pooled one comes back), and frees the next jump.
+  player->isTouched = true;
+  player->OnAnimationEnd();
+  h.StepSeconds(0.2);
+  EXPECT_FALSE(player->isTouched) << "a second landing on the same platform";
 }
 
 TEST_F(Jumper, ALandingOnNothingIsAFallThatEndsTheGame) {
@@ -281,13 +294,20 @@ TEST_F(Jumper, TheGameOverPanelComesOneSecondAfterTheEnd) {
 
 TEST_F(Jumper, PooledPlatformsAndRowsAreReusedSoALongRunDoesNotGrow) {
   std::size_t most = 0;
+  int emptyRows = 0;
   for (int jump = 0; jump < 200; ++jump) {
     // The player goes forward a row with each jump.
     player->transform().SetPosition(player->transform().position() + platform::Vec3(0, 0, 3));
     Jump();
     h.StepSeconds(0.4);
     most = std::max(most, Planes(true).size());
+    // The row laid ahead, new or from the pool, has platforms to land on.
+    for (const auto* rows : {&manager->leftSpawnerList, &manager->rightSpawnerList}) {
+      const platform::GameObject* newest = rows->back().get();
+      emptyRows += newest && newest->transform().childCount() == 0 ? 1 : 0;
+    }
   }
+  EXPECT_EQ(emptyRows, 0);
   std::vector<SpawnerController*> rows;
   h.engine().FindObjectsOfType(rows, true);
   EXPECT_LE(rows.size(), 6u + 1u + static_cast<std::size_t>(JumperGame::kMaxFreeSpawners));
@@ -367,6 +387,16 @@ TEST_F(Jumper, APickedUpGoldPieceIsPooledAndPaysAgainOnTheNextPlatformThatDrawsG
   EXPECT_EQ(CoinManager::Instance->Coins, 3);
 }
 
+// The start panel (and its Play) comes a second after the rows are laid, not before they stand.
+TEST(JumperStart, PlayIsOfferedOnlyOnceTheRowsStand) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameJump));
+  h.StepSeconds(0.6);
+  EXPECT_FALSE(h.Find("PlayButton"));
+  h.StepSeconds(0.8);
+  EXPECT_TRUE(h.Find("PlayButton"));
+}
+
 TEST(JumperBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarning) {
   for (int bad = 0; bad < 2; ++bad) {
     Harness h;
@@ -380,6 +410,48 @@ TEST(JumperBadSave, AStoredBestOfTheWrongTypeOrBelowZeroReadsAsZeroWithOneWarnin
     EXPECT_EQ(ScoreManager::Instance->HighScore, 0);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1u);
   }
+}
+
+// The bunny waits 15 units above the start until Play, drops straight down half a second after
+// and takes taps from 1.3 s on, one at a time: the body goes straight ahead while the model arcs 1.2 units
+// over it, neither sinking into the platform nor leaving the body's line, and is back on the body after.
+TEST_F(Jumper, AfterPlayTheBunnyDropsInAndTakesTapsOnlyOnceItHasLanded) {
+  EXPECT_NEAR(platform::Distance(player->transform().position(), platform::Vec3(0, 15, 0)), 0, 1e-4f);
+  h.StepSeconds(1);
+  EXPECT_FLOAT_EQ(player->transform().position().y, 15) << "dropped before Play";
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  h.Step(12);
+  EXPECT_FLOAT_EQ(player->transform().position().y, 15);
+  h.Step(8);
+  EXPECT_LT(player->transform().position().y, 14);
+  h.Step(16);
+  h.PressKey("space");
+  EXPECT_EQ(player->count, 0) << "a tap 1.23 s after Play";
+  const platform::Vec3 landed = player->transform().position();
+  EXPECT_NEAR(landed.x, 0, 1e-3f);
+  EXPECT_NEAR(landed.z, 0, 1e-3f);
+  h.Step(4);
+  h.PressKey("space");
+  ASSERT_EQ(player->count, 1) << "a tap 1.43 s after Play";
+  h.PressKey("space");
+  EXPECT_EQ(player->count, 1) << "a second tap during the jump";
+  float peak = 0, lowest = 0, aside = 0;
+  bool between = false;
+  for (int i = 0; i < 15; ++i) {
+    h.Step();
+    const platform::Vec3 m = player->model.get()->localPosition();
+    peak = std::max(peak, m.y);
+    lowest = std::min(lowest, m.y);
+    aside = std::max({aside, std::fabs(m.x), std::fabs(m.z)});
+    const float z = player->transform().position().z - landed.z;
+    between = between || (z > 0.5f && z < 2.5f);
+  }
+  EXPECT_NEAR(peak, 1.2f, 0.1f);
+  EXPECT_GE(lowest, -1e-3f);
+  EXPECT_LT(aside, 1e-3f);
+  EXPECT_TRUE(between) << "the body went across, not in one step";
+  EXPECT_NEAR(player->transform().position().z, landed.z + 3, 1e-3f);
+  EXPECT_NEAR(platform::Distance(player->model.get()->localPosition(), platform::Vec3(0, 0, 0)), 0, 1e-4f);
 }
 
 }  // namespace

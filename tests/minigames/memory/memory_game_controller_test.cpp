@@ -9,6 +9,8 @@
 #include <set>
 
 #include "pet/player_prefs_key.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
@@ -137,6 +139,64 @@ TEST(GameMemory, ALastStepMismatchEndsTheRunOnceAndAVideoRefillsTheStepsOfTheSam
   EXPECT_EQ(h.TextOf("YouCoin"), "2");
 }
 
+// Which side shows is the sprite drawn on top and the way the card is turned: the back of a dealt card, the
+// face of a turned one (half a turn round), the back again once a mismatch has turned back.
+TEST(GameMemory, ADealtCardShowsItsBackATurnedOneItsFaceAndAMismatchTurnsBack) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  const auto [a, b] = table.Mismatch();
+  platform::Transform& card = game.cards()[static_cast<std::size_t>(a)]->transform();
+  const auto order = [&](const char* side) {
+    return card.Find(side)->gameObject().GetComponent<platform::SpriteRenderer>()->sortingOrder;
+  };
+  const auto turned = [&] { return std::fmod(card.eulerAngles().y + 360.0f, 360.0f); };
+  EXPECT_GT(order("CardBack"), order("CardFront"));
+  EXPECT_NEAR(turned(), 0, 0.5f);
+  // Every card has a back and a face to draw; the faces of two pairs differ.
+  const auto sprite = [&](int of, const char* side) {
+    return game.cards()[static_cast<std::size_t>(of)]
+        ->transform()
+        .Find(side)
+        ->gameObject()
+        .GetComponent<platform::SpriteRenderer>()
+        ->sprite.name;
+  };
+  EXPECT_FALSE(sprite(a, "CardBack").empty());
+  EXPECT_FALSE(sprite(a, "CardFront").empty());
+  EXPECT_NE(sprite(a, "CardFront"), sprite(b, "CardFront"));
+  table.Tap(a);
+  table.Settle();
+  EXPECT_GT(order("CardFront"), order("CardBack"));
+  EXPECT_NEAR(turned(), 180, 0.5f);
+  table.Tap(b);
+  table.Settle();
+  h.StepSeconds(1);
+  EXPECT_GT(order("CardBack"), order("CardFront"));
+  EXPECT_NEAR(std::min(turned(), 360 - turned()), 0, 0.5f);
+}
+
+// "No thanks" and then "Play again" from the result: a fresh run of the same table that takes taps again.
+TEST(GameMemory, PlayAgainAfterTheResultStartsARunThatTakesTaps) {
+  Harness h;
+  MemoryTable table(h);
+  MemoryGameController& game = *table.Open();
+  for (int i = 0; i < 4; ++i) table.Attempt(table.Mismatch());
+  h.StepSeconds(1);
+  ASSERT_TRUE(game.is_gameover);
+  ASSERT_TRUE(h.TapWidget("NoThanksButton"));
+  ASSERT_TRUE(h.TapWidget("PlayAgainButton"));
+  table.Settle();
+  EXPECT_FALSE(game.is_gameover);
+  EXPECT_TRUE(game.gamemain->activeSelf());
+  EXPECT_FALSE(game.gameover->activeSelf());
+  EXPECT_EQ(game.step, game.maxstep);
+  const auto pair = table.Match();
+  table.Attempt(pair);
+  EXPECT_TRUE(game.cards()[static_cast<std::size_t>(pair.first)]->Solved);
+  EXPECT_EQ(game.step, game.maxstep - 1);
+}
+
 TEST(GameMemory, AnUnreadyOrFailedVideoChangesNothing) {
   Harness h;
   MemoryTable table(h);
@@ -219,6 +279,77 @@ TEST(GameMemory, NoCardTurnsWhileDealingFlippingOrWithTwoUp) {
   h.StepSeconds(0.3);
   table.Tap(pair.first);
   EXPECT_TRUE(game.cards()[static_cast<std::size_t>(pair.first)]->Selected);
+}
+
+// Fingers on the table: a touch turns the card under it; a turned card tapped again is no pair of itself;
+// every card has its own shadow.
+class MemoryFingers : public ::testing::Test {
+ protected:
+  void SetUp() override { game = table.Open(); }
+  platform::Vec2 At(int card) const {
+    const platform::Camera* camera = platform::Camera::main(h.engine());
+    return platform::Vec2(
+        camera->WorldToScreenPoint(game->cards()[static_cast<std::size_t>(card)]->transform().position()));
+  }
+  platform::Vec2 BetweenTheCards() const {
+    platform::Vec2 sum{0, 0};
+    for (std::size_t i = 0; i < game->cards().size(); ++i) sum += At(static_cast<int>(i));
+    return sum / static_cast<float>(game->cards().size());
+  }
+  // A finger that goes down at `from`, rests, slides to `to` and rests there, then lifts.
+  void Slide(platform::Vec2 from, platform::Vec2 to) {
+    platform::Touch finger{0, from, {0, 0}, platform::TouchPhase::Began, 1};
+    h.SetTouches({&finger, 1});
+    finger.phase = platform::TouchPhase::Stationary;
+    for (int i = 0; i < 20; ++i) h.SetTouches({&finger, 1});
+    finger.position = to;
+    finger.phase = platform::TouchPhase::Moved;
+    for (int i = 0; i < 20; ++i) h.SetTouches({&finger, 1});
+    h.SetTouches({});
+  }
+  bool Up(int card) const { return game->cards()[static_cast<std::size_t>(card)]->Selected; }
+
+  Harness h;
+  MemoryTable table{h};
+  MemoryGameController* game = nullptr;
+};
+
+TEST_F(MemoryFingers, ATouchTurnsTheCardUnderIt) {
+  platform::Touch finger{0, At(1), {0, 0}, platform::TouchPhase::Began, 1};
+  h.SetTouches({&finger, 1});
+  h.SetTouches({});
+  EXPECT_TRUE(Up(1));
+  EXPECT_FALSE(Up(0));
+}
+
+// Fault: a finger that went down between the cards and rests turns the card it then slides onto: the
+// "this touch is used" flag is cleared again on the touch's next frame.
+TEST_F(MemoryFingers, DISABLED_AFingerSlidOntoACardFromTheTableTurnsNothing) {
+  Slide(BetweenTheCards(), At(0));
+  EXPECT_FALSE(Up(0));
+}
+
+TEST_F(MemoryFingers, ATurnedCardTappedAgainIsNoPairOfItselfAndEveryCardHasItsShadow) {
+  std::set<std::pair<float, float>> shadows;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->name == "CardShadow" && go->activeInHierarchy())
+      shadows.insert({go->transform().position().x, go->transform().position().y});
+  }
+  EXPECT_EQ(shadows.size(), game->cards().size());
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (go->name != "CardShadow") continue;
+    const platform::Color tint = go->GetComponent<platform::SpriteRenderer>()->color;
+    EXPECT_EQ(tint.r + tint.g + tint.b, 0) << "a shadow is dark";
+    EXPECT_LT(tint.a, 0.5f) << "and lets the table show through";
+  }
+  table.Tap(0);
+  table.Settle();
+  table.Tap(0);
+  table.Settle();
+  h.StepSeconds(1);
+  EXPECT_EQ(game->uncoveredCards, 1);
+  EXPECT_FALSE(game->cards()[0]->Solved);
+  EXPECT_EQ(game->step, game->maxstep);
 }
 
 TEST(GameMemory, DamagedBestScoresReadAsDefaultsAndTooFewFacesCapTheDeck) {

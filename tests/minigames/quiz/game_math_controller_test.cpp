@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "pet/mini_game_data.h"
 #include "pet/player_prefs_key.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/log_warnings.h"
@@ -83,6 +87,66 @@ TEST(GameMath, NumberKeysAnswerAsTheButtonsDo) {
   EXPECT_EQ(quiz.scoreNow(), 10);
 }
 
+// The worked answer of the question on the board ("12\u00F73"), as a player reads it.
+std::string Worked(const std::string& shown) {
+  const std::size_t signAt = shown.find_first_not_of("0123456789");
+  const std::size_t bAt = shown.find_first_of("0123456789", signAt);
+  const int a = std::stoi(shown.substr(0, signAt)), b = std::stoi(shown.substr(bAt));
+  const std::string sign = shown.substr(signAt, bAt - signAt);
+  const int r = sign == "+" ? a + b : sign == "-" ? a - b : sign == "\u00D7" ? a * b : a / b;
+  return std::to_string(r);
+}
+
+// The one button that shows `answer`, or -1 (none or several).
+int ButtonShowing(Harness& h, const std::string& answer) {
+  int found = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (h.TextOf("Answer" + std::to_string(i) + " Text") != answer) continue;
+    if (found >= 0) return -1;
+    found = i;
+  }
+  return found;
+}
+
+// Played by reading the board: the question shown, its answer on one of the buttons (longer numbers written
+// smaller), clicked or keyed; the result then shows the best stored before when this game did not beat it.
+TEST(GameMath, ReadingTheBoardAndPickingTheButtonThatShowsTheAnswerScores) {
+  Harness h;
+  h.prefs().SetInt("bestScore", 5000);
+  GameMathController& quiz = *Start(h);
+  bool keyOne = false;
+  int oneDigitFont = 0, longerFont = 1000;
+  for (int i = 0; i < 40 && (i < 12 || !keyOne); ++i) {
+    const std::optional<std::string> shown = h.TextOf("Expression");
+    ASSERT_TRUE(shown && !shown->empty());
+    const int button = ButtonShowing(h, Worked(*shown));
+    ASSERT_GE(button, 0) << *shown << " has its answer on no button or on several";
+    for (int b = 0; b < 4; ++b) {
+      const auto* text = h.Find("Answer" + std::to_string(b) + " Text")->GetComponent<platform::Text>();
+      if (text->text.size() == 1) {
+        oneDigitFont = std::max(oneDigitFont, text->fontSize);
+      } else {
+        longerFont = std::min(longerFont, text->fontSize);
+      }
+    }
+    const int before = quiz.scoreNow();
+    if (i < 6) {
+      ASSERT_TRUE(h.TapWidget("Answer" + std::to_string(button)));
+    } else {
+      h.PressKey(std::to_string(button + 1));
+      keyOne = keyOne || button == 0;
+    }
+    EXPECT_GT(quiz.scoreNow(), before) << *shown;
+    h.StepSeconds(0.3);
+  }
+  EXPECT_TRUE(keyOne);
+  EXPECT_GE(quiz.scoreNow(), 120);
+  EXPECT_GT(oneDigitFont, longerFont) << "longer answers are written smaller";
+  h.StepSeconds(12);
+  ASSERT_TRUE(h.Find("FailWindow"));
+  EXPECT_EQ(h.TextOf("ResultHigthScoreValue"), "5000");
+}
+
 TEST(GameMath, TheLevelRisesAtItsThreshold) {
   Harness h;
   GameMathController& quiz = *Start(h);
@@ -115,6 +179,36 @@ TEST(GameMath, AnEmptyBarEndsTheGameAndPaysItsCoinsOnceAndLeavingPaysNothingMore
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 203);
 }
 
+// The menu comes alone; a game from it after a result starts afresh (a full bar, no score, no coins, level
+// one), and a bar left alone empties in ten seconds.
+TEST(GameMath, AGameFromTheMenuAfterAResultStartsAfreshAndItsBarLastsTenSeconds) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGameMath));
+  auto& quiz = *h.FindObjectOfType<GameMathController>();
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(h.Find("MenuWindow"));
+  EXPECT_FALSE(h.Find("FailWindow"));
+  EXPECT_FALSE(h.Find("GameWindow"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  for (int i = 0; i < 6; ++i) {
+    quiz.CheckAnswer(quiz.rightButton());
+    h.StepSeconds(0.3);
+  }
+  ASSERT_GT(quiz.currentLevelValue(), 1);
+  h.StepSeconds(12);
+  ASSERT_TRUE(h.Find("FailWindow"));
+  ASSERT_TRUE(h.TapWidget("MenuButton"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_NEAR(Bar(h), 1, 0.01f);
+  EXPECT_EQ(h.TextOf("ScoreValue"), "0");
+  EXPECT_EQ(h.TextOf("CoinValue"), "0");
+  EXPECT_EQ(quiz.currentLevelValue(), 1);
+  h.StepSeconds(9.7);
+  EXPECT_TRUE(quiz.playing());
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(quiz.playing());
+}
+
 TEST(GameMath, TheBackKeyAsksFirstAndYesEndsTheGame) {
   Harness h;
   GameMathController& quiz = *Start(h);
@@ -127,9 +221,12 @@ TEST(GameMath, TheBackKeyAsksFirstAndYesEndsTheGame) {
   EXPECT_FLOAT_EQ(Bar(h), bar) << "paused";
   ASSERT_TRUE(h.TapWidget("NoButton"));
   EXPECT_TRUE(quiz.playing());
+  EXPECT_FALSE(h.Find("IsExitWindow")) << "the question goes with its answer";
   h.PressKey("escape");
   ASSERT_TRUE(h.TapWidget("YesButton"));
   EXPECT_TRUE(h.Find("FailWindow"));
+  EXPECT_FALSE(h.Find("IsExitWindow"));
+  EXPECT_FALSE(h.Find("GameWindow")) << "the result stands alone";
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 201);
   ASSERT_TRUE(h.TapWidget("MenuButton"));
   EXPECT_TRUE(h.Find("MenuWindow"));

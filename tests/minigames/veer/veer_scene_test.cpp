@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "minigames/veer/veer_game_controller.h"
 #include "minigames/veer/veer_player.h"
 #include "minigames/veer/veer_shop.h"
 #include "platform/core/engine.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/enter_from_hub.h"
@@ -129,6 +133,168 @@ TEST_F(VeerScene, GemsOnTheRoadFillTheGaragesMoneySoEveryVehicleCanBeEarned) {
   game->Restart();
   h.Step(2);
   EXPECT_EQ(h.TextOf("TextMoney"), "550 \u25C6") << "the garage shows it on the next start";
+}
+
+// What shows when: the start screen alone, then the HUD and the tap surface while driving, with the score,
+// the coins and the best following every pickup; the result shows the best again.
+TEST_F(VeerScene, TheStartScreenGivesWayToTheHudWhoseLabelsFollowThePickups) {
+  Open();
+  EXPECT_TRUE(h.Find("PausePanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
+  EXPECT_FALSE(h.Find("TapPanel"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_FALSE(h.Find("PausePanel"));
+  EXPECT_TRUE(h.Find("GamePanel"));
+  EXPECT_TRUE(h.Find("TapPanel"));
+  EXPECT_EQ(h.TextOf("BestLabel"), "0") << "a fresh install has no best";
+  veer_test::Driver driver(h, *game);
+  ASSERT_EQ(driver.Through(6), 6);
+  ASSERT_GT(game->score, 0);
+  // The ground goes along under the car and its grass stays put in the world (one tile every 120 / 48 units).
+  const platform::Transform& ground = h.Find("Ground")->transform();
+  const platform::Vec3 car = game->CurrentVehicle()->transform().position();
+  EXPECT_NEAR(ground.position().x, car.x, 0.5f);
+  EXPECT_NEAR(ground.position().z, car.z, 0.5f);
+  const platform::Material& grass = h.Find("Ground")->GetComponent<platform::MeshRenderer>()->material();
+  const float tile = 120.0f / grass.mainTextureScale.x;
+  EXPECT_NEAR(grass.mainTextureOffset.x * tile, -ground.position().x, 0.01f);
+  EXPECT_NEAR(grass.mainTextureOffset.y * tile, -ground.position().z, 0.01f);
+  EXPECT_EQ(h.TextOf("ScoreLabel"), std::to_string(game->score));
+  EXPECT_EQ(h.TextOf("CoinLabel"), std::to_string(game->coin));
+  EXPECT_EQ(h.TextOf("BestLabel"), std::to_string(game->score));
+  for (int i = 0; i < 300 && game->CurrentVehicle()->activeSelf(); ++i) h.Step();
+  h.StepSeconds(2.5);
+  ASSERT_TRUE(h.Find("ResultPanel"));
+  EXPECT_FALSE(h.Find("TapPanel")) << "no turns taken over the result";
+  EXPECT_FALSE(h.Find("GamePanel"));
+  EXPECT_EQ(h.TextOf("YouBest"), std::to_string(game->highScore));
+  EXPECT_EQ(h.TextOf("YouScore"), std::to_string(game->score));
+}
+
+// The way on from the result: "Again" is a fresh run on the start screen; the Games button goes to the hub,
+// after the interstitial when one is ready and at once when none is.
+TEST_F(VeerScene, FromTheResultAgainStartsAfreshAndGamesLeavesWithOrWithoutAnAd) {
+  for (bool adReady : {false, true}) {
+    Open();
+    h.ads().interstitial.SetInterstitialReady(adReady);
+    ASSERT_TRUE(h.TapWidget("PlayButton"));
+    for (int i = 0; i < 300 && game->CurrentVehicle()->activeSelf(); ++i) h.Step();
+    h.StepSeconds(2.5);
+    ASSERT_TRUE(h.Find("ResultPanel"));
+    ASSERT_TRUE(h.TapWidget("RestartButton"));
+    h.Step(2);
+    game = h.FindObjectOfType<VeerGameController>();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(h.Find("PausePanel"));
+    EXPECT_FALSE(h.Find("ResultPanel"));
+    EXPECT_FALSE(game->isGameOver);
+    ASSERT_TRUE(h.TapWidget("PlayButton"));
+    for (int i = 0; i < 300 && game->CurrentVehicle()->activeSelf(); ++i) h.Step();
+    h.StepSeconds(2.5);
+    const int adsBefore = h.ads().interstitial.interstitialShows();
+    ASSERT_TRUE(h.TapWidget("LeaveButton"));
+    h.Step(2);
+    if (adReady) {
+      EXPECT_EQ(h.ads().interstitial.interstitialShows(), adsBefore + 1);
+      EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGameVeer) << "the ad comes first";
+      ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Finished));
+      h.Step(2);
+    }
+    EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
+  }
+}
+
+// The start and every speed-up pop one of the cheering messages over the car.
+TEST_F(VeerScene, TheStartAndEachSpeedUpPopACheer) {
+  Open();
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  h.Step(2);
+  const auto cheering = [&] {
+    const platform::GameObject* base = h.Find("MessageDisplay/Base");
+    if (!base) return false;
+    const std::string& said = h.Find("MessageDisplay/Base/Text")->GetComponent<platform::TextMesh>()->text;
+    return std::find(game->levelUpMessages.begin(), game->levelUpMessages.end(), said) !=
+           game->levelUpMessages.end();
+  };
+  EXPECT_TRUE(cheering()) << "at the start";
+  h.StepSeconds(2);
+  ASSERT_FALSE(cheering());
+  const float speed = h.engine().time.timeScale;
+  game->ChangeScore(game->levelUpEveryScore);
+  h.Step(2);
+  EXPECT_GT(h.engine().time.timeScale, speed);
+  EXPECT_TRUE(cheering()) << "at the speed-up";
+}
+
+// A best stored by an earlier run is on the HUD and the result from the start, before anything scores.
+TEST_F(VeerScene, TheStoredBestShowsFromTheStart) {
+  h.prefs().SetInt("GameVeer_HighScore", 4200);
+  Open();
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  EXPECT_EQ(h.TextOf("BestLabel"), "4200");
+  EXPECT_EQ(h.TextOf("YouBest"), "4200");
+  EXPECT_EQ(h.TextOf("ScoreLabel"), "0");
+}
+
+// The road as it is laid: coins and the rarer gems on it, trees, rocks and houses beside it, never on it.
+TEST_F(VeerScene, PickupsLieOnTheRoadAndTheSceneryBesideItNeverOnIt) {
+  Open();
+  std::vector<platform::Vec3> road;
+  int coins = 0, gems = 0, scenery = 0;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (!go->activeInHierarchy()) continue;
+    if (go->name == "RoadStraight(Clone)" || go->name == "RoadTurn(Clone)")
+      road.push_back(go->transform().position());
+    coins += go->name == "CoinPickup(Clone)";
+    gems += go->name == "GemPickup(Clone)";
+  }
+  const float half = static_cast<float>(game->defaultRoadSize) / 2;
+  for (const auto& go : h.engine().activeScene().objects()) {
+    if (!go->activeInHierarchy()) continue;
+    for (const char* kind : {"RoundTree", "PineTree", "Bush", "Rock", "RedHouse", "BlueHouse"}) {
+      if (go->name != std::string(kind) + "(Clone)") continue;
+      ++scenery;
+      const platform::Vec3 at = go->transform().position();
+      for (const platform::Vec3& piece : road) {
+        EXPECT_FALSE(std::fabs(at.x - piece.x) < half && std::fabs(at.z - piece.z) < half)
+            << go->name << " on the road at " << at.x << ", " << at.z;
+      }
+    }
+  }
+  EXPECT_GT(coins, 0);
+  EXPECT_GT(gems, 0);
+  EXPECT_GT(scenery, 10);
+}
+
+// After a crash: "No thanks" goes back to the result, which still offers the video; watching it puts the car
+// back at the crash behind the start screen, and from there it takes the next corners.
+TEST_F(VeerScene, NoThanksReturnsToTheResultAndAWatchedVideoDrivesOnFromTheStartScreen) {
+  Open();
+  h.ads().video.SetReady("rewardedVideo", true);
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  for (int i = 0; i < 300 && game->CurrentVehicle()->activeSelf(); ++i) h.Step();
+  h.StepSeconds(2.5);
+  ASSERT_TRUE(h.Find("ResultPanel"));
+  EXPECT_FALSE(h.Find("GamePanel"));
+  ASSERT_TRUE(h.TapWidget("ContinueButton"));
+  EXPECT_TRUE(h.Find("VideoOfferPanel"));
+  EXPECT_FALSE(h.Find("ResultPanel"));
+  ASSERT_TRUE(h.TapWidget("NoThanksButton"));
+  EXPECT_FALSE(h.Find("VideoOfferPanel"));
+  ASSERT_TRUE(h.Find("ResultPanel"));
+  ASSERT_TRUE(h.TapWidget("ContinueButton"));
+  ASSERT_TRUE(h.TapWidget("WatchButton"));
+  h.Step();
+  ASSERT_TRUE(h.ads().Finish(platform::ShowResult::Finished));
+  h.Step(2);
+  EXPECT_TRUE(h.Find("PausePanel")) << "the continue waits on the start screen";
+  EXPECT_EQ(h.engine().time.timeScale, 0);
+  ASSERT_TRUE(game->CurrentVehicle()->activeSelf());
+  EXPECT_FALSE(h.engine().FindWithTag("PLayerCrash"));
+  ASSERT_TRUE(h.TapWidget("PlayButton"));
+  veer_test::Driver driver(h, *game);
+  EXPECT_EQ(driver.Through(2), 2);
+  EXPECT_TRUE(game->CurrentVehicle()->activeSelf());
 }
 
 }  // namespace
