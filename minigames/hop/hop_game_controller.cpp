@@ -60,6 +60,13 @@ void HopGameController::Start() {
     for (int i = 0; i < drop.dropChance; ++i) objectDropList.push_back(drop.droppedObject);
   }
   currentPlayer = prefs.GetInt("CurrentPlayer", currentPlayer);
+  // A damaged or older store may name a plush this scene does not have: play the first rather than none.
+  if (!playerObjects.empty() &&
+      (currentPlayer < 0 || currentPlayer >= static_cast<int>(playerObjects.size()))) {
+    platform::Log::Warning("HopGameController: there is no plush " + std::to_string(currentPlayer) +
+                           "; playing the first");
+    currentPlayer = 0;
+  }
   SetPlayer(currentPlayer);
   if (!cameraObject.get()) cameraObject = engine().FindWithTag("MainCamera");
   if (!lanesList.empty()) {

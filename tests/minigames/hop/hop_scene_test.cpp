@@ -79,9 +79,8 @@ TEST_F(HopScene, AStoredChoiceShowsThatPlush) {
   EXPECT_TRUE(h.Find("Bear"));
 }
 
-// Fault: a stored choice beyond the plushes (a damaged or older store) shows no plush at all, so nothing can
-// be played; the lane runner falls back to its first vehicle with a warning in the same case.
-TEST_F(HopScene, DISABLED_AStoredChoiceBeyondThePlushesFallsBackToTheBunny) {
+// A stored choice beyond the plushes (a damaged or older store) plays the first plush rather than none.
+TEST_F(HopScene, AStoredChoiceBeyondThePlushesFallsBackToTheBunny) {
   for (int stored : {3, -1}) {
     h.prefs().SetInt("CurrentPlayer", stored);
     ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
