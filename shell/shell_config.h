@@ -32,7 +32,8 @@ struct ShellConfig {
   static const ShellConfig& Current();
   // Replaces Current() until the next process reset (tests).
   static void Override(ShellConfig config);
-  // $POMPOM_SHELL_CONFIG when set; otherwise assets/config/shell.cfg two folders above the executable
-  // (build/<name>/pompom), then beside it. Empty when none exists.
+  // $POMPOM_SHELL_CONFIG when set; otherwise config/shell.cfg in the installed data folder (found from the
+  // executable, then from the install prefix), then assets/config/shell.cfg beside the executable (a build
+  // folder). Empty when none exists.
   static std::filesystem::path Locate();
 };

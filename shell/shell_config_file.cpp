@@ -31,6 +31,7 @@ ShellConfig LoadFromDisk() {
                          "); the services start without keys or ids");
     return ShellConfig{};
   }
+  platform::Log::Info("Shell settings from " + path.string());
   return ShellConfig::Parse(file.bytes, path.filename().string());
 }
 
@@ -43,12 +44,19 @@ std::filesystem::path ShellConfig::Locate() {
     if (std::filesystem::is_regular_file(path, ec)) return path;
     platform::Log::Warning("POMPOM_SHELL_CONFIG names no file; looking beside the executable");
   }
+#ifdef __EMSCRIPTEN__
+  // The page preloads it there, under the working folder "/"; the tests under node run in the build folder.
+  const std::filesystem::path candidates[] = {"assets/config/shell.cfg"};
+#else
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   const std::filesystem::path dir = ec ? std::filesystem::path() : exe.parent_path();
-  // Beside the executable first (a shipped game), then the source tree it was built from (a build folder).
-  for (const std::filesystem::path& candidate :
-       {dir / "../../assets/config/shell.cfg", dir / "assets/config/shell.cfg",
-        std::filesystem::path(POMPOM_ASSETS_DIR) / "config/shell.cfg"}) {
+  // The installed data folder, relative to the executable (a moved prefix) or where it was installed; then
+  // the copy a build folder keeps beside its executable.
+  const std::filesystem::path candidates[] = {
+      dir / POMPOM_DATA_FROM_BINARY / "config/shell.cfg",
+      std::filesystem::path(POMPOM_INSTALLED_DATA) / "config/shell.cfg", dir / "assets/config/shell.cfg"};
+#endif
+  for (const std::filesystem::path& candidate : candidates) {
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate.lexically_normal();
   }
   return {};

@@ -16,6 +16,9 @@ GlWindow::~GlWindow() {
 }
 
 bool GlWindow::Open(const GlWindowOptions& options) {
+  // Read when the video system starts; the environment's values win.
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass);
+  SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("No window: the video system did not start: ") + SDL_GetError());
     return false;

@@ -12,6 +12,8 @@ namespace platform::sdl {
 
 struct GlWindowOptions {
   const char* title = "Pompom";
+  // The X11 window class and the Wayland app id: a dock groups the window with the menu entry of that name.
+  const char* windowClass = "org.pompom.pompom";
   int width = 1280;
   int height = 720;
   bool hidden = false;

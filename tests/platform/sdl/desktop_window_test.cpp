@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "house/game_scene.h"
 #include "platform/input/input.h"
@@ -157,6 +159,23 @@ TEST_F(DesktopWindowTest, TheHandShowsOverThePetAndTheArrowOverTheRoom) {
     h.Step(1);
     EXPECT_EQ(desktop.cursor().showingHand(), c.hand) << c.at.x << "," << c.at.y;
   }
+}
+
+// The value of `key=` in the menu entry the package installs.
+std::string DesktopEntryValue(const std::string& key) {
+  std::ifstream entry(std::filesystem::path(POMPOM_SOURCE_DIR) / "packaging/org.pompom.pompom.desktop");
+  for (std::string line; std::getline(entry, line);) {
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return {};
+}
+
+TEST_F(DesktopWindowTest, TheWindowCarriesTheMenuEntrysNameAndWindowClass) {
+  EXPECT_EQ(SDL_GetWindowTitle(SharedDesktop().window().window()), DesktopEntryValue("Name"));
+  const std::string windowClass = DesktopEntryValue("StartupWMClass");
+  ASSERT_FALSE(windowClass.empty());
+  EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_X11_WMCLASS"), windowClass.c_str());
+  EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_WAYLAND_WMCLASS"), windowClass.c_str());
 }
 
 TEST(WindowIcon, IsARoundFaceWithDarkEyesOnATransparentSquare) {
