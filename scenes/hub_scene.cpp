@@ -9,9 +9,9 @@
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/hub_scene.h"
-#include "scenes/mini_game_titles.h"
 #include "shell/game_hub.h"
 #include "shell/install_state_marker.h"
+#include "shell/mini_game_titles.h"
 #include "shell/one_app_promo.h"
 #include "shell/promo_pager.h"
 #include "shell/widgets/hub_widgets.h"
@@ -88,8 +88,8 @@ void BuildHeader(platform::Scene& scene, GameObject& root, GameHub& hub, GameObj
   Caption(scene, root, "Title", "Mini-games", {0, 310}, {600, 80}, 48, kWhite, -4);
   Button(scene, root, "ExitButton", "tile_leave", "\u25C0 House", "", {-520, 310}, {200, 72}, kWhite, 0,
          Call(hub.gameObject(), "ExitGames"));
-  platform::UIButton& more = Button(scene, root, "MoreAppsButton", "tile_promo", "More apps", "", {520, 310},
-                                    {200, 72}, kWhite, 0, {});
+  platform::UIButton& more = Button(scene, root, "MoreAppsButton", "tile_promo", kPromoPagerTitle, "",
+                                    {520, 310}, {200, 72}, kWhite, 0, {});
   more.onClick.push_back([open = platform::Ref<GameObject>(pager)] {
     if (GameObject* p = open.get()) p->SetActive(true);
   });

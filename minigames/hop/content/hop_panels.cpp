@@ -11,6 +11,8 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/mini_game_titles.h"
+#include "shell/scene_names.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
 
@@ -72,7 +74,7 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
       scene, panel,
       {.tile = {"StartCard", "tile_start", {-300, 10}, {520, 440}, kCard, platform::PictureSymbol::Play},
        .depth = 0},
-      {{"Title", "Plush Hop", {-300, 170}, {480, 80}, 64},
+      {{"Title", scenes::MiniGameTitleOf(SceneNames::kGameHop), {-300, 170}, {480, 80}, 64},
        {"HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 50}, {480, 40}, 28, kInk, 1);
   start.gameObject().AddComponent<GameHop::HopTextByPlatform>();
