@@ -36,7 +36,13 @@ void PlayFlow::Awake() {
 }
 
 void PlayFlow::Update() {
-  if (platform::Input::Of(engine()).GetKeyDown("escape")) ButtonIsExitGame();
+  if (!platform::Input::Of(engine()).GetKeyDown("escape")) return;
+  // With the question up the key answers it as No: it closes what is on top.
+  if (Shown(_obj_isexit)) {
+    ButtonNo();
+  } else {
+    ButtonIsExitGame();
+  }
 }
 
 void PlayFlow::ButtonIsExitGame() {

@@ -87,11 +87,15 @@ std::string PathOf(const platform::GameObject& object) {
   return path;
 }
 
-bool IsUnder(const RectWidget& widget, const RectWidget& other) {
+bool IsUnder(const RectWidget& widget, const platform::GameObject& other) {
   for (const platform::Transform* t = &widget.transform(); t; t = t->parent()) {
     if (t == &other.transform()) return true;
   }
   return false;
+}
+
+bool IsUnder(const RectWidget& widget, const RectWidget& other) {
+  return IsUnder(widget, other.gameObject());
 }
 
 std::vector<ShownWidget> ShownWidgets(platform::Engine& engine) {
@@ -138,6 +142,22 @@ std::vector<std::string> HiddenPanels(platform::Engine& engine) {
     if (!layer->activeSelf()) panels.push_back(PathOf(*layer));
   }
   return panels;
+}
+
+std::vector<std::string> ShownDialogs(platform::Engine& engine) {
+  std::vector<platform::UiDrawItem> items;
+  engine.System<platform::UiSystem>().CollectDrawList(items);
+  const UiRect screen = ScreenOf(engine);
+  std::vector<std::string> dialogs;
+  for (const platform::GameObject* layer : Layers(engine)) {
+    if (!layer->activeInHierarchy()) continue;
+    for (const platform::UiDrawItem& item : items) {
+      if (!IsVeil(item, screen) || !IsUnder(*item.widget, *layer)) continue;
+      dialogs.push_back(PathOf(*layer));
+      break;
+    }
+  }
+  return dialogs;
 }
 
 bool TapShown(platform::testing::Harness& h, std::string_view path) {

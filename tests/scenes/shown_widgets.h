@@ -44,6 +44,9 @@ std::vector<ShownWidget> ShownWidgets(platform::Engine& engine);
 // scene opens. A lone hidden label or button is a state of its layer, not a panel.
 std::vector<std::string> HiddenPanels(platform::Engine& engine);
 
+// The shown panels that are dialogs: they lay a veil over the rest of the screen.
+std::vector<std::string> ShownDialogs(platform::Engine& engine);
+
 // Shows the panel at `path` (and its hidden ancestors) alone, as the scene's own code opens it: the other
 // layers close, since a screen replaces a screen and a dialog's veil covers the rest anyway. False when there
 // is no such object.
@@ -56,5 +59,6 @@ bool TapShown(platform::testing::Harness& h, std::string_view path);
 
 // Whether `widget` is `other` or sits under it.
 bool IsUnder(const platform::RectWidget& widget, const platform::RectWidget& other);
+bool IsUnder(const platform::RectWidget& widget, const platform::GameObject& other);
 
 }  // namespace screen_checks

@@ -128,6 +128,10 @@ TEST(GameMath, TheBackKeyAsksFirstAndYesEndsTheGame) {
   ASSERT_TRUE(h.TapWidget("NoButton"));
   EXPECT_TRUE(quiz.playing());
   h.PressKey("escape");
+  h.PressKey("escape");
+  EXPECT_FALSE(h.Find("IsExitWindow")) << "the key closes the question, as No does";
+  EXPECT_TRUE(quiz.playing());
+  h.PressKey("escape");
   ASSERT_TRUE(h.TapWidget("YesButton"));
   EXPECT_TRUE(h.Find("FailWindow"));
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 201);
