@@ -41,7 +41,8 @@ void BuildBedRoomProps(platform::Scene& scene, PetController& pet) {
 void BuildYardProps(platform::Scene& scene, PetController& pet) {
   BuildPlayProps(scene, pet,
                  {.waitSpot = {0, 0, 4.5f},
-                  .throwPoint = {0.8f, 0.5f, -6.5f},
+                  // In front of the pet's home spot, where the camera looking down over it still sees the ball.
+                  .throwPoint = {0.8f, 0.5f, -3.5f},
                   .landing = {0, 0.8f, 4.1f},
                   .frisbeeLaunch = {-2.5f, 0.7f, -4},
                   .frisbeeForce = 1.6f,
