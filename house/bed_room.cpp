@@ -5,6 +5,8 @@
 #include "house/room_kit.h"
 #include "house/room_props.h"
 #include "house/room_setup.h"
+#include "platform/core/engine.h"
+#include "platform/nav/nav_mesh.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -100,6 +102,8 @@ void Furnish(platform::Scene& scene) {
   BuildBed(scene);
   BuildNightstand(scene);
   BuildWardrobe(scene);
+  // The open floor the pet fetches the frisbee on: between the wardrobe and the bed.
+  scene.engine().System<platform::NavMeshWorld>().SetAreas({platform::NavArea{-2.6f, 1.6f, -1.2f, 2.8f, 0}});
 }
 
 }  // namespace
