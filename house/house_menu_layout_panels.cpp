@@ -19,6 +19,7 @@ namespace {
 
 using hub_widgets::Caption;
 using hub_widgets::kInk;
+using menu_widgets::AddChoiceColumn;
 using menu_widgets::AddChoices;
 using menu_widgets::AddDialog;
 using platform::Color;
@@ -120,20 +121,24 @@ void BuildRateExitAndHelpPanels(platform::Scene& scene, GameObject& root, HouseM
 void BuildScreenShotPanel(platform::Scene& scene, GameObject& root, ScreenshotPanel& shot,
                           PetController& pet) {
   GameObject& shotObject = shot.gameObject();
-  GameObject& window = AddDialog(scene, root, "ScreenShotPanel", "Your photo", {760, 560}, 20);
+  // The buttons stand in a column beside the photo, high enough that the notices of a save or a share,
+  // which rise from the bottom of the window, never cover them.
+  GameObject& window = AddDialog(scene, root, "ScreenShotPanel", "Your photo", {1020, 500}, 20);
   GameObject& pictureObject = scene.CreateGameObject("TextureShot", &window.transform());
   auto* picture = pictureObject.AddComponent<platform::UITexture>();
-  picture->rect.SetAnchored({0.5f, 0.5f}, {640, 360}, {0, 20});
+  picture->rect.SetAnchored({0.5f, 0.5f}, {640, 360}, {-160, -20});
   picture->depth = 2;
-  AddChoices(scene, window, shotObject, -225, {180, 60},
-             {{"SaveShot", "Save", "SaveScreenShot"},
-              {"ShareShot", "Share", "ShareTexture"},
-              {"CloseShot", "Close", "CloseScreenShot"}});
+  AddChoiceColumn(scene, window, shotObject, 350, {180, 60},
+                  {{"SaveShot", "Save", "SaveScreenShot"},
+                   {"ShareShot", "Share", "ShareTexture"},
+                   {"CloseShot", "Close", "CloseScreenShot"}});
   shot.ScreenShotPanel = &Panel(window);
   shot.TextureShot = picture;
   shot.PlayerSet = &pet;
-  // Pictures are named after the game rather than after the data folder.
+  // Pictures are named after the game rather than after the data folder, and without the camera's object
+  // name, which means nothing to the player.
   shot.customName = "Pompom";
+  shot.includeCamName = false;
   shot.ScreenShotPanel->SetActive(false);
 }
 

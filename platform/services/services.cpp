@@ -6,7 +6,10 @@
 namespace platform {
 
 Services::Services(Engine& engine)
-    : toasts_(engine.time), simulatedAds_(engine.time), simulatedNative_(toasts_), urls_(toasts_) {}
+    : toasts_(engine.time),
+      simulatedAds_(engine.time),
+      simulatedNative_(toasts_, engine.application),
+      urls_(toasts_) {}
 
 void Services::OnTweens(float deltaTime) {
   (void)deltaTime;  // scaled; the services go by the unscaled clock
