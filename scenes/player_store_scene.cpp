@@ -84,7 +84,8 @@ void BuildPlayerStoreScene(platform::Scene& scene) {
 
   GameObject& root = shell_ui::AddToolkitRoot(scene);
   const Color ink(0.3f, 0.2f, 0.1f, 1);
-  hub_widgets::Caption(scene, root, "StoreTitle", "Pompom's Store", {0, 300}, {600, 60}, 44, ink, 4);
+  // On the back wall under the awning, which the camera sees across the top of the screen.
+  hub_widgets::Caption(scene, root, "StoreTitle", "Pompom's Store", {0, 200}, {600, 60}, 44, ink, 4);
   float tagX = -235;
   for (const Piece& piece : kPieces) {
     if (!piece.price) continue;
