@@ -6,26 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/scene_registry.h"
 #include "platform/testing/harness.h"
+#include "tests/scenes/scene_walk.h"
 #include "tests/scenes/shown_widgets.h"
 
 namespace {
 
 using platform::testing::Harness;
 
-constexpr double kRestSeconds = 6;
-
 TEST(EscapeKey, ClosesTheOpenDialogOfEverySceneAndOpensNoneOnTop) {
-  const platform::SceneRegistry& scenes = platform::SceneRegistry::Global();
-  for (int i = 0; i < scenes.count(); ++i) {
-    const std::string scene(scenes.NameAt(i));
+  for (const std::string& scene : screen_checks::RegisteredScenes()) {
     std::vector<std::string> panels;
     {
       Harness h;
-      ASSERT_TRUE(h.LoadScene(scene));
-      h.StepSeconds(kRestSeconds);
-      if (h.ActiveSceneName() != scene) continue;
+      if (!screen_checks::Rest(h, scene)) continue;
       panels = screen_checks::HiddenPanels(h.engine());
     }
     for (const std::string& panel : panels) {
@@ -33,8 +27,7 @@ TEST(EscapeKey, ClosesTheOpenDialogOfEverySceneAndOpensNoneOnTop) {
       // No ad stands between a way out and where it leads.
       h.ads().interstitial.SetInterstitialReady(false);
       h.ads().video.SetReady("video", false);
-      ASSERT_TRUE(h.LoadScene(scene));
-      h.StepSeconds(kRestSeconds);
+      ASSERT_TRUE(screen_checks::Rest(h, scene));
       ASSERT_TRUE(screen_checks::OpenPanel(h.engine(), panel));
       h.Step();
       // A screen (a game's board, its start screen) has the scene's own back rule.

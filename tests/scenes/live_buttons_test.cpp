@@ -8,13 +8,13 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "platform/core/scene_registry.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_widget.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_system.h"
 #include "tests/scenes/observable_state.h"
+#include "tests/scenes/scene_walk.h"
 #include "tests/scenes/shown_widgets.h"
 
 namespace {
@@ -22,7 +22,6 @@ namespace {
 using platform::Vec2;
 using platform::testing::Harness;
 
-constexpr double kRestSeconds = 6;
 constexpr int kWatchFrames = 60;
 
 struct Moment {
@@ -34,9 +33,7 @@ struct Moment {
 
 // A fresh run brought to the moment; false when the scene has moved on by itself (the start-up scenes).
 bool Reach(Harness& h, const Moment& m) {
-  if (!h.LoadScene(m.scene)) return false;
-  h.StepSeconds(kRestSeconds);
-  if (h.ActiveSceneName() != m.scene) return false;
+  if (!screen_checks::Rest(h, m.scene)) return false;
   if (!m.panel.empty() && !screen_checks::OpenPanel(h.engine(), m.panel)) return false;
   h.Step();
   return true;
@@ -86,9 +83,8 @@ std::vector<std::size_t> Watch(Harness& h, const Vec2* at) {
 }
 
 TEST(LiveButtons, EveryShownButtonIsReachedByATapAndDoesSomethingThePlayerCanSee) {
-  const platform::SceneRegistry& scenes = platform::SceneRegistry::Global();
-  for (int i = 0; i < scenes.count(); ++i) {
-    std::vector<Moment> moments{{std::string(scenes.NameAt(i)), {}}};
+  for (const std::string& scene : screen_checks::RegisteredScenes()) {
+    std::vector<Moment> moments{{scene, {}}};
     {
       Harness h;
       if (!Reach(h, moments[0])) continue;

@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/scene_registry.h"
 #include "platform/testing/harness.h"
 #include "tests/scenes/layout_faults.h"
+#include "tests/scenes/scene_walk.h"
 #include "tests/scenes/shown_widgets.h"
 #include "tests/scenes/text_extent.h"
 
 namespace {
 
 using platform::testing::Harness;
+using screen_checks::kRestSeconds;
 
-// Long enough for the house's camera swing, after which its menu shows.
-constexpr double kRestSeconds = 6;
 // Long enough for what a button starts to settle (the house's group swap takes 4 s).
 constexpr double kSettleSeconds = 5;
 
@@ -26,11 +25,9 @@ void ExpectNoFaults(Harness& h, const std::string& when) {
     ADD_FAILURE() << when << ": " << fault;
 }
 
-TEST(ScreenLayout, EveryScenesWidgetsKeepClearOfEachOtherAtRestAndWithEachPanelOpen) {
+TEST(ScreenLayout, EveryScenesWidgetsKeepClearOfEachOtherAtRestInEachPanelAndAfterEachButton) {
   if (!screen_checks::TextFontAvailable()) GTEST_SKIP() << "no DejaVu Sans to measure words with";
-  const platform::SceneRegistry& scenes = platform::SceneRegistry::Global();
-  for (int i = 0; i < scenes.count(); ++i) {
-    const std::string scene(scenes.NameAt(i));
+  for (const std::string& scene : screen_checks::RegisteredScenes()) {
     std::vector<std::string> panels;
     std::vector<std::string> buttons;
     {
@@ -39,7 +36,6 @@ TEST(ScreenLayout, EveryScenesWidgetsKeepClearOfEachOtherAtRestAndWithEachPanelO
       h.StepSeconds(1);
       ExpectNoFaults(h, scene + " opening");
       h.StepSeconds(kRestSeconds - 1);
-      // The start-up scenes move on by themselves; where they lead is checked as a scene of its own.
       if (h.ActiveSceneName() != scene) continue;
       ExpectNoFaults(h, scene + " at rest");
       panels = screen_checks::HiddenPanels(h.engine());
@@ -49,16 +45,14 @@ TEST(ScreenLayout, EveryScenesWidgetsKeepClearOfEachOtherAtRestAndWithEachPanelO
     }
     for (const std::string& panel : panels) {
       Harness h;
-      ASSERT_TRUE(h.LoadScene(scene));
-      h.StepSeconds(kRestSeconds);
+      ASSERT_TRUE(screen_checks::Rest(h, scene));
       ASSERT_TRUE(screen_checks::OpenPanel(h.engine(), panel)) << panel;
       h.Step();
       ExpectNoFaults(h, scene + " with " + panel);
     }
     for (const std::string& button : buttons) {
       Harness h;
-      ASSERT_TRUE(h.LoadScene(scene));
-      h.StepSeconds(kRestSeconds);
+      ASSERT_TRUE(screen_checks::Rest(h, scene));
       ASSERT_TRUE(screen_checks::TapShown(h, button)) << button;
       h.StepSeconds(kSettleSeconds);
       if (h.ActiveSceneName() == scene) ExpectNoFaults(h, scene + " after " + button);

@@ -12,7 +12,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
-#include "platform/core/scene_registry.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/sdl/overlay_layout.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/ui_system.h"
 #include "props/ball_play.h"
 #include "shell/scene_names.h"
+#include "tests/scenes/scene_walk.h"
 #include "tests/scenes/shown_widgets.h"
 
 namespace {
@@ -30,8 +30,6 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 using platform::testing::Harness;
-
-constexpr double kRestSeconds = 6;
 
 // Why the player cannot tap `target` now; empty when they can.
 std::string Unreachable(Harness& h, const GameObject& target) {
@@ -65,13 +63,9 @@ void ExpectReachable(Harness& h, const GameObject& target, const std::string& wh
 
 TEST(TapTargets, ThePetItsItemsAndTheSignOfEveryRoomAreOnScreenAtRest) {
   const int tappable = platform::Layers::GetMask({"PlayerAni", "Item", "ItemGame"});
-  const platform::SceneRegistry& scenes = platform::SceneRegistry::Global();
-  for (int i = 0; i < scenes.count(); ++i) {
-    const std::string scene(scenes.NameAt(i));
+  for (const std::string& scene : screen_checks::RegisteredScenes()) {
     Harness h;
-    ASSERT_TRUE(h.LoadScene(scene));
-    h.StepSeconds(kRestSeconds);
-    if (h.ActiveSceneName() != scene || !h.FindObjectOfType<PetController>()) continue;
+    if (!screen_checks::Rest(h, scene) || !h.FindObjectOfType<PetController>()) continue;
     std::vector<platform::Collider*> colliders;
     h.engine().activeScene().FindObjectsOfType(colliders);
     for (const platform::Collider* collider : colliders) {
@@ -82,15 +76,12 @@ TEST(TapTargets, ThePetItsItemsAndTheSignOfEveryRoomAreOnScreenAtRest) {
 }
 
 TEST(TapTargets, EveryRoomsBallIsOnScreenWheneverATapWouldThrowIt) {
-  const platform::SceneRegistry& scenes = platform::SceneRegistry::Global();
-  for (int i = 0; i < scenes.count(); ++i) {
-    const std::string scene(scenes.NameAt(i));
+  for (const std::string& scene : screen_checks::RegisteredScenes()) {
     Harness h;
-    ASSERT_TRUE(h.LoadScene(scene));
-    h.StepSeconds(kRestSeconds);
+    if (!screen_checks::Rest(h, scene)) continue;
     auto* ball = h.FindObjectOfType<BallPlay>();
     auto* pet = h.FindObjectOfType<PetController>();
-    if (h.ActiveSceneName() != scene || !ball || !pet) continue;
+    if (!ball || !pet) continue;
     SCOPED_TRACE(scene);
     pet->ClickAniButton("11");
     for (int frame = 0; frame < 300 && !ball->IsFirst; ++frame) h.Step();
