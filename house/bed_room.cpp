@@ -8,7 +8,9 @@
 #include "house/room_props.h"
 #include "house/room_setup.h"
 #include "pet/pet_needs.h"
+#include "platform/core/engine.h"
 #include "platform/core/layers.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/physics/shape_colliders.h"
 #include "shell/scene_names.h"
 
@@ -111,6 +113,8 @@ void Furnish(platform::Scene& scene) {
   BuildBed(scene);
   BuildNightstand(scene);
   BuildCloset(scene);
+  // The open floor the pet fetches the frisbee on: between the wardrobe and the bed.
+  scene.engine().System<platform::NavMeshWorld>().SetAreas({platform::NavArea{-2.6f, 1.6f, -1.2f, 2.8f, 0}});
 }
 
 // The bed that puts the pet to sleep, and the wardrobe's button and panel.

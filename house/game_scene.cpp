@@ -21,6 +21,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "shell/first_run_hint.h"
+#include "shell/house_menu.h"
 #include "shell/settings_panel.h"
 #include "shell/widgets/menu_widgets.h"
 
@@ -110,6 +111,9 @@ void BuildDecorating(platform::Scene& scene, GameObject& uiRoot) {
     OpensOnClick(menu_widgets::AddTile(scene, *menu, "Decorate", "decor_star", "Decorate", {0, 0}, {530, 120},
                                        72, {}, platform::PictureSymbol::Star),
                  panel);
+  }
+  if (GameObject* menuObject = scene.Find("UIOutDoor")) {
+    if (auto* menu = menuObject->GetComponent<HouseMenu>()) menu->roomPanels.emplace_back(panel);
   }
 }
 

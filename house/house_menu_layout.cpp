@@ -30,10 +30,14 @@ using platform::Vec2;
 
 constexpr float kTile = 72;
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0}, kRight{1, 0.5f};
-// The action column, from the top, on the right edge.
+// The action column, from the top, on the right edge: a tile with its caption under it takes 95 pixels, so
+// a step of 100 keeps each caption clear of the tile below, from under the top row down to above Swap.
 constexpr float kColumnX = -60;
-constexpr float kColumnTop = 240;
-constexpr float kColumnStep = 90;
+constexpr float kColumnTop = 265;
+constexpr float kColumnStep = 100;
+// The top row's right end keeps its captions left of the column.
+constexpr float kTopRightStep = 100;
+constexpr float kTopRightLast = -160;
 
 struct ActionButton {
   const char* name;
@@ -110,8 +114,8 @@ void BuildHouseMenu(platform::Scene& scene, GameObject& root, PetController& pet
           Call(menuObject, "OutDoorScene"), PictureSymbol::Sun);
   AddTile(scene, mainObject, "MoreAppButton", "more_apps", "More apps", kBottomRight, {-420, 120}, kTile,
           Call(menuObject, "ShowMoreApp"), PictureSymbol::More);
-  AddTile(scene, mainObject, "MoreFullButton", "featured_star", "Featured", kBottomRight, {-310, 120}, kTile,
-          Call(menuObject, "ShowMoreFullApp"), PictureSymbol::Star);
+  AddTile(scene, mainObject, "MoreFullButton", "featured_star", kPromoPagerTitle, kBottomRight, {-310, 120},
+          kTile, Call(menuObject, "ShowMoreFullApp"), PictureSymbol::Star);
 
   // Along the top.
   GameObject& shotObject = scene.CreateGameObject("ScreenShot", &root.transform());
@@ -122,14 +126,16 @@ void BuildHouseMenu(platform::Scene& scene, GameObject& root, PetController& pet
                                          kTopLeft, {180, -60}, kTile, {}, PictureSymbol::Settings);
   settings.onClick.push_back([&engine = scene.engine()] { shell::SettingsPanel::Open(engine); });
   // Help and the swap button also count towards the menu's every-third ad.
-  platform::UIButton& help = AddTile(scene, mainObject, "HelpButton", "help", "Help", kTopRight, {-340, -60},
-                                     kTile, Call(menuObject, "HelpButtonClick"), PictureSymbol::Help);
+  platform::UIButton& help = AddTile(scene, mainObject, "HelpButton", "help", "Help", kTopRight,
+                                     {kTopRightLast - 2 * kTopRightStep, -60}, kTile,
+                                     Call(menuObject, "HelpButtonClick"), PictureSymbol::Help);
   help.onClick.push_back([m = platform::Ref<HouseMenu>(menu)] {
     if (HouseMenu* live = m.get()) live->ShowAds();
   });
-  AddTile(scene, mainObject, "RateButton", "rate_heart", "Rate", kTopRight, {-240, -60}, kTile,
-          Call(menuObject, "ShowRatePanel"), PictureSymbol::Heart);
-  AddTile(scene, mainObject, "ExitButton", "exit", "Quit", kTopRight, {-140, -60}, kTile,
+  AddTile(scene, mainObject, "RateButton", "rate_heart", "Rate", kTopRight,
+          {kTopRightLast - kTopRightStep, -60}, kTile, Call(menuObject, "ShowRatePanel"),
+          PictureSymbol::Heart);
+  AddTile(scene, mainObject, "ExitButton", "exit", "Quit", kTopRight, {kTopRightLast, -60}, kTile,
           Call(menuObject, "ShowExitPanel"), PictureSymbol::Close);
 
   // The action column and its swap button.

@@ -8,6 +8,8 @@
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/house_menu.h"
+#include "shell/mini_game_titles.h"
+#include "shell/scene_names.h"
 #include "shell/screenshot_panel.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/menu_widgets.h"
@@ -17,24 +19,27 @@ namespace {
 
 using hub_widgets::Caption;
 using hub_widgets::kInk;
+using menu_widgets::AddChoiceColumn;
 using menu_widgets::AddChoices;
 using menu_widgets::AddDialog;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
+// The promoted apps are the mini-games on their own, so each goes by the name the hub gives it.
 struct PromotedApp {
   const char* package;
   const char* icon;
-  const char* title;
+  const char* scene;
 };
 
-constexpr std::array<PromotedApp, 6> kMoreApps{{{"com.pompom.hopway", "app_hop", "Hop the Lanes"},
-                                                {"com.pompom.veerway", "app_veer", "Veer Runner"},
-                                                {"com.pompom.drawline", "app_draw", "Draw Lines"},
-                                                {"com.pompom.bricks", "app_bricks", "Brick Breaker"},
-                                                {"com.pompom.jumper", "app_jumper", "Sky Jumper"},
-                                                {"com.pompom.quiz", "app_quiz", "Number Quiz"}}};
+constexpr std::array<PromotedApp, 6> kMoreApps{
+    {{"com.pompom.hopway", "app_hop", SceneNames::kGameHop},
+     {"com.pompom.veerway", "app_veer", SceneNames::kGameVeer},
+     {"com.pompom.drawline", "app_draw", SceneNames::kGameDrawLineMenu},
+     {"com.pompom.bricks", "app_bricks", SceneNames::kGameBreakOut},
+     {"com.pompom.jumper", "app_jumper", SceneNames::kGameJump},
+     {"com.pompom.quiz", "app_quiz", SceneNames::kGameMath}}};
 
 GameObject& Panel(GameObject& window) {
   return window.transform().parent()->gameObject();
@@ -45,10 +50,11 @@ GameObject& Panel(GameObject& window) {
 void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, HouseMenu& menu) {
   GameObject& menuObject = menu.gameObject();
   GameObject& window = AddDialog(scene, root, "MoreAppPanel", "More apps", {820, 520}, 10);
-  // Two rows of three: an icon and its name; a tap asks whether to download it.
+  // Two rows of three: an icon and its name, clear of the title above and the Close button below; a tap
+  // asks whether to download it.
   for (std::size_t i = 0; i < kMoreApps.size(); ++i) {
     const PromotedApp& app = kMoreApps[i];
-    const Vec2 at(-260 + 260 * static_cast<float>(i % 3), 70 - 190 * static_cast<float>(i / 3));
+    const Vec2 at(-260 + 260 * static_cast<float>(i % 3), 90 - 180 * static_cast<float>(i / 3));
     GameObject& entry = scene.CreateGameObject(std::string("MoreApp_") + app.icon, &window.transform());
     auto* icon = entry.AddComponent<platform::UISprite>();
     icon->rect.SetAnchored({0.5f, 0.5f}, {110, 110}, at);
@@ -58,8 +64,8 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, HouseMenu& men
     button->onClick.push_back([m = platform::Ref<HouseMenu>(&menu), app] {
       if (HouseMenu* live = m.get()) live->ClickMoreApp(app.package, app.icon);
     });
-    Caption(scene, window, std::string(app.icon) + " Name", app.title, at - Vec2(0, 75), {240, 30}, 20, kInk,
-            4);
+    Caption(scene, window, std::string(app.icon) + " Name", MiniGameTitleOf(app.scene), at - Vec2(0, 75),
+            {240, 30}, 20, kInk, 4);
   }
   AddChoices(scene, window, menuObject, -225, {200, 56}, {{"CloseMoreApp", "Close", "CloseMoreApp"}});
   menu.MoreAppPanel = &Panel(window);
@@ -115,20 +121,24 @@ void BuildRateExitAndHelpPanels(platform::Scene& scene, GameObject& root, HouseM
 void BuildScreenShotPanel(platform::Scene& scene, GameObject& root, ScreenshotPanel& shot,
                           PetController& pet) {
   GameObject& shotObject = shot.gameObject();
-  GameObject& window = AddDialog(scene, root, "ScreenShotPanel", "Your photo", {760, 560}, 20);
+  // The buttons stand in a column beside the photo, high enough that the notices of a save or a share,
+  // which rise from the bottom of the window, never cover them.
+  GameObject& window = AddDialog(scene, root, "ScreenShotPanel", "Your photo", {1020, 500}, 20);
   GameObject& pictureObject = scene.CreateGameObject("TextureShot", &window.transform());
   auto* picture = pictureObject.AddComponent<platform::UITexture>();
-  picture->rect.SetAnchored({0.5f, 0.5f}, {640, 360}, {0, 20});
+  picture->rect.SetAnchored({0.5f, 0.5f}, {640, 360}, {-160, -20});
   picture->depth = 2;
-  AddChoices(scene, window, shotObject, -225, {180, 60},
-             {{"SaveShot", "Save", "SaveScreenShot"},
-              {"ShareShot", "Share", "ShareTexture"},
-              {"CloseShot", "Close", "CloseScreenShot"}});
+  AddChoiceColumn(scene, window, shotObject, 350, {180, 60},
+                  {{"SaveShot", "Save", "SaveScreenShot"},
+                   {"ShareShot", "Share", "ShareTexture"},
+                   {"CloseShot", "Close", "CloseScreenShot"}});
   shot.ScreenShotPanel = &Panel(window);
   shot.TextureShot = picture;
   shot.PlayerSet = &pet;
-  // Pictures are named after the game rather than after the data folder.
+  // Pictures are named after the game rather than after the data folder, and without the camera's object
+  // name, which means nothing to the player.
   shot.customName = "Pompom";
+  shot.includeCamName = false;
   shot.ScreenShotPanel->SetActive(false);
 }
 

@@ -6,6 +6,8 @@
 #include "house/room_kit.h"
 #include "house/room_props.h"
 #include "house/room_setup.h"
+#include "platform/core/engine.h"
+#include "platform/nav/nav_mesh.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -132,6 +134,8 @@ void Furnish(platform::Scene& scene) {
   BuildStove(scene);
   BuildCounter(scene);
   BuildTable(scene);
+  // The open floor the pet fetches the frisbee on: right of the table, in front of the counter.
+  scene.engine().System<platform::NavMeshWorld>().SetAreas({platform::NavArea{-2.0f, 3.0f, -1.2f, 2.8f, 0}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "house/house_config.h"
 #include "house/house_pet.h"
+#include "house/pet_voice_cue.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/layers.h"
@@ -91,6 +92,7 @@ PetController& Pet(platform::Scene& scene, PetController::SceneType room, platfo
   place.transform().SetPosition(spot);
   PetController& pet = BuildHousePet(scene, room, spot, DefaultHouseConfig());
   pet.PlayerPos = &place.transform();
+  if (GameObject* root = scene.Find("UI Root")) BuildVoiceCue(scene, *root, pet);
   return pet;
 }
 

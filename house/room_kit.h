@@ -46,7 +46,8 @@ struct TapBurst {
 // "ClickCircle", the burst that marks where a tap on the floor sends the pet.
 platform::GameObject& ClickCircle(platform::Scene& scene, const TapBurst& burst);
 
-// The pet of a room of type `room` standing at `spot`, its idle spot.
+// The pet of a room of type `room` standing at `spot`, its idle spot, with its voice bubble under the
+// scene's "UI Root" when there is one.
 PetController& Pet(platform::Scene& scene, PetController::SceneType room, platform::Vec3 spot);
 
 }  // namespace scenes::room_kit

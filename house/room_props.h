@@ -9,7 +9,7 @@ namespace scenes {
 
 // Ball, frisbee, the gift box show, the radio, the lamp on the socket and the entrance.
 void BuildLivingRoomProps(platform::Scene& scene, PetController& pet);
-// The spotlight show and the entrance.
+// Ball, frisbee, the spotlight show and the entrance.
 void BuildKitchenProps(platform::Scene& scene, PetController& pet);
 void BuildBedRoomProps(platform::Scene& scene, PetController& pet);
 // Ball, frisbee, the floor walk's dispatcher, the walk along the stepping stones and the entrance.

@@ -21,6 +21,8 @@
 
 namespace {
 constexpr float kRayLength = 800.0f;
+// The big action whose play throws the ball.
+constexpr int kBallPlay = 11;
 }  // namespace
 
 void RoomButtonPanel::OnEnable() {
@@ -153,15 +155,36 @@ void RoomButtonPanel::SetProgress(float value) {
 void RoomButtonPanel::ClickButton() {
   platform::Engine& e = engine();
   platform::VideoAdService& video = e.System<platform::Services>().videoAds();
-  if (platform::Prefs::Of(e).GetInt(kRewardKey, 0) != 0 || !video.IsReady(kRewardPlacement) || !ButtonPoint ||
-      !ButtonPoint->activeSelf())
+  if (platform::Prefs::Of(e).GetInt(kRewardKey, 0) != 0 || !ButtonPoint || !ButtonPoint->activeSelf()) return;
+  if (!video.IsReady(kRewardPlacement)) {
+    Notice(kNoVideoNotice);
     return;
+  }
   video.Show(kRewardPlacement, [self = platform::Ref<RoomButtonPanel>(this)](platform::ShowResult result) {
     RoomButtonPanel* panel = self.get();
-    if (!panel || result != platform::ShowResult::Finished) return;
-    platform::Prefs::Of(panel->engine()).SetInt(kRewardKey, 1);
-    if (panel->ButtonPoint) panel->ButtonPoint->SetActive(false);
+    if (!panel) return;
+    if (result == platform::ShowResult::Finished) {
+      panel->GiveBall();
+    } else {
+      panel->Notice(kUnfinishedNotice);
+    }
   });
+}
+
+void RoomButtonPanel::GiveBall() {
+  platform::Engine& e = engine();
+  platform::Prefs::Of(e).SetInt(kRewardKey, 1);
+  if (ButtonPoint) ButtonPoint->SetActive(false);
+  Notice(kRewardNotice);
+  // The ball comes out at once; straight to the play, since the video was the pet's ad.
+  PetController* pet = e.FindObjectOfType<PetController>();
+  if (!pet || pet->isMove) return;
+  pet->ActionNumber = kBallPlay;
+  pet->ActionAnimation();
+}
+
+void RoomButtonPanel::Notice(const char* text) {
+  engine().System<platform::Services>().toasts().Push(platform::ToastKind::Notice, text);
 }
 
 const platform::OperationTable* RoomButtonPanel::Operations() const {

@@ -1,6 +1,6 @@
 // RoomButtonPanel: the room's button panel. Holding its drag button shows a guide hand sliding to the pet;
 // sliding the held finger onto the pet starts the drag. It also shows and hides the panel's action buttons
-// and the progress bar for the plays, and offers a one-time reward through a rewarded video.
+// and the progress bar for the plays, and offers a one-time free ball through a rewarded video.
 #pragma once
 
 #include <string>
@@ -38,6 +38,11 @@ class RoomButtonPanel : public platform::Behaviour {
   // Persisted once the reward video has been watched to the end.
   static constexpr const char* kRewardKey = "HaveBuyBall";
   static constexpr const char* kRewardPlacement = "rewardedVideo";
+  // What the offer says, as a notice: the ball it gave (whose play starts at once), or why it gave none.
+  static constexpr const char* kRewardNotice = "A free ball for Pompom! Tap the ball to throw it.";
+  static constexpr const char* kNoVideoNotice =
+      "The free ball comes with a video, and none is ready yet. Try again soon.";
+  static constexpr const char* kUnfinishedNotice = "The video stopped early, so no free ball this time.";
   // Seconds of one slide of the guide hand.
   static constexpr float kGuideSeconds = 1.5f;
 
@@ -53,11 +58,14 @@ class RoomButtonPanel : public platform::Behaviour {
   void ShowProgerss();
   void HideProgerss();
   void SetProgress(float value);
-  // The reward offer.
+  // The reward offer: a rewarded video, then a ball to play with.
   void ClickButton();
 
  private:
   void ResetGuide();
   void EndHeldDrag();
   platform::Vec3 GuideTarget(platform::Vec2 petScreen) const;
+  void Notice(const char* text);
+  // Stores the reward, hides its marker and, unless the pet is busy with a play, starts the ball play.
+  void GiveBall();
 };

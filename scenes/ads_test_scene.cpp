@@ -104,8 +104,8 @@ void BuildAdsTestScene(platform::Scene& scene) {
   shell_ui::AddButton(scene, root, "Clear", "Clear settings", {350, 120}, {220, 80}, Call(tester, "Clear"));
   shell_ui::AddButton(scene, root, "PromoWindow", "Promotions", {-150, 0}, {220, 80},
                       Call(tester, "ShowPromoWindow", "12"));
-  platform::UIButton& cross = shell_ui::AddButton(scene, root, "CrossBtn", "More apps", {100, 0}, {220, 80},
-                                                  Call(tester, "ShowPromoWindow", "0"));
+  platform::UIButton& cross = shell_ui::AddButton(scene, root, "CrossBtn", "Promotion window", {100, 0},
+                                                  {220, 80}, Call(tester, "ShowPromoWindow", "0"));
   cross.gameObject().SetActive(false);
   test->crossBtn = &cross.gameObject();
 

@@ -10,9 +10,9 @@
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
 #include "scenes/hub_scene.h"
-#include "scenes/mini_game_titles.h"
 #include "shell/game_hub.h"
 #include "shell/install_state_marker.h"
+#include "shell/mini_game_titles.h"
 #include "shell/one_app_promo.h"
 #include "shell/promo_pager.h"
 #include "shell/widgets/hub_widgets.h"
@@ -93,8 +93,8 @@ void BuildHeader(platform::Scene& scene, GameObject& root, GameHub& hub, GameObj
   status_widgets::AddStrengthBar(scene, root, {0.5f, 0.5f}, {280, 310});
   Button(scene, root, "ExitButton", "tile_leave", "\u25C0 House", "", {-520, 310}, {200, 72}, kWhite, 0,
          Call(hub.gameObject(), "ExitGames"));
-  platform::UIButton& more = Button(scene, root, "MoreAppsButton", "tile_promo", "More apps", "", {520, 310},
-                                    {200, 72}, kWhite, 0, {});
+  platform::UIButton& more = Button(scene, root, "MoreAppsButton", "tile_promo", kPromoPagerTitle, "",
+                                    {520, 310}, {200, 72}, kWhite, 0, {});
   more.onClick.push_back([open = platform::Ref<GameObject>(pager)] {
     if (GameObject* p = open.get()) p->SetActive(true);
   });

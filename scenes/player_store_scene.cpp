@@ -94,7 +94,7 @@ void Card(platform::Scene& scene, GameObject& root, StoreClerk& clerk, const Pet
   platform::UISprite& card =
       hub_widgets::Tile(scene, root, name + "Card", "", at, kCard, Color(1, 0.98f, 0.92f, 0.9f), 1);
   GameObject& c = card.gameObject();
-  platform::UILabel& title = Caption(scene, c, name + "Name", item.title, {-45, 40}, {180, 34}, 26, kInk, 2);
+  platform::UILabel& title = Caption(scene, c, name + "Name", item.title, {-45, 40}, {180, 34}, 22, kInk, 2);
   title.alignment = platform::TextAlignment::MiddleLeft;
   platform::UILabel& price = Caption(scene, c, name + "Price", "\u25CF " + std::to_string(item.price),
                                      {85, 40}, {100, 34}, 26, Color(0.6f, 0.42f, 0.05f, 1), 2);

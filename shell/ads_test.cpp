@@ -50,7 +50,11 @@ void AdsTest::Clear() {
 }
 
 void AdsTest::ShowPromoWindow(int hour) {
-  engine().System<platform::Services>().crossPromo().ShowWindow(hour);
+  platform::Services& services = engine().System<platform::Services>();
+  // Before a promotion has loaded there is no window to show: say so rather than do nothing.
+  if (!services.crossPromo().isLoaded())
+    services.toasts().Push(platform::ToastKind::Notice, kNotLoadedNotice);
+  services.crossPromo().ShowWindow(hour);
 }
 
 namespace {

@@ -16,6 +16,8 @@ class AdsTest : public platform::Behaviour {
   platform::Ref<platform::GameObject> crossBtn;
   // The scene names that build indexes 0, 1 and 2 stand for.
   std::vector<std::string> BuildScenes;
+  static constexpr const char* kNotLoadedNotice = "No promotion has loaded yet.";
+
   // Keys Clear deletes besides the game's own table (the shops' unlock keys).
   std::vector<std::string> ExtraSettingsKeys;
 

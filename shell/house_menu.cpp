@@ -279,13 +279,22 @@ void HouseMenu::ResetCameraAnim() {
   Invoke("ShowMainPanel", kMainPanelHidden);
 }
 
-// The back key: the first matching rule applies.
+// The back key: the first matching rule applies, so it closes the open panel, and only that one.
 
 void HouseMenu::Update() {
   if (!platform::Input::Of(engine()).GetKeyDown("escape")) return;
   // The settings panel, open or closing in this frame, takes the key for itself.
   if (engine().FindObjectOfType<shell::SettingsPanel>()) return;
-  if (IsShown(MoreAppPanel)) {
+  for (const platform::Ref<platform::GameObject>& panel : roomPanels) {
+    if (IsShown(panel)) {
+      SetShown(panel, false);
+      return;
+    }
+  }
+  // The download confirmation sits over the list it was asked from: the key closes it alone.
+  if (IsShown(MoreAppPanel) && IsShown(DownloadInfoPanel)) {
+    CancelDownLoad();
+  } else if (IsShown(MoreAppPanel)) {
     CloseMoreApp();
   } else if (IsShown(MoreFullPanel)) {
     CloseMoreFullApp();
@@ -295,6 +304,8 @@ void HouseMenu::Update() {
     HideExitPanel();
   } else if (ScreenshotPanel* shot = ScreenShot.get(); shot && IsShown(shot->ScreenShotPanel)) {
     shot->CloseScreenShot();
+  } else if (IsShown(InfoPanel)) {
+    HideInfoPanel();
   } else {
     ShowExitPanel();
   }

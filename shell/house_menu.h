@@ -49,6 +49,8 @@ class HouseMenu : public platform::Behaviour {
   std::vector<platform::Ref<platform::Animator>> ButtonGroup1;
   std::vector<platform::Ref<platform::Animator>> ButtonGroup2;
   platform::Ref<platform::GameObject> DownloadInfoPanel;
+  // Panels the room lays over the menu (the living room's decorations): the back key closes them first.
+  std::vector<platform::Ref<platform::GameObject>> roomPanels;
   platform::Ref<platform::UISprite> downloadIcon;
 
   // State.

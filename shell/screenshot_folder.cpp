@@ -27,18 +27,45 @@ bool Usable(const std::string& candidate) {
   return false;
 }
 
+std::string DataFilesDirectory(std::string_view persistentDataPath) {
+  if (persistentDataPath.empty()) return {};
+  return (std::filesystem::path(persistentDataPath) / "files").string();
+}
+
+std::string PicturesDirectory() {
+  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
+    return (std::filesystem::path(pictures) / kPictureFolder).string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (std::filesystem::path(home) / "Pictures" / kPictureFolder).string();
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenshotFolder::CandidateDirectories(std::string_view persistentDataPath) {
   std::vector<std::string> list;
-  if (!persistentDataPath.empty())
-    list.push_back((std::filesystem::path(persistentDataPath) / "files").string());
-  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
-    list.push_back((std::filesystem::path(pictures) / kPictureFolder).string());
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    list.push_back((std::filesystem::path(home) / "Pictures" / kPictureFolder).string());
+  for (std::string candidate : {DataFilesDirectory(persistentDataPath), PicturesDirectory()}) {
+    if (!candidate.empty()) list.push_back(std::move(candidate));
   }
   return list;
+}
+
+std::string ScreenshotFolder::InWords(std::string_view directory, std::string_view persistentDataPath) {
+  if (!directory.empty() && directory == DataFilesDirectory(persistentDataPath))
+    return "the game's data folder (files)";
+  if (!directory.empty() && directory == PicturesDirectory())
+    return std::string("your Pictures folder (") + kPictureFolder + ")";
+  return "the folder " + std::filesystem::path(directory).filename().string();
+}
+
+std::string UnusedFileName(std::string_view directory, std::string_view name) {
+  const std::filesystem::path file(name);
+  const std::string stem = file.stem().string(), extension = file.extension().string();
+  std::string candidate(name);
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::path(directory) / candidate, ec); ++n)
+    candidate = stem + "_" + std::to_string(n) + extension;
+  return candidate;
 }
 
 const std::string& ScreenshotFolder::SaveDirectory(std::string_view persistentDataPath) {

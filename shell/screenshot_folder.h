@@ -17,6 +17,9 @@ class ScreenshotFolder {
   // and dropped when it cannot be written.
   static const std::string& SaveDirectory(std::string_view persistentDataPath);
 
+  // Where `directory` is, in words for the player ("your Pictures folder (Pompom)").
+  static std::string InWords(std::string_view directory, std::string_view persistentDataPath);
+
   // Back to the state of a new process.
   static void Reset();
 
@@ -25,6 +28,10 @@ class ScreenshotFolder {
   static inline std::vector<std::string> candidates_;
   static inline std::string chosen_;
 };
+
+// `name`, or, when a file of that name is already in `directory`, the name with "_2", "_3", ... before its
+// extension: two pictures taken in the same second keep both.
+std::string UnusedFileName(std::string_view directory, std::string_view name);
 
 // A file name made safe to use: path separators and control characters become "_", and the names "." and
 // ".." (which are not files) become "_".

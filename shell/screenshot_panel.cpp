@@ -52,6 +52,10 @@ std::string StemOfDataPath(const std::string& dataPath) {
 
 }  // namespace
 
+std::string ScreenshotPanel::SavedNotice(std::string_view fileName, std::string_view folderInWords) {
+  return "Photo saved as " + std::string(fileName) + " in " + std::string(folderInWords) + ".";
+}
+
 void ScreenshotPanel::Start() {
   if (!PlayerSet) PlayerSet = engine().FindObjectOfType<PetController>();
 }
@@ -76,7 +80,9 @@ void ScreenshotPanel::CaptureRenderTexture() {
   const int height = static_cast<int>(static_cast<float>(camera->pixelHeight()) * renderSizeMultiplier);
   tempTexture = camera->Render(width, height);
   const std::string directory = getSaveDirectory();
-  tempPath = directory.empty() ? std::string() : (std::filesystem::path(directory) / getFileName()).string();
+  tempPath = directory.empty()
+                 ? std::string()
+                 : (std::filesystem::path(directory) / UnusedFileName(directory, getFileName())).string();
   tempBytes = platform::EncodePng(tempTexture);
   // The panel shows what the file will hold.
   if (std::optional<platform::Image> shown = platform::DecodePng(tempBytes)) {
@@ -164,7 +170,15 @@ bool ScreenshotPanel::WritePicture() {
     return false;
   }
   std::string why;
-  if (platform::files::WriteFileAtomic(tempPath, tempBytes, &why)) return true;
+  if (platform::files::WriteFileAtomic(tempPath, tempBytes, &why)) {
+    const std::filesystem::path written(tempPath);
+    engine().System<platform::Services>().toasts().Push(
+        platform::ToastKind::Notice,
+        SavedNotice(written.filename().string(),
+                    ScreenshotFolder::InWords(written.parent_path().string(),
+                                              engine().application.persistentDataPath)));
+    return true;
+  }
   platform::Log::Error("ScreenShotControl: could not write " + tempPath + " (" + why + ")");
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -45,6 +46,9 @@ class ScreenshotPanel : public platform::Behaviour {
   // Looked up in the scene when not set.
   platform::Ref<PetController> PlayerSet;
 
+  // What the player is told once the picture is written: its file name and where it is, in words.
+  static std::string SavedNotice(std::string_view fileName, std::string_view folderInWords);
+
   // State: the last capture's PNG bytes, file path and picture.
   std::vector<std::uint8_t> tempBytes;
   std::string tempPath;
@@ -75,7 +79,8 @@ class ScreenshotPanel : public platform::Behaviour {
 
  private:
   platform::Camera* CaptureCamera() const;
-  // Writes tempBytes to tempPath; logs what went wrong and returns false otherwise.
+  // Writes tempBytes to tempPath and says where in a notice; logs what went wrong and returns false
+  // otherwise.
   bool WritePicture();
   void SetPanelShown(bool shown);
 };

@@ -63,7 +63,14 @@ void BreakoutGame::Start() {
 
 void BreakoutGame::Update() {
   const platform::Input& input = platform::Input::Of(engine());
-  if (input.GetKeyDown("escape")) ButtonIsExitGame();
+  if (input.GetKeyDown("escape")) {
+    // With the question up the key answers it as No: it closes what is on top.
+    if (const auto* question = _objissure.get(); question && question->activeSelf()) {
+      ButtonNo();
+    } else {
+      ButtonIsExitGame();
+    }
+  }
   switch (currentState_) {
     case GameState::NotStarted:
       if (input.GetMouseButtonDown(0) && !PlayerPrefsKey::IsMouseOverUI()) {

@@ -37,7 +37,13 @@ void PlayFlow::Awake() {
 }
 
 void PlayFlow::Update() {
-  if (platform::Input::Of(engine()).GetKeyDown("escape")) ButtonIsExitGame();
+  if (!platform::Input::Of(engine()).GetKeyDown("escape")) return;
+  // With the question up the key answers it as No: it closes what is on top.
+  if (Shown(_obj_isexit)) {
+    ButtonNo();
+  } else {
+    ButtonIsExitGame();
+  }
 }
 
 bool PlayFlow::ResultShown() const {

@@ -82,7 +82,12 @@ void GameMathController::Update() {
   }
   platform::Input& input = platform::Input::Of(engine());
   if (input.GetKeyDown("escape")) {
-    ButtonIsExitGame();
+    // With the question up the key answers it as No: it closes what is on top.
+    if (isexitWindow && isexitWindow->activeSelf()) {
+      ButtonNo();
+    } else {
+      ButtonIsExitGame();
+    }
     return;
   }
   // Number keys answer too, as the buttons do.

@@ -73,7 +73,14 @@ void VeerGameController::Start() {
 }
 
 void VeerGameController::Update() {
-  if (platform::Input::Of(engine()).GetKeyDown("escape")) ButtonIsExitGame();
+  if (platform::Input::Of(engine()).GetKeyDown("escape")) {
+    // With the question up the key answers it as No: it closes what is on top.
+    if (IsShown(gameisexitCanvas)) {
+      ButtonNo();
+    } else {
+      ButtonIsExitGame();
+    }
+  }
   platform::GameObject* camera = cameraObject.get();
   platform::GameObject* ground = groundObject.get();
   if (!camera || !ground) return;

@@ -189,9 +189,10 @@ PetMotion EvaluatePetMotion(int stateHash, float normalizedTime, float seconds) 
       Breathe(m, seconds);
       break;
     case HashName("listen"):
+      // Ears pricked up towards the voice and the head cocked: it is all ears.
       Breathe(m, seconds);
       m.head.z = 12 * Smooth(std::min(t * 2, 1.0f));
-      m.ears = 8;
+      m.ears = -16 * Smooth(std::min(t * 6, 1.0f));
       break;
     case HashName("talk"):
       Breathe(m, seconds);

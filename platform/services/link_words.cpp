@@ -16,9 +16,12 @@ std::string_view PackageOf(std::string_view link) {
   return id.substr(0, id.find('&'));
 }
 
-std::string LinkPhrase(std::string_view link) {
+std::string LinkPhrase(std::string_view link, std::string_view ownPackage = {},
+                       std::string_view ownName = {}) {
   const std::string_view package = PackageOf(link);
-  return package.empty() ? std::string("the store") : "the store page of " + std::string(package);
+  if (package.empty()) return "the store";
+  const bool own = !ownName.empty() && package == ownPackage;
+  return "the store page of " + std::string(own ? ownName : package);
 }
 
 }  // namespace
@@ -27,7 +30,7 @@ std::string StoreLinkWords(std::string_view url) {
   return "Opens " + LinkPhrase(url);
 }
 
-std::string LinksInWords(std::string_view text) {
+std::string LinksInWords(std::string_view text, std::string_view ownPackage, std::string_view ownName) {
   std::string out;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -36,7 +39,7 @@ std::string LinksInWords(std::string_view text) {
     std::size_t end = start;
     while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
     out.append(text.substr(at, start - at));
-    out += LinkPhrase(text.substr(start, end - start));
+    out += LinkPhrase(text.substr(start, end - start), ownPackage, ownName);
     at = end;
   }
   out.append(text.substr(at));

@@ -8,7 +8,7 @@ namespace platform {
 Services::Services(Engine& engine)
     : toasts_(engine.time),
       simulatedAds_(engine.time),
-      simulatedNative_(toasts_),
+      simulatedNative_(toasts_, engine.application),
       simulatedCrossPromo_(engine.time),
       urls_(toasts_) {}
 

@@ -48,14 +48,15 @@ void SimulatedNativeUtility::StartApp(std::string_view package) {
 void SimulatedNativeUtility::Share(std::string_view title, std::string_view message,
                                    std::string_view imagePath) {
   shares_.push_back(ShareRecord{std::string(title), std::string(message), std::string(imagePath)});
+  // What the sheet would show: the title, whether a picture goes with it, and the message with its links in
+  // words (the sheet shows a picture, never its path).
   std::string text(title);
+  if (!imagePath.empty()) text += " (with a picture)";
   if (!message.empty()) {
     text += ": ";
-    text += LinksInWords(message);
+    text += LinksInWords(message, app_.identifier, app_.productName);
   }
   toasts_.Push(ToastKind::Share, text);
-  // Where the shared picture was written, on a notice of its own so both stay readable.
-  if (!imagePath.empty()) toasts_.Push(ToastKind::Share, "Picture: " + std::string(imagePath));
 }
 
 }  // namespace platform

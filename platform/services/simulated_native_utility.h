@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/application.h"
 #include "platform/services/native_utility.h"
 #include "platform/services/toasts.h"
 
@@ -13,7 +14,8 @@ namespace platform {
 
 class SimulatedNativeUtility final : public NativeUtility {
  public:
-  explicit SimulatedNativeUtility(Toasts& toasts) : toasts_(toasts) {}
+  // `app` names the game's own store page in a share's words.
+  SimulatedNativeUtility(Toasts& toasts, const ApplicationInfo& app) : toasts_(toasts), app_(app) {}
 
   void SetInstalled(std::string_view package, bool installed);
   bool installed(std::string_view package) const;
@@ -45,6 +47,7 @@ class SimulatedNativeUtility final : public NativeUtility {
 
  private:
   Toasts& toasts_;
+  const ApplicationInfo& app_;
   std::vector<std::string> installed_;
   void Answer(const std::string& package);
 

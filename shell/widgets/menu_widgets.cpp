@@ -73,15 +73,33 @@ GameObject& AddDialog(platform::Scene& scene, GameObject& root, std::string name
   return window;
 }
 
+namespace {
+
+// Equal buttons from `first`, each `step` on from the one before.
+void AddChoiceLine(platform::Scene& scene, GameObject& window, GameObject& target, Vec2 first, Vec2 step,
+                   Vec2 size, std::initializer_list<Choice> choices) {
+  Vec2 at = first;
+  for (const Choice& c : choices) {
+    hub_widgets::Button(scene, window, c.name, "dialog_button", c.label, "", at, size, kFace, 3,
+                        hub_widgets::Call(target, c.operation));
+    at += step;
+  }
+}
+
+}  // namespace
+
 void AddChoices(platform::Scene& scene, GameObject& window, GameObject& target, float y, Vec2 size,
                 std::initializer_list<Choice> choices) {
   const float step = size.x + 30;
-  float x = -step * static_cast<float>(choices.size() - 1) * 0.5f;
-  for (const Choice& c : choices) {
-    hub_widgets::Button(scene, window, c.name, "dialog_button", c.label, "", {x, y}, size, kFace, 3,
-                        hub_widgets::Call(target, c.operation));
-    x += step;
-  }
+  AddChoiceLine(scene, window, target, {-step * static_cast<float>(choices.size() - 1) * 0.5f, y}, {step, 0},
+                size, choices);
+}
+
+void AddChoiceColumn(platform::Scene& scene, GameObject& window, GameObject& target, float x, Vec2 size,
+                     std::initializer_list<Choice> choices) {
+  const float step = size.y + 30;
+  AddChoiceLine(scene, window, target, {x, step * static_cast<float>(choices.size() - 1) * 0.5f}, {0, -step},
+                size, choices);
 }
 
 }  // namespace scenes::menu_widgets

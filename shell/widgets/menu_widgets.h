@@ -39,5 +39,8 @@ struct Choice {
 // A row of equal buttons of `size` across the middle of `window`, `y` from its centre.
 void AddChoices(platform::Scene& scene, platform::GameObject& window, platform::GameObject& target, float y,
                 platform::Vec2 size, std::initializer_list<Choice> choices);
+// The same as a column down the middle of `window`'s height, `x` from its centre.
+void AddChoiceColumn(platform::Scene& scene, platform::GameObject& window, platform::GameObject& target,
+                     float x, platform::Vec2 size, std::initializer_list<Choice> choices);
 
 }  // namespace scenes::menu_widgets

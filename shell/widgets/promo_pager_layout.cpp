@@ -40,7 +40,7 @@ GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
   auto* pager = layer.AddComponent<PromoPager>();
   Veil(scene, layer, "PagerVeil");
   Tile(scene, layer, "PagerCard", "", {0, 10}, {660, 480}, kCard, 1);
-  Caption(scene, layer, "PagerTitle", "More apps", {0, 210}, {400, 50}, 36, kInk, 2);
+  Caption(scene, layer, "PagerTitle", kPromoPagerTitle, {0, 210}, {400, 50}, 36, kInk, 2);
 
   GameObject& view = scene.CreateGameObject("ScrollView", &layer.transform());
   auto* panel = view.AddComponent<platform::UIPanel>();

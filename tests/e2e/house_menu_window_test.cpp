@@ -137,11 +137,12 @@ TEST(HouseMenuWindow, FromTheHouseToTheHubAndAGameAndBackThenAPictureSaved) {
   if (std::optional<platform::Image> game = Shot(folder / "game.png"))
     ExpectTileShown(*game, LookOf("GameMemory", 0.5, "BackButton"), "the game's way back");
 
-  // The panel shows the camera's picture at half size: a spot of the wall appears inside it as in the room.
+  // The panel shows the camera's picture at half size, left of its buttons (from 160, 160): a spot of the
+  // wall appears inside it as in the room.
   std::optional<platform::Image> panel = Shot(folder / "panel.png");
   ASSERT_TRUE(panel);
   const platform::Vec2 wall{300, 450};
-  const platform::Vec2 inPanel{320 + wall.x / 2, 200 + wall.y / 2};
+  const platform::Vec2 inPanel{160 + wall.x / 2, 160 + wall.y / 2};
   EXPECT_LE(PixelDistance(At(*panel, inPanel), At(*house, wall)), 16) << "the picture on the panel";
 
   // The saved picture is the camera's, at the window's size, under the data folder's files.
@@ -149,7 +150,8 @@ TEST(HouseMenuWindow, FromTheHouseToTheHubAndAGameAndBackThenAPictureSaved) {
   for (const auto& entry : std::filesystem::directory_iterator(data / "files")) saved.push_back(entry.path());
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].extension(), ".png");
-  EXPECT_EQ(saved[0].filename().string().rfind("Pompom_Main Camera_", 0), 0u) << saved[0];
+  EXPECT_EQ(saved[0].filename().string().rfind("Pompom_2", 0), 0u)
+      << "named after the game and the date, not the camera: " << saved[0];
   std::optional<platform::Image> picture = Shot(saved[0]);
   ASSERT_TRUE(picture);
   EXPECT_LE(PixelDistance(At(*picture, wall), At(*house, wall)), 12) << "the saved picture shows the room";

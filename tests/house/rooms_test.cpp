@@ -1,9 +1,12 @@
 // The rooms of the house and the yard as scenes: each is wired for its pet (room type, panel, drag box in
 // view and on the floor, zoom, the yard's walk and marker), its doors lead to every other room through
-// the ad facade, the back key leads home, and only the kitchen skips the entrance sound.
+// the ad facade, the back key leads home, only the kitchen skips the entrance sound, and every ball and
+// frisbee button plays.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pet/pet_controller.h"
@@ -19,6 +22,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_system.h"
@@ -189,6 +193,35 @@ TEST(Rooms, OnlyTheKitchenSkipsTheEntranceSound) {
     auto* pet = h.FindObjectOfType<PetController>();
     const bool entrance = pet->AudioSet->isPlaying() && pet->AudioSet->clip == pet->TouchActions[6];
     EXPECT_EQ(entrance, room.type != Room::KitchenRoom) << room.scene;
+  }
+}
+
+// Every room button that asks for the ball or the frisbee gets its play: the toy comes out, and a fetched
+// frisbee comes home, after which the buttons show again.
+TEST(Rooms, EveryBallAndFrisbeeButtonOfARoomPlaysAndTheFrisbeeComesHome) {
+  for (const RoomCase& room : kRooms) {
+    for (const auto& [code, toy] : {std::pair{"11", "ThrowBall"}, std::pair{"12", "FrisBee"}}) {
+      Harness h;
+      ASSERT_TRUE(h.LoadScene(room.scene));
+      h.StepSeconds(6);
+      auto* panel = h.FindObjectOfType<RoomButtonPanel>();
+      ASSERT_TRUE(panel);
+      platform::GameObject* asking = nullptr;
+      for (const platform::Ref<platform::GameObject>& entry : panel->ActionButtons) {
+        const auto* button = entry ? entry->GetComponent<platform::UIButton>() : nullptr;
+        if (button && button->binding.operation == "ClickAniButton" && button->binding.parameter == code)
+          asking = entry.get();
+      }
+      if (!asking) continue;
+      SCOPED_TRACE(std::string(room.scene) + " " + toy);
+      ASSERT_TRUE(h.TapWidget(asking->name));
+      h.Step();
+      platform::GameObject* shown = h.Find(toy);
+      ASSERT_TRUE(shown) << "no " << toy << " comes out";
+      if (std::string_view(code) == "11") continue;
+      for (int frame = 0; frame < 900 && !asking->activeSelf(); ++frame) h.Step();
+      EXPECT_TRUE(asking->activeSelf()) << "the frisbee never comes home";
+    }
   }
 }
 

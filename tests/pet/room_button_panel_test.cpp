@@ -254,6 +254,32 @@ TEST(RewardOffer, EachRefusalShowsNoVideo) {
   }
 }
 
+TEST(RewardOffer, SaysWhatItGaveOrWhyNotAndTheBallComesOutToPlay) {
+  struct Case {
+    const char* name;
+    bool ready;
+    platform::ShowResult result;
+    const char* notice;
+  };
+  for (const Case c :
+       {Case{"no video ready", false, {}, RoomButtonPanel::kNoVideoNotice},
+        Case{"skipped", true, platform::ShowResult::Skipped, RoomButtonPanel::kUnfinishedNotice},
+        Case{"finished", true, platform::ShowResult::Finished, RoomButtonPanel::kRewardNotice}}) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("KitchenRoom"));
+    h.StepSeconds(6);
+    h.ads().video.SetReady("rewardedVideo", c.ready);
+    ASSERT_TRUE(h.TapWidget("RewardBall"));
+    if (c.ready) h.ads().Finish(c.result);
+    h.Step();
+    const auto& toasts = h.services().toasts().items();
+    ASSERT_FALSE(toasts.empty()) << c.name;
+    EXPECT_EQ(toasts.back().text, c.notice) << c.name;
+    const platform::GameObject* ball = h.Find("ThrowBall");
+    EXPECT_EQ(ball && ball->activeSelf(), c.result == platform::ShowResult::Finished) << c.name;
+  }
+}
+
 TEST(RewardOffer, AFinishedVideoEarnsItForGoodAndASkippedOrFailedOneChangesNothing) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pompom-reward-offer";
   std::filesystem::remove_all(dir);

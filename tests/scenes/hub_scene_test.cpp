@@ -9,9 +9,9 @@
 #include "platform/testing/harness.h"
 #include "platform/testing/scenario_runner.h"
 #include "platform/ui/ui_button.h"
-#include "scenes/mini_game_titles.h"
 #include "shell/game_hub.h"
 #include "shell/install_state_marker.h"
+#include "shell/mini_game_titles.h"
 #include "shell/scene_names.h"
 
 namespace {

@@ -156,6 +156,8 @@ TEST_F(HouseMenuTest, TheBackKeyClosesTheTopmostPanelFirst) {
       {"rate", {menu->RatePanel, menu->ExitPanel}, menu->RatePanel},
       {"exit", {menu->ExitPanel, shot.ScreenShotPanel}, menu->ExitPanel},
       {"screenshot", {shot.ScreenShotPanel}, shot.ScreenShotPanel},
+      {"help", {menu->InfoPanel}, menu->InfoPanel},
+      {"download question", {menu->MoreAppPanel, menu->DownloadInfoPanel}, menu->DownloadInfoPanel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

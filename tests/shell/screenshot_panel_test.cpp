@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/house_menu.h"
 #include "shell/screenshot_folder.h"
+#include "tests/scenes/layout_faults.h"
 
 namespace {
 
@@ -89,6 +91,9 @@ class ScreenShot : public ::testing::Test {
 };
 
 TEST_F(ScreenShot, FileNamesFollowTheEnabledPartsAndStaySafe) {
+  // The house leaves the camera's name out; with it in, the name carries it.
+  EXPECT_EQ(shot->getFileName(), "Pompom_2025-03-03-10-00-05_1280x720.png");
+  shot->includeCamName = true;
   EXPECT_EQ(shot->getFileName(), "Pompom_Main Camera_2025-03-03-10-00-05_1280x720.png");
   struct Case {
     const char* name;
@@ -153,8 +158,7 @@ TEST_F(ScreenShot, CaptureShowsThePictureAndSavingWritesItAsPngAndReplaysTheEntr
   EXPECT_TRUE(PanelShown());
   EXPECT_FALSE(shot->IsTakeShot);
   EXPECT_EQ(h->engine().time.timeScale, 0.0f);
-  const fs::path expected =
-      scratch.path() / "data" / "files" / "Pompom_Main Camera_2025-03-03-10-00-05_1280x720.png";
+  const fs::path expected = scratch.path() / "data" / "files" / "Pompom_2025-03-03-10-00-05_1280x720.png";
   EXPECT_EQ(shot->tempPath, expected.string());
   EXPECT_TRUE(platform::Log::Contains("creating directory: " + (scratch.path() / "data" / "files").string()));
   EXPECT_EQ(shot->TextureShot->pixelWidth(), 1280);
@@ -201,6 +205,33 @@ TEST_F(ScreenShot, SharingWritesThePictureAndLeavesThePanelOpenWithTheClockRunni
   EXPECT_EQ(share.message, HouseMenu::ShareMessage("com.pompom.pet"));
   EXPECT_EQ(share.imagePath, shot->tempPath);
   EXPECT_TRUE(platform::LoadPng(share.imagePath));
+}
+
+TEST_F(ScreenShot, SharingSaysInWordsWhereThePictureIsAndKeepsClearOfThePanelsButtons) {
+  ASSERT_TRUE(h->TapWidget("ScreenShotButton"));
+  ASSERT_TRUE(h->TapWidget("ShareShot"));
+  std::vector<std::string> notices;
+  for (const platform::Toast& toast : h->services().toasts().items()) notices.push_back(toast.text);
+  EXPECT_EQ(notices,
+            (std::vector<std::string>{
+                ScreenshotPanel::SavedNotice("Pompom_2025-03-03-10-00-05_1280x720.png",
+                                             "the game's data folder (files)"),
+                "Share to Friends (with a picture): I find a cool Chatter Game, the link is the store "
+                "page of Pompom . Wish play with you.Come join me! "}));
+  for (const std::string& fault : screen_checks::LayoutFaults(h->engine())) ADD_FAILURE() << fault;
+}
+
+TEST_F(ScreenShot, TwoPicturesInTheSameSecondGetTwoNames) {
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(h->TapWidget("ScreenShotButton"));
+    ASSERT_TRUE(h->TapWidget("SaveShot"));
+    h->StepSeconds(6);
+  }
+  const fs::path files = scratch.path() / "data" / "files";
+  std::vector<fs::path> saved = scratch.Files();
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<fs::path>{files / "Pompom_2025-03-03-10-00-05_1280x720.png",
+                                          files / "Pompom_2025-03-03-10-00-05_1280x720_2.png"}));
 }
 
 TEST_F(ScreenShot, ClosingDropsTheBytesAndTheBackKeyDoesTheSame) {

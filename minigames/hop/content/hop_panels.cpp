@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/mini_game_titles.h"
 #include "shell/scene_names.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
@@ -99,7 +100,8 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
          Call(controllerObject, "MainMenu"));
   auto* screen = panel.AddComponent<HopPauseScreen>();
   screen->texts = {
-      {*minigames_shared::Child(panel, "Title"), race ? "Race to the flag" : "Plush Hop", "Paused", ""},
+      {*minigames_shared::Child(panel, "Title"),
+       race ? "Race to the flag" : scenes::MiniGameTitleOf(SceneNames::kGameHop), "Paused", ""},
       {*minigames_shared::Child(panel, "HowTo2"),
        race ? "Hop to the flag ahead of the red line!" : "Keep ahead of the red line behind you!",
        "Cash in: your score and a third more", ""},

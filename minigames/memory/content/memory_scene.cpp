@@ -168,7 +168,8 @@ void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& ga
          0, Call(game.gameObject(), "BackTOSelectGameScene"));
   Button(scene, main, "RestartButton", "tile_again", "\u21BA Restart", "", {530, 310}, {190, 64},
          Color::White(), 0, Call(game.gameObject(), "RestartGame"));
-  Caption(scene, main, "GameTitle", "Memory Cards", {-530, 220}, {230, 40}, 30, Color::White(), 0);
+  // The title and the hint keep a margin from the window's edges.
+  Caption(scene, main, "GameTitle", "Memory Cards", {-520, 220}, {220, 40}, 30, Color::White(), 0);
   game.label_socre =
       AddScoreLabel(scene, main, {"ScorePlate", "ScoreTitle", "Score"}, "Score", {-530, 110}, kReadout);
   game.label_bestscore = AddScoreLabel(scene, main, {"BestScorePlate", "BestScoreTitle", "BestScore"}, "Best",
@@ -191,7 +192,7 @@ void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& ga
   auto* slider = bar.AddComponent<platform::UISlider>();
   slider->foreground = foreground;
   game.slider_step = slider;
-  Caption(scene, main, "Hint", "Find the pairs!\nEach try costs a step.", {530, -60}, {230, 80}, 22,
+  Caption(scene, main, "Hint", "Find the pairs!\nEach try costs a step.", {520, -60}, {220, 80}, 22,
           Color::White(), 0);
 }
 

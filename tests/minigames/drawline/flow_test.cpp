@@ -43,6 +43,10 @@ TEST(DrawLineFlow, TheBackKeyAsksFirstAndNoResumes) {
   EXPECT_FALSE(Shown(f, "ExitPanel"));
   EXPECT_TRUE(f.manager().is_rune);
   EXPECT_EQ(f.h.ActiveSceneName(), SceneNames::kGameDrawLine);
+  f.h.PressKey("escape");
+  f.h.PressKey("escape");
+  EXPECT_FALSE(Shown(f, "ExitPanel")) << "the key closes the question, as No does";
+  EXPECT_TRUE(f.manager().is_rune);
 }
 
 TEST(DrawLineFlow, ThreeLevelsThenLeavingPaysThreeCoinsOnceAndAnEmptyVisitPaysNothing) {

@@ -56,7 +56,7 @@ class HopScreens : public ::testing::Test {
 TEST_F(HopScreens, TheStartScreenBecomesAPauseScreenWhoseQuitPaysTheScoreAndAThird) {
   h.prefs().SetInt("GameCoins", 100);
   Open(SceneNames::kGameHop);
-  EXPECT_EQ(PanelLook(), (Look{"Plush Hop", "CLICK TO START", "Play", true, false}));
+  EXPECT_EQ(PanelLook(), (Look{"Lane Hop", "CLICK TO START", "Play", true, false}));
   ASSERT_TRUE(h.TapWidget("PlayButton"));
   game->ChangeScore(9);
   ASSERT_TRUE(h.TapWidget("PauseButton"));

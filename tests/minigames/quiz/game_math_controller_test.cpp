@@ -223,6 +223,10 @@ TEST(GameMath, TheBackKeyAsksFirstAndYesEndsTheGame) {
   EXPECT_TRUE(quiz.playing());
   EXPECT_FALSE(h.Find("IsExitWindow")) << "the question goes with its answer";
   h.PressKey("escape");
+  h.PressKey("escape");
+  EXPECT_FALSE(h.Find("IsExitWindow")) << "the key closes the question, as No does";
+  EXPECT_TRUE(quiz.playing());
+  h.PressKey("escape");
   ASSERT_TRUE(h.TapWidget("YesButton"));
   EXPECT_TRUE(h.Find("FailWindow"));
   EXPECT_FALSE(h.Find("IsExitWindow"));

@@ -132,6 +132,9 @@ TEST_F(VeerControllerTest, TheExitQuestionPausesAndAnswers) {
   Begin(false);
   h.PressKey("escape");
   EXPECT_TRUE(Shown(game->gameisexitCanvas));
+  h.PressKey("escape");
+  EXPECT_FALSE(Shown(game->gameisexitCanvas)) << "the key closes the question, as No does";
+  h.PressKey("escape");
   game->ButtonNo();
   EXPECT_TRUE(game->isPaused) << "asked on the start screen: no goes back to it";
   EXPECT_TRUE(Shown(game->pauseCanvas));

@@ -10,6 +10,8 @@ TEST(LinkWords, StoreLinksNameTheAppTheyOpen) {
   EXPECT_EQ(StoreLinkWords("market://details?id=com.pompom.hop"), "Opens the store page of com.pompom.hop");
   EXPECT_EQ(StoreLinkWords("market://details?id=com.a&referrer=x"), "Opens the store page of com.a");
   EXPECT_EQ(StoreLinkWords("market://search?q=pet"), "Opens the store");
+  EXPECT_EQ(LinksInWords("Get market://details?id=com.me now", "com.me", "Me"),
+            "Get the store page of Me now");
 }
 
 TEST(LinkWords, LinksInsideTextBecomeWords) {

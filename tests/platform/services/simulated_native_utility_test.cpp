@@ -92,10 +92,13 @@ TEST_F(SimulatedNativeUtilityTest, AppStartsAndSharesAreRecordedAndASharePopsUpA
   native.Share("Share to Friends", "Look at my pet", "/tmp/shot.png");
   ASSERT_EQ(native.shares().size(), 1u);
   EXPECT_EQ(native.shares()[0].imagePath, "/tmp/shot.png");
-  ASSERT_EQ(services.toasts().items().size(), 2u);
+  ASSERT_EQ(services.toasts().items().size(), 1u);
   EXPECT_EQ(services.toasts().items()[0].kind, ToastKind::Share);
-  EXPECT_EQ(services.toasts().items()[0].text, "Share to Friends: Look at my pet");
-  EXPECT_EQ(services.toasts().items()[1].text, "Picture: /tmp/shot.png");
+  EXPECT_EQ(services.toasts().items()[0].text, "Share to Friends (with a picture): Look at my pet")
+      << "the sheet shows a picture, never its path";
+  // The game's own store link reads as the game's name, not its identifier.
+  native.Share("Share to Friends", "Get it: market://details?id=" + h.engine().application.identifier, "");
+  EXPECT_EQ(services.toasts().items()[1].text, "Share to Friends: Get it: the store page of Pompom");
 
   h.engine().time.timeScale = 0;  // toasts go by the unscaled clock
   h.StepSeconds(services.toasts().lifetime + 0.1);

@@ -1,7 +1,9 @@
-// The seven mini-games as the hub shows them: scene name, title, icon and tile.
+// The seven mini-games as the hub shows them: scene name, title, icon and tile. The title is the game's one
+// name: its own start screen and the promotion lists say the same.
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "shell/scene_names.h"
 
@@ -24,5 +26,13 @@ inline constexpr std::array<MiniGameTitle, 7> kMiniGames{{
     {SceneNames::kGameJump, "Platform Jumper", "\u21D1", "tile_jumper"},
     {SceneNames::kGameMath, "Math Quiz", "\u00F7", "tile_math"},
 }};
+
+// The title of the game whose scene is `scene`; empty for any other scene.
+constexpr const char* MiniGameTitleOf(std::string_view scene) {
+  for (const MiniGameTitle& game : kMiniGames) {
+    if (scene == game.scene) return game.title;
+  }
+  return "";
+}
 
 }  // namespace scenes
