@@ -25,12 +25,8 @@ CLI::Validator WholeNumberFrom(long long lowest, long long highest) {
 std::string UnknownSceneText(const platform::SceneRegistry& registry, const std::string& scene) {
   if (registry.Has(scene)) return {};
   std::string text = fmt::format("pompom: there is no scene '{}'", scene);
-  if (const std::string_view nearest = registry.Nearest(scene); !nearest.empty()) {
-    text += fmt::format("; did you mean '{}'?", nearest);
-  }
-  text += "\nScenes:";
-  for (int i = 0; i < registry.count(); ++i) text += fmt::format(" {}", registry.NameAt(i));
-  return text + "\n";
+  if (const std::string hint = registry.DidYouMean(scene); !hint.empty()) text += "; " + hint;
+  return text + "\n" + registry.ListNames() + "\n";
 }
 
 }  // namespace app

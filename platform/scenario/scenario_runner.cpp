@@ -19,6 +19,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/log.h"
 #include "platform/core/printable.h"
+#include "platform/core/scene_registry.h"
 #include "platform/input/key_names.h"
 #include "platform/math/checked_cast.h"
 #include "platform/prefs/prefs.h"
@@ -88,11 +89,15 @@ constexpr double kMaxSeconds = 24 * 60 * 60;
 constexpr double kMaxFrames = kMaxSeconds * 30;
 // Pointer positions may leave the screen (a drag past its edge), but not by more than this.
 constexpr double kMaxCoordinate = 100000;
+// A hand on the wheel turns it a few notches a frame; a thousand is far past that, and fits every wheel
+// event.
+constexpr double kMaxNotches = 1000;
 
 constexpr NumberShape kNumbers[] = {
     {'F', true, 0, kMaxFrames, "a whole number of frames from 0 to 2592000 (a day at 30 frames a second)"},
     {'S', false, 0, kMaxSeconds, "a number of seconds from 0 to 86400 (a day)"},
     {'x', false, -kMaxCoordinate, kMaxCoordinate, "a screen coordinate from -100000 to 100000"},
+    {'n', false, -kMaxNotches, kMaxNotches, "a number of wheel notches from -1000 to 1000"},
     {'u', true, 0, 4294967295.0, "a whole number from 0 to 4294967295"},
     {'c', true, 0, 2147483647.0, "a whole number from 0 to 2147483647"},
 };
@@ -184,6 +189,12 @@ T Whole(const std::string& word) {
   return CheckedCast<T>(Number(word)).value_or(T{});
 }
 
+// With the hint and the list the command line gives for --scene.
+std::string UnknownScene(const std::string& name) {
+  const SceneRegistry& scenes = SceneRegistry::Global();
+  return "unknown scene '" + name + "'; " + scenes.DidYouMean(name) + " " + scenes.ListNames();
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(SessionOptions defaults) : options_(std::move(defaults)) {}
@@ -223,11 +234,13 @@ std::string ScenarioRunner::Check(const ScenarioLine& line) {
   const std::string command = CommandOf(line);
   // A command may have several forms ("tap X Y", "tap @Name"); the line must fit one of them.
   std::string problem;
+  bool problemIsAnArgument = false;
   for (const Form& form : kForms) {
     if (form.command != command) continue;
     std::string mismatch;
     std::size_t start = ArgStart(line);
-    if (line.words.size() - start != form.args.size()) {
+    const bool countFits = line.words.size() - start == form.args.size();
+    if (!countFits) {
       mismatch = "'" + command + "' takes " + std::to_string(form.args.size()) + " argument(s)";
     } else {
       for (std::size_t k = 0; k < form.args.size() && mismatch.empty(); ++k) {
@@ -237,7 +250,11 @@ std::string ScenarioRunner::Check(const ScenarioLine& line) {
       }
     }
     if (mismatch.empty()) return {};
-    if (problem.empty()) problem = mismatch;
+    // The bad argument of a form with the line's count says more than another form's count.
+    if (problem.empty() || (countFits && !problemIsAnArgument)) {
+      problem = mismatch;
+      problemIsAnArgument = countFits;
+    }
   }
   return problem.empty() ? "unknown command '" + command + "'" : problem;
 }
@@ -277,7 +294,7 @@ std::string ScenarioRunner::Execute(const ScenarioLine& line) {
   }
   if (command == "scene") {
     if (firstScene_.empty()) firstScene_ = w[a];
-    return h.LoadScene(w[a]) ? std::string{} : "unknown scene '" + w[a] + "'";
+    return h.LoadScene(w[a]) ? std::string{} : UnknownScene(w[a]);
   }
   if (command == "frames") {
     h.Step(Whole<int>(w[a]));
@@ -440,7 +457,7 @@ std::string ScenarioRunner::RestartGame() {
   session_ = std::make_unique<Session>(options_);
   started_ = true;
   if (firstScene_.empty()) return {};
-  return session_->LoadScene(firstScene_) ? std::string{} : "unknown scene '" + firstScene_ + "'";
+  return session_->LoadScene(firstScene_) ? std::string{} : UnknownScene(firstScene_);
 }
 
 void ScenarioRunner::KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines) {
