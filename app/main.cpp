@@ -1,7 +1,7 @@
 // The pompom executable: the desktop window to play in, or headless runs of scenario scripts and scenes.
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "app/app_options.h"
 #include "app/command_line.h"
@@ -14,26 +14,9 @@
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
-  CLI::App cli{"Pompom, a virtual pet. With no options it opens the window at the start screen."};
   app::AppOptions options;
-  cli.add_flag("--headless", options.headless, "Run without a window (needs --script or --scene)");
-  cli.add_option("--script", options.script, "Run a scenario script (in the window unless --headless)")
-      ->check(CLI::ExistingFile);
-  cli.add_option("--scene", options.scene, "Start in this scene");
-  cli.add_option("--data-dir", options.dataDir, "Keep settings and saved files here");
-  cli.add_option("--seed", options.seed, "Seed of the game's randomness")
-      ->check(app::WholeNumberFrom(0, 4294967295LL));
-  cli.add_flag("--no-ads", options.noAds, "No ad is ever ready");
-  cli.add_option("--mic-file", options.micFile,
-                 "The microphone hears this WAV file, from the first recording on")
-      ->check(CLI::ExistingFile);
-  cli.add_option("--frames", options.frames, "Run this many frames, then exit")
-      ->check(app::WholeNumberFrom(0, 2147483647));
-  cli.add_flag(
-      "--progress", options.progress,
-      "Print 'done N' on standard output as each script line N completes (for tools watching a run)");
-  cli.add_flag("--stats", options.stats, "Print the start-up and frame-time figures at exit (window only)");
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> exit = app::ReadCommandLine(argc, argv, options, std::cout, std::cerr))
+    return *exit;
 
   if (!options.micFile.empty()) {
     options.micClip = platform::LoadWav(options.micFile);
