@@ -23,17 +23,17 @@ bool CreateDirectory(const std::filesystem::path& path) {
 }
 
 bool CreatePrivateDirectories(const std::filesystem::path& path, std::string& error) {
-  // Top down, so each folder made is private whatever the umask gives the ones that exist.
+  // Top down, so each folder made is private rather than what the umask gives.
   std::filesystem::path made;
   for (const std::filesystem::path& part : path) {
     made /= part;
-    if (::mkdir(made.c_str(), kPrivateFolderMode) == 0 || errno == EEXIST) {
-      if (IsDirectory(made)) continue;
-      error = "'" + made.string() + "' is not a folder";
-      return false;
-    }
-    error =
-        "cannot make '" + made.string() + "': " + std::error_code(errno, std::generic_category()).message();
+    if (IsDirectory(made) || ::mkdir(made.c_str(), kPrivateFolderMode) == 0) continue;
+    const int why = errno;
+    // Made by another process in between.
+    if (why == EEXIST && IsDirectory(made)) continue;
+    error = why == EEXIST ? "'" + made.string() + "' is not a folder"
+                          : "cannot make '" + made.string() +
+                                "': " + std::error_code(why, std::generic_category()).message();
     return false;
   }
   return true;

@@ -1,5 +1,6 @@
 // The window and its data folder: a folder the game cannot write still shows the saved values and says once
-// that changes cannot be saved, and a second window on the same folder says the game is already running.
+// that changes cannot be saved (so does a puzzle save it may not replace), and a second window on the same
+// folder says the game is already running.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -69,6 +70,33 @@ TEST(DataFolder, AReadOnlyFolderShowsTheSavedValuesAndSaysOnceThatChangesAreNotS
   ASSERT_TRUE(shot && !shot->empty());
   const platform::Rgba8 pill = shot->GetPixel(shot->width() / 4 + 10, shot->height() * 112 / 720);
   EXPECT_LT(pill.r + pill.g + pill.b, 3 * 90) << int(pill.r) << " " << int(pill.g) << " " << int(pill.b);
+}
+
+TEST(DataFolder, APuzzleSaveThatMayNotBeReplacedIsPlayedOnAndTheWindowSaysOnceThatChangesAreNotSaved) {
+  TempFolder folder("read-only-puzzle");
+  const std::filesystem::path data = folder / "data";
+  // A first run writes the puzzle's first records.
+  const RunResult saved =
+      RunPompom(folder, "--headless --data-dir " + data.string() + " --script " +
+                            folder.Write("save.txt", "scene GameDrawLineMenu\nframes 2\n").string());
+  ASSERT_EQ(saved.code, 0) << saved.output;
+  const std::filesystem::path save = data / "draw-lines.bin";
+  const std::string bytes = ReadFile(save);
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_EQ(chmod(save.c_str(), 0444), 0);
+  const auto script =
+      folder.Write("read-only.txt",
+                   "scene GameDrawLineMenu\n"
+                   "frames 3\n"
+                   "expect log \"Notice shown: Changes cannot be saved: they last until the game "
+                   "is closed\"\n"
+                   "scene Games\nframes 2\nscene GameDrawLineMenu\nframes 3\n");
+  const RunResult r = RunPompom(folder, "--data-dir " + data.string() + " --script " + script.string(), {},
+                                {}, {.unprivileged = true});
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(Occurrences(r.output, "Notice shown:"), 1u) << r.output;
+  EXPECT_EQ(Occurrences(r.output, "cannot be replaced"), 1u) << r.output;
+  EXPECT_TRUE(ReadFile(save) == bytes) << "the read-only save was replaced";
 }
 
 TEST(DataFolder, ASecondWindowOnTheSameFolderSaysTheGameIsRunningThereAndExits) {
