@@ -162,6 +162,20 @@ Attempt CheckFile(sqlite3* db) {
   return CheckOurs(db);
 }
 
+// Switches to the write-ahead log. That needs the file to itself: while another process makes the same store,
+// SQLite answers "locked" at once instead of waiting, so the switch is tried again for as long as a busy
+// store is waited for.
+Attempt SetWal(sqlite3* db, std::string& mode) {
+  constexpr int kRetryMs = 5;
+  for (int waited = 0;; waited += kRetryMs) {
+    Attempt attempt = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+    if (attempt.outcome == Outcome::kOk || (sqlite3_errcode(db) & 0xff) != SQLITE_BUSY ||
+        waited >= kBusyTimeoutMs)
+      return attempt;
+    sqlite3_sleep(kRetryMs);
+  }
+}
+
 // Opens, checks and loads the file for writing; `out` is set only when the outcome is kOk.
 Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& cache) {
   sqlite3* raw = nullptr;
@@ -176,7 +190,7 @@ Attempt TryOpen(const std::filesystem::path& dbFile, SqliteDb& out, PrefsCache& 
 
   if (Attempt a = CheckFile(raw); a.outcome != Outcome::kOk) return a;
   std::string result;
-  if (Attempt a = QueryText(raw, "PRAGMA journal_mode=WAL", result); a.outcome != Outcome::kOk) return a;
+  if (Attempt a = SetWal(raw, result); a.outcome != Outcome::kOk) return a;
   if (result != "wal") {
     Log::Warning(
         fmt::format("Prefs: '{}' runs in journal mode '{}' instead of 'wal'", dbFile.string(), result));
@@ -279,6 +293,14 @@ class FreshStore {
       sideExisted_[k] = Exists(dbFile_.string() + kStoreFiles[k]);
   }
   bool created() const { return created_; }
+  // Nothing was committed to the store, by this process or another: its file and its log are empty (the
+  // shared-memory index holds no values).
+  bool Empty() const {
+    std::error_code error;
+    if (std::filesystem::file_size(dbFile_, error) != 0 || error) return false;
+    const std::uintmax_t log = std::filesystem::file_size(dbFile_.string() + "-wal", error);
+    return error || log == 0;
+  }
   // Removes the store's file and the side files SQLite made for it.
   void Remove() {
     for (std::size_t k = 0; k < std::size(kStoreFiles); ++k) {
@@ -376,9 +398,9 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
     fresh.Create();
     attempt = TryOpen(dbFile, db, cache);
   }
-  // A store this open began and could not finish (a full disk, a file size limit): nothing of it stays, and
-  // the first failure is the cause.
-  if (attempt.outcome != Outcome::kOk && fresh.created()) {
+  // A store this open began and the disk refused (a full disk, a file size limit): nothing of it stays, and
+  // the first failure is the cause. One another process has begun to write in the meantime stays.
+  if (attempt.outcome == Outcome::kReadOnly && fresh.created() && fresh.Empty()) {
     db.reset();
     fresh.Remove();
     cache.clear();
