@@ -1,9 +1,14 @@
 // Runs a test as an unprivileged user: root passes every permission check, so as root the test drops to
-// "nobody" while an Unprivileged lives; for an ordinary user it does nothing.
+// "nobody" while an Unprivileged lives; for an ordinary user it does nothing. UnprivilegedTest is a fixture
+// that does so in a folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 namespace test {
 
@@ -46,6 +51,28 @@ class Unprivileged {
  private:
   static constexpr uid_t kNobody = 65534;
   bool wasRoot_;
+};
+
+// A test as the unprivileged user, in a fresh folder `root_` of its own, removed at the end whatever
+// permissions were left on what it holds and whoever owns it.
+class UnprivilegedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "pompom-unprivileged-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override {
+    const Unprivileged::AsRoot root(user_);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_, ignored)) {
+      if (!entry.is_symlink()) chmod(entry.path().c_str(), entry.is_directory() ? 0700 : 0600);
+    }
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  Unprivileged user_;
+  std::filesystem::path root_;
 };
 
 }  // namespace test

@@ -1,4 +1,4 @@
-// A fresh folder for one test's saved files, removed afterwards, and the records of a save in it.
+// A fresh folder for one test's saved files, removed afterwards, some records and the records of a save.
 #pragma once
 
 #include <unistd.h>
@@ -13,6 +13,18 @@
 #include "platform/core/file_read.h"
 
 namespace GameDrawLine::test {
+
+// Four missions of twelve levels with some progress: the first two levels of each open, one star each.
+inline std::vector<MissionData> Records() {
+  std::vector<MissionData> records;
+  for (int id = 1; id <= 4; ++id) {
+    MissionData m{id, id != 1, {}};
+    for (int level = 1; level <= 12; ++level)
+      m.levelsData.push_back(LevelData{level, level > 2, StarsNumber::ONE});
+    records.push_back(m);
+  }
+  return records;
+}
 
 // The bytes of `file` as the save readers take them; empty when it cannot be read.
 inline std::vector<std::uint8_t> SavedBytes(const std::filesystem::path& file) {

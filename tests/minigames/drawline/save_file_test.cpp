@@ -27,18 +27,8 @@ namespace {
 
 using platform::testing::Harness;
 using platform::testing::HarnessOptions;
+using test::Records;
 using test::SaveDir;
-
-std::vector<MissionData> Records() {
-  std::vector<MissionData> records;
-  for (int id = 1; id <= 4; ++id) {
-    MissionData m{id, id != 1, {}};
-    for (int level = 1; level <= 12; ++level)
-      m.levelsData.push_back(LevelData{level, level > 2, StarsNumber::ONE});
-    records.push_back(m);
-  }
-  return records;
-}
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -24,6 +24,7 @@
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
 #include "shell/screenshot_panel.h"
+#include "tests/minigames/drawline/save_dir.h"
 #include "tests/unprivileged.h"
 
 namespace GameDrawLine {
@@ -46,31 +47,14 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The first mission with level 1 solved (three stars) and level 2 open.
-std::vector<MissionData> Progress() {
-  std::vector<MissionData> records;
-  for (int id = 1; id <= 4; ++id) {
-    MissionData m{id, id != 1, {}};
-    for (int level = 1; level <= 12; ++level)
-      m.levelsData.push_back(LevelData{level, level > 1, StarsNumber::ZERO});
-    records.push_back(m);
-  }
-  records[0].levelsData[0].starsNumber = StarsNumber::THREE;
-  records[0].levelsData[1].isLocked = false;
-  return records;
-}
-
 std::string Encoded(const std::vector<MissionData>& records) {
   const std::vector<std::uint8_t> bytes = save_file::EncodeBinary(records);
   return {bytes.begin(), bytes.end()};
 }
 
 bool HoldsASave(const fs::path& file) {
-  const std::string bytes = ReadFile(file);
   std::string error;
-  return save_file::DecodeBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                                 error)
-      .has_value();
+  return test::ReadBinarySave(file, error).has_value();
 }
 
 unsigned ModeOf(const fs::path& path) {
@@ -107,6 +91,41 @@ fs::path VictimOf(const fs::path& dir) {
   return dir.parent_path() / "victim";
 }
 
+// A link at the temporary name earlier versions wrote through, to a file outside the data folder.
+std::function<void(const fs::path&, const ::test::Unprivileged&)> PlantLink(bool hard) {
+  return [hard](const fs::path& dir, const ::test::Unprivileged&) {
+    WriteFile(VictimOf(dir), "someone else's");
+    if (hard) {
+      fs::create_hard_link(VictimOf(dir), dir / "draw-lines.bin.tmp");
+    } else {
+      fs::create_symlink(VictimOf(dir), dir / "draw-lines.bin.tmp");
+    }
+  };
+}
+
+void VictimUntouched(const fs::path& dir, Harness&) {
+  EXPECT_EQ(ReadFile(VictimOf(dir)), "someone else's");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "draw-lines.bin.tmp"))) << "cleared as a stale temporary";
+  EXPECT_EQ(fs::hard_link_count(dir / "draw-lines.bin"), 1u);
+  EXPECT_TRUE(HoldsASave(dir / "draw-lines.bin"));
+}
+
+// A good save that the game finds with `mode`.
+std::function<void(const fs::path&, const ::test::Unprivileged&)> SaveWithMode(unsigned mode) {
+  return [mode](const fs::path& dir, const ::test::Unprivileged&) {
+    WriteFile(dir / "draw-lines.bin", Encoded(test::Records()));
+    ASSERT_EQ(chmod((dir / "draw-lines.bin").c_str(), mode), 0);
+  };
+}
+
+// The save is as it was found, with its mode; nothing was kept aside and no temporary is left.
+void SaveLeftAsItWas(const fs::path& dir, unsigned mode) {
+  EXPECT_EQ(ModeOf(dir / "draw-lines.bin"), mode);
+  ASSERT_EQ(chmod((dir / "draw-lines.bin").c_str(), 0400), 0);
+  EXPECT_EQ(ReadFile(dir / "draw-lines.bin"), Encoded(test::Records()));
+  EXPECT_TRUE(Starting(dir, "draw-lines.bin.").empty());
+}
+
 int LinesContaining(std::string_view part) {
   return static_cast<int>(
       std::count_if(Log::Lines().begin(), Log::Lines().end(), [&](const platform::LogLine& l) {
@@ -121,31 +140,13 @@ void PlayALevel(Harness& h) {
   ProgressStore::instance->RecordLevelResult(1, 1, StarsNumber::TWO);
 }
 
-class SavePlaces : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "pompom-save-places-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override {
-    const test::Unprivileged::AsRoot root(user_);
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(root_, ignored)) {
-      if (!entry.is_symlink()) chmod(entry.path().c_str(), entry.is_directory() ? 0700 : 0600);
-    }
-    fs::remove_all(root_, ignored);
-  }
-
-  test::Unprivileged user_;
-  fs::path root_;
-};
+class SavePlaces : public ::test::UnprivilegedTest {};
 
 TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProgressCannotBeSaved) {
   struct Case {
     const char* name;
     // Fills the data folder `dir` (made already, unless the case is about making it) before the game starts.
-    std::function<void(const fs::path& dir, const test::Unprivileged& user)> prepare;
+    std::function<void(const fs::path& dir, const ::test::Unprivileged& user)> prepare;
     bool canSave;
     // Part of the one warning or error line the case gives; none when null.
     const char* said;
@@ -158,7 +159,7 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
   };
   const Case cases[] = {
       {"a second unreadable save keeps the files kept aside before it",
-       [](const fs::path& dir, const test::Unprivileged&) {
+       [](const fs::path& dir, const ::test::Unprivileged&) {
          WriteFile(dir / "draw-lines.bin.bad", "first");
          WriteFile(dir / ("draw-lines.bin.bad-" + std::string(kStamp)), "second");
          WriteFile(dir / "draw-lines.bin", "third");
@@ -171,7 +172,7 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
          EXPECT_TRUE(HoldsASave(dir / "draw-lines.bin"));
        }},
       {"a folder where the old kept name was",
-       [](const fs::path& dir, const test::Unprivileged&) {
+       [](const fs::path& dir, const ::test::Unprivileged&) {
          fs::create_directories(dir / "draw-lines.bin.bad" / "inside");
          WriteFile(dir / "draw-lines.bin", "not a save");
        },
@@ -182,7 +183,7 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
          EXPECT_TRUE(HoldsASave(dir / "draw-lines.bin"));
        }},
       {"as many files kept aside as are kept",
-       [](const fs::path& dir, const test::Unprivileged&) {
+       [](const fs::path& dir, const ::test::Unprivileged&) {
          for (int k = 0; k < 10; ++k)
            WriteFile(dir / ("draw-lines.bin.bad-20250301-10000" + std::to_string(k)), "old");
          WriteFile(dir / "draw-lines.bin", "not a save");
@@ -193,8 +194,8 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
          EXPECT_EQ(Starting(dir, "draw-lines.bin.bad").size(), 10u);
        }},
       {"a bad save that cannot be moved aside (another user's, in a shared folder)",
-       [](const fs::path& dir, const test::Unprivileged& user) {
-         const test::Unprivileged::AsRoot root(user);
+       [](const fs::path& dir, const ::test::Unprivileged& user) {
+         const ::test::Unprivileged::AsRoot root(user);
          ASSERT_EQ(chmod(dir.c_str(), 01777), 0);
          ASSERT_EQ(chown(dir.c_str(), 0, 0), 0);
          WriteFile(dir / "draw-lines.bin", "not a save");
@@ -208,35 +209,14 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
          EXPECT_EQ(Log::Contains(LogLevel::Error, "it is kept as"), false);
        },
        [](const fs::path&, Harness& h) { PlayALevel(h); }, true},
-      {"a link at the temporary name of earlier versions",
-       [](const fs::path& dir, const test::Unprivileged&) {
-         WriteFile(VictimOf(dir), "someone else's");
-         fs::create_symlink(VictimOf(dir), dir / "draw-lines.bin.tmp");
-       },
-       true, nullptr,
-       [](const fs::path& dir, Harness&) {
-         EXPECT_EQ(ReadFile(VictimOf(dir)), "someone else's");
-         EXPECT_FALSE(fs::is_symlink(dir / "draw-lines.bin.tmp"));
-         EXPECT_TRUE(HoldsASave(dir / "draw-lines.bin"));
-       }},
-      {"a hard link at the temporary name of earlier versions",
-       [](const fs::path& dir, const test::Unprivileged&) {
-         WriteFile(VictimOf(dir), "someone else's");
-         fs::create_hard_link(VictimOf(dir), dir / "draw-lines.bin.tmp");
-       },
-       true, nullptr,
-       [](const fs::path& dir, Harness&) {
-         EXPECT_EQ(ReadFile(VictimOf(dir)), "someone else's");
-         EXPECT_EQ(fs::hard_link_count(dir / "draw-lines.bin"), 1u);
-         EXPECT_TRUE(HoldsASave(dir / "draw-lines.bin"));
-       }},
-      {"a save that fails during the run", [](const fs::path&, const test::Unprivileged&) {}, false,
+      {"a link at the temporary name of earlier versions", PlantLink(false), true, nullptr, VictimUntouched},
+      {"a hard link at the temporary name of earlier versions", PlantLink(true), true, nullptr,
+       VictimUntouched},
+      {"a save that fails during the run", [](const fs::path&, const ::test::Unprivileged&) {}, false,
        "Cannot save",
        [](const fs::path& dir, Harness&) {
-         const std::string bytes = ReadFile(dir / "draw-lines.bin");
          std::string error;
-         const auto records = save_file::DecodeBinary(
-             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
+         const auto records = test::ReadBinarySave(dir / "draw-lines.bin", error);
          ASSERT_TRUE(records) << "the save made on entering stays";
          EXPECT_EQ((*records)[0].levelsData[0].starsNumber, StarsNumber::ZERO);
          EXPECT_TRUE(Starting(dir, "draw-lines.bin.").empty());
@@ -246,34 +226,17 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
          ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
          ProgressStore::instance->RecordLevelResult(1, 1, StarsNumber::TWO);
        }},
-      {"a save the player cannot read",
-       [](const fs::path& dir, const test::Unprivileged&) {
-         WriteFile(dir / "draw-lines.bin", Encoded(Progress()));
-         ASSERT_EQ(chmod((dir / "draw-lines.bin").c_str(), 0), 0);
-       },
-       false, "cannot be read (cannot open: Permission denied)",
+      {"a save the player cannot read", SaveWithMode(0), false,
+       "cannot be read (cannot open: Permission denied)",
+       [](const fs::path& dir, Harness&) { SaveLeftAsItWas(dir, 0); }},
+      {"a read-only save", SaveWithMode(0444), false, "is read-only",
        [](const fs::path& dir, Harness&) {
-         EXPECT_EQ(ModeOf(dir / "draw-lines.bin"), 0u);
-         ASSERT_EQ(chmod((dir / "draw-lines.bin").c_str(), 0600), 0);
-         EXPECT_EQ(ReadFile(dir / "draw-lines.bin"), Encoded(Progress()));
-         EXPECT_TRUE(Starting(dir, "draw-lines.bin.").empty());
-       }},
-      {"a read-only save",
-       [](const fs::path& dir, const test::Unprivileged&) {
-         WriteFile(dir / "draw-lines.bin", Encoded(Progress()));
-         ASSERT_EQ(chmod((dir / "draw-lines.bin").c_str(), 0444), 0);
-       },
-       false, "is read-only",
-       [](const fs::path& dir, Harness&) {
-         EXPECT_EQ(ModeOf(dir / "draw-lines.bin"), 0444u);
-         EXPECT_EQ(ReadFile(dir / "draw-lines.bin"), Encoded(Progress()));
-         EXPECT_TRUE(Starting(dir, "draw-lines.bin.").empty());
-         // The saved progress is played on.
-         EXPECT_EQ(ProgressStore::instance->filterdMissionsData[0].levelsData[0].starsNumber,
-                   StarsNumber::THREE);
+         SaveLeftAsItWas(dir, 0444);
+         // The saved progress is played on: the scene's own records keep the second mission's levels locked.
+         EXPECT_FALSE(ProgressStore::instance->filterdMissionsData[1].levelsData[1].isLocked);
        }},
       {"temporaries of killed saves",
-       [](const fs::path& dir, const test::Unprivileged&) {
+       [](const fs::path& dir, const ::test::Unprivileged&) {
          WriteFile(dir / ("draw-lines.bin.tmp-" + std::to_string(GonePid()) + "-Ab3dE9"), "killed");
          WriteFile(dir / "draw-lines.bin.tmp", "killed, earlier version");
          WriteFile(dir / ".write-test.part3", "killed, earlier version");
@@ -287,7 +250,7 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
          EXPECT_FALSE(fs::exists(dir / ".write-test.part3"));
          EXPECT_EQ(ReadFile(dir / "notes.tmp"), "the player's");
        }},
-      {"a data folder the game makes", [](const fs::path&, const test::Unprivileged&) {}, true, nullptr,
+      {"a data folder the game makes", [](const fs::path&, const ::test::Unprivileged&) {}, true, nullptr,
        [](const fs::path& dir, Harness& h) {
          ASSERT_TRUE(h.prefs().IsPersistent());
          EXPECT_EQ(ModeOf(dir.parent_path()), 0700u);
@@ -297,7 +260,7 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
        },
        [](const fs::path&, Harness& h) { PlayALevel(h); }, false, false},
       {"a picture",
-       [](const fs::path& dir, const test::Unprivileged&) {
+       [](const fs::path& dir, const ::test::Unprivileged&) {
          fs::create_directories(dir / "files");
          WriteFile(dir / "files" / "Pompom_old.png.part2", "killed, earlier version");
        },
@@ -318,7 +281,7 @@ TEST_F(SavePlaces, NothingKeptLinkedOrUnreadableIsLostAndThePlayerIsToldWhenProg
        }},
       // Last: before the readers refused FIFOs, opening one waited for a writer for ever.
       {"a save that is a FIFO",
-       [](const fs::path& dir, const test::Unprivileged&) {
+       [](const fs::path& dir, const ::test::Unprivileged&) {
          ASSERT_EQ(mkfifo((dir / "draw-lines.bin").c_str(), 0600), 0);
        },
        false, "cannot be read (is a FIFO)",

@@ -73,25 +73,7 @@ int InChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-class PrefsBadPlaces : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "pompom-prefs-places-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override {
-    // Give write access back so everything can be removed.
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(root_, ignored)) {
-      chmod(entry.path().c_str(), entry.is_directory() ? 0700 : 0600);
-    }
-    fs::remove_all(root_, ignored);
-  }
-
-  test::Unprivileged user_;
-  fs::path root_;
-};
+class PrefsBadPlaces : public test::UnprivilegedTest {};
 
 TEST_F(PrefsBadPlaces, ValuesAreReadChangesKeptForTheRunAndNothingIsTouched) {
   struct Case {
