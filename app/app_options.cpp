@@ -2,11 +2,11 @@
 #include "app/app_options.h"
 
 #include <cstdlib>
-#include <system_error>
 
 #include "app/mic_file_source.h"
 #include "platform/audio/microphone.h"
 #include "platform/core/engine.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
 #include "platform/scenario/seeded_strong_random.h"
@@ -51,10 +51,9 @@ std::filesystem::path DefaultDataDir() {
     return {};
   }
   const std::filesystem::path dir = base / "pompom";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    platform::Log::Warning("Cannot make " + dir.string() + " (" + ec.message() +
+  std::string error;
+  if (!platform::files::CreatePrivateDirectories(dir, error)) {
+    platform::Log::Warning("Cannot make " + dir.string() + " (" + error +
                            "): settings are kept in memory for this run");
     return {};
   }

@@ -1,12 +1,27 @@
-// Number ranges and scene-name suggestions for the command line.
+// The options, their number ranges and scene-name suggestions.
 #include "app/command_line.h"
+#include "app/option_table.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <ostream>
 
 #include <fmt/format.h>
 
 namespace app {
+
+std::optional<int> ReadCommandLine(int argc, const char* const* argv, AppOptions& options, std::ostream& out,
+                                   std::ostream& err) {
+  CLI::App cli{kProgramSummary};
+  AddOptions(cli, options);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e, out, err);
+  }
+  options.seeded = cli.count("--seed") > 0;
+  return std::nullopt;
+}
 
 CLI::Validator WholeNumberFrom(long long lowest, long long highest) {
   const std::string range = fmt::format("a whole number from {} to {}", lowest, highest);
@@ -25,12 +40,8 @@ CLI::Validator WholeNumberFrom(long long lowest, long long highest) {
 std::string UnknownSceneText(const platform::SceneRegistry& registry, const std::string& scene) {
   if (registry.Has(scene)) return {};
   std::string text = fmt::format("pompom: there is no scene '{}'", scene);
-  if (const std::string_view nearest = registry.Nearest(scene); !nearest.empty()) {
-    text += fmt::format("; did you mean '{}'?", nearest);
-  }
-  text += "\nScenes:";
-  for (int i = 0; i < registry.count(); ++i) text += fmt::format(" {}", registry.NameAt(i));
-  return text + "\n";
+  if (const std::string hint = registry.DidYouMean(scene); !hint.empty()) text += "; " + hint;
+  return text + "\n" + registry.ListNames() + "\n";
 }
 
 }  // namespace app

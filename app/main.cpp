@@ -1,7 +1,7 @@
 // The pompom executable: the desktop window to play in, or headless runs of scenario scripts and scenes.
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "app/app_options.h"
 #include "app/command_line.h"
@@ -15,11 +15,9 @@
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
-  CLI::App cli{app::kProgramSummary};
   app::AppOptions options;
-  app::AddOptions(cli, options);
-  CLI11_PARSE(cli, argc, argv);
-  options.seeded = cli.count("--seed") > 0;
+  if (const std::optional<int> exit = app::ReadCommandLine(argc, argv, options, std::cout, std::cerr))
+    return *exit;
 
   if (!options.micFile.empty()) {
     options.micClip = platform::LoadWav(options.micFile);

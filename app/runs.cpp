@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <system_error>
 #include <vector>
 
 #include "app/data_dir_lock.h"
 #include "app/percentile.h"
 #include "platform/core/engine.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/render/render_world.h"
 #include "platform/scenario/scenario_runner.h"
@@ -73,9 +73,9 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
                                                                  : std::filesystem::path();
   DataDirLock lock;
   if (!dataDir.empty()) {
-    std::error_code ignored;
-    std::filesystem::create_directories(dataDir, ignored);
     std::string error;
+    // A folder that cannot be made is said by the lock, and again by the settings store.
+    platform::files::CreatePrivateDirectories(dataDir, error);
     switch (lock.Take(dataDir, error)) {
       case DataDirLock::Result::HeldElsewhere:
         platform::sdl::ShowErrorMessage("Pompom", "Pompom is already running with the data folder " +

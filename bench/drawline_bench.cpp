@@ -11,7 +11,7 @@
 #include "minigames/drawline/game_draw_line_data.h"
 #include "minigames/drawline/game_manager.h"
 #include "minigames/drawline/progress_store.h"
-#include "minigames/drawline/save_file.h"
+#include "platform/core/saved_file.h"
 #include "platform/render/camera.h"
 #include "platform/testing/harness.h"
 #include "scenes/registry.h"
@@ -140,7 +140,7 @@ void BM_DrawLineSave(benchmark::State& state) {
     platform::testing::Harness h{platform::testing::HarnessOptions{.dataDir = dir}};
     h.LoadScene(SceneNames::kGameDrawLineMenu);
     GameDrawLine::ProgressStore& data = *GameDrawLine::ProgressStore::instance;
-    const int syncsBefore = GameDrawLine::save_file::SyncCount();
+    const int syncsBefore = platform::files::SyncCount();
     std::int64_t saves = 0;
     for (auto _ : state) {
       data.SaveMissionsToFile(data.filterdMissionsData);
@@ -148,7 +148,7 @@ void BM_DrawLineSave(benchmark::State& state) {
       platform::Log::Clear();
     }
     state.counters["fsyncs_per_save"] = benchmark::Counter(
-        static_cast<double>(GameDrawLine::save_file::SyncCount() - syncsBefore) / static_cast<double>(saves));
+        static_cast<double>(platform::files::SyncCount() - syncsBefore) / static_cast<double>(saves));
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

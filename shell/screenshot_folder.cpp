@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/saved_file.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ const std::string& ScreenshotFolder::SaveDirectory(std::string_view persistentDa
   for (const std::string& candidate : candidates_) {
     if (Usable(candidate)) {
       chosen_ = candidate;
+      // Pictures whose saves were killed in an earlier run left their temporaries here.
+      platform::files::RemoveStaleTemporaries(chosen_);
       break;
     }
   }

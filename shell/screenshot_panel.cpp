@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/saved_file.h"
 #include "platform/core/wall_clock.h"
 #include "platform/render/camera.h"
 #include "platform/render/png.h"

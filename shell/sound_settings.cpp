@@ -2,6 +2,7 @@
 #include "shell/sound_settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/microphone.h"
@@ -19,7 +20,9 @@ constexpr const char* kVolumeKeys[platform::kAudioGroupCount] = {
 SoundSettings SoundSettings::Load(const platform::Prefs& prefs) {
   SoundSettings s;
   for (std::size_t i = 0; i < s.volume.size(); ++i) {
-    s.volume[i] = std::clamp(prefs.GetFloat(kVolumeKeys[i], 1.0f), 0.0f, 1.0f);
+    const float stored = prefs.GetFloat(kVolumeKeys[i], 1.0f);
+    // A damaged store may hold NaN (kept as NULL): read as no value at all.
+    s.volume[i] = std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 1.0f;
   }
   s.muted = prefs.GetInt(kMutedKey, 0) != 0;
   s.microphone = prefs.GetInt(kMicrophoneKey, 1) != 0;

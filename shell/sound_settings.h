@@ -27,7 +27,7 @@ struct SoundSettings {
 
   float& VolumeOf(platform::AudioGroup group) { return volume[static_cast<std::size_t>(group)]; }
 
-  // What the store holds (volumes clamped to 0..1); the defaults for what it does not.
+  // What the store holds (volumes clamped to 0..1); the defaults for what it does not, or holds as NaN.
   static SoundSettings Load(const platform::Prefs& prefs);
   // Writes the values that differ from the store's.
   void Save(platform::Prefs& prefs) const;

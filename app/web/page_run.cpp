@@ -5,9 +5,11 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/web/page_state.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/host/session.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdl/desktop.h"
@@ -18,6 +20,10 @@
 
 namespace app {
 namespace {
+
+constexpr const char* kOpenElsewhereNotice =
+    "Pompom is open in another tab: what you do here lasts until this tab is closed";
+constexpr float kOpenElsewhereSeconds = 10;
 
 // They live as long as the page: main() returns before the first frame.
 struct Page {
@@ -54,6 +60,12 @@ int RunPage(const AppOptions& options, std::chrono::steady_clock::time_point sta
     desktopAttach(engine);
     ApplyRunSettings(engine, page.options);
     engine.System<platform::Services>().urls().settings.open = platform::web::OpenInNewTab;
+    // As a second window on a data folder says so, a second tab does, and plays on without saving.
+    if (platform::web::BrowserSaves::OpenElsewhere()) {
+      engine.System<platform::Services>().toasts().Push(platform::ToastKind::Notice, kOpenElsewhereNotice,
+                                                        kOpenElsewhereSeconds);
+      platform::Log::Warning(std::string("Notice shown: ") + kOpenElsewhereNotice);
+    }
   };
   const auto desktopAfterFrame = setup.host.afterFrame;
   setup.host.afterFrame = [desktopAfterFrame](platform::Engine& engine) {

@@ -8,9 +8,13 @@
 #include "minigames/drawline/mission.h"
 #include "minigames/drawline/save_file.h"
 #include "platform/core/engine.h"
+#include "platform/core/file_read.h"
+#include "platform/core/files.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/save_status.h"
+#include "platform/core/saved_file.h"
 
 namespace GameDrawLine {
 
@@ -124,6 +128,8 @@ void ProgressStore::SaveMissionsToFile(const std::vector<MissionData>& records) 
     platform::Log::Info("Data is Null");
     return;
   }
+  // The records stay in force for the run; the player has been told they are not saved.
+  if (!cannotSave_.empty()) return;
   platform::Log::Info(xml ? "Saving Data to XML File" : "Saving Data to Binary File");
   std::vector<std::uint8_t> bytes;
   if (xml) {
@@ -133,8 +139,10 @@ void ProgressStore::SaveMissionsToFile(const std::vector<MissionData>& records) 
     bytes = save_file::EncodeBinary(records);
   }
   std::string error;
-  if (!save_file::WriteAtomic(filePath, bytes, error))
+  if (!platform::files::WriteFileAtomic(filePath, bytes, &error)) {
     platform::Log::Error("Cannot save " + filePath + ": " + error);
+    platform::SaveStatus::Of(engine()).ReportCannotSave();
+  }
 }
 
 std::vector<MissionData> ProgressStore::LoadMissionsFromFile() {
@@ -144,31 +152,55 @@ std::vector<MissionData> ProgressStore::LoadMissionsFromFile() {
     return {};
   }
   std::error_code ec;
-  if (!std::filesystem::exists(filePath, ec)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(filePath, ec))) {
     platform::Log::Info(filePath + " is not exists");
     return {};
   }
   const bool xml = IsXml(serilizationMethod);
   platform::Log::Info(xml ? "Loading Data from XML File" : "Loading Data from Binary File");
-  std::string error;
-  const std::optional<std::vector<std::uint8_t>> bytes = save_file::ReadAll(filePath, error);
+  const platform::FileRead file = platform::ReadWholeFile(filePath, save_file::kMaxFileBytes);
+  // A file the player cannot read may well be a good save: it is not ours to move or replace.
+  if (!file.ok && !file.tooLarge) {
+    StopSaving(platform::LogLevel::Error,
+               "The save file " + filePath + " cannot be read (" + file.error +
+                   "); it is left as it is, and progress is kept for this run only");
+    return {};
+  }
+  std::string error = file.error;
   std::optional<std::vector<MissionData>> records;
-  if (bytes) {
-    records = xml ? save_file::DecodeXml(*bytes, error) : save_file::DecodeBinary(*bytes, error);
+  if (file.ok) {
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
+    records = xml ? save_file::DecodeXml(bytes, error) : save_file::DecodeBinary(bytes, error);
   }
   if (!records || records->empty()) {
     KeepAside(records ? "it holds no records" : error);
     return {};
   }
+  if (const std::optional<std::string> why = platform::files::WhyNotWritable(filePath)) {
+    StopSaving(platform::LogLevel::Warning, "The save file " + filePath + " cannot be replaced (" + *why +
+                                                "); its progress is played on and kept for this run only");
+  }
   return std::move(*records);
 }
 
 void ProgressStore::KeepAside(const std::string& why) {
-  const std::string aside = filePath + ".bad";
-  std::error_code ec;
-  std::filesystem::rename(filePath, aside, ec);
-  platform::Log::Error("The save file " + filePath + " cannot be used (" + why + "); it is kept as " + aside +
-                       " and the scene's records are used");
+  std::string error;
+  const std::optional<std::filesystem::path> aside = save_file::KeepAside(filePath, error);
+  if (!aside) {
+    StopSaving(platform::LogLevel::Error,
+               "The save file " + filePath + " cannot be used (" + why + ") and cannot be kept aside (" +
+                   error + "); it is left as it is, and progress is kept for this run only");
+    return;
+  }
+  platform::Log::Error("The save file " + filePath + " cannot be used (" + why + "); it is kept as " +
+                       aside->string() + " and the scene's records are used");
+}
+
+void ProgressStore::StopSaving(platform::LogLevel level, const std::string& message) {
+  if (!cannotSave_.empty()) return;
+  cannotSave_ = message;
+  platform::Log::Write(level, message);
+  platform::SaveStatus::Of(engine()).ReportCannotSave();
 }
 
 MissionData* ProgressStore::FindMissionDataById(int ID, std::vector<MissionData>& records) {

@@ -8,6 +8,7 @@
 #include "minigames/drawline/mission_data.h"
 #include "minigames/drawline/mission_levels.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 
 namespace GameDrawLine {
@@ -45,8 +46,15 @@ class ProgressStore : public platform::Behaviour {
   void RecordLevelResult(int missionId, int levelId, StarsNumber stars);
 
  private:
-  // Renames a file that could not be read out of the way, so the next save does not overwrite it.
+  // Moves a file that holds no save out of the way, so the next save does not overwrite it; when it cannot be
+  // moved, it stays and progress is kept for this run only.
   void KeepAside(const std::string& why);
+  // From now on the file is never written: `message` says why, once, and the player is told.
+  void StopSaving(platform::LogLevel level, const std::string& message);
+
+  // Why progress is kept for this run only (the file cannot be read, is read-only, or could not be kept
+  // aside); empty while saves reach the file.
+  std::string cannotSave_;
 };
 
 }  // namespace GameDrawLine

@@ -1,5 +1,5 @@
-// The puzzle's save file in its two forms, and the one way it reaches the disk: written to a temporary file
-// beside it, synced, and renamed over it, so a killed process leaves the old file or the new one.
+// The puzzle's save file in its two forms, and where an unusable one is kept. It reaches the disk through
+// platform::files::WriteFileAtomic, so a killed process leaves the old file or the new one.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +25,12 @@ std::optional<std::vector<MissionData>> DecodeBinary(std::span<const std::uint8_
 std::string EncodeXml(const std::vector<MissionData>& records);
 std::optional<std::vector<MissionData>> DecodeXml(std::span<const std::uint8_t> bytes, std::string& error);
 
-// Writes `bytes` atomically and durably (the file and its directory are synced).
-bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
-// The whole file, or nothing (missing: `error` empty; unreadable or too large: `error` says why).
-std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path, std::string& error);
-// fsync calls made by WriteAtomic in this process (the save benchmark reports them).
-int SyncCount();
+// The most unusable saves kept aside: past that, a bad save stays where it is and progress is not saved
+// until the player clears some.
+inline constexpr int kMaxKeptAside = 10;
+// Moves an unusable save `file` to "<file>.bad-<YYYYMMDD-HHMMSS>[-N]", never over a file kept before. The
+// name it has now, or nothing with `error` set (too many kept already, or the move failed).
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, std::string& error);
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/audio/clip_maker.h"
+#include "platform/audio/finite_samples.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -101,8 +102,9 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   std::size_t done = 0;
   while (done < data.size()) {
     std::size_t n = std::min(data.size() - done, data_.size() - at);
-    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(done), n,
-                data_.begin() + static_cast<std::ptrdiff_t>(at));
+    std::transform(data.begin() + static_cast<std::ptrdiff_t>(done),
+                   data.begin() + static_cast<std::ptrdiff_t>(done + n),
+                   data_.begin() + static_cast<std::ptrdiff_t>(at), FiniteOrSilence);
     done += n;
     at = 0;
   }

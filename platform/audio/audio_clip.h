@@ -48,7 +48,8 @@ class AudioClip {
   // the microphone's looping clips need, and the offset is taken modulo the length (negative ones too). False
   // (and nothing copied) when out.size() is not a whole number of frames.
   bool GetData(std::span<float> out, int offsetSamples) const;
-  // Writes data.size() floats starting at frame `offsetSamples`, wrapping the same way as GetData.
+  // Writes data.size() floats starting at frame `offsetSamples`, wrapping the same way as GetData; NaN and
+  // infinities are written as silence.
   bool SetData(std::span<const float> data, int offsetSamples);
 
   // The samples in place: samples() × channels() floats, frame after frame.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/audio/finite_samples.h"
+
 namespace platform {
 namespace {
 
@@ -25,13 +27,14 @@ void MixInside(const float* data, double position, double step, float gain, floa
     const std::size_t i = static_cast<std::size_t>(p);
     const float f = static_cast<float>(p - static_cast<double>(i));
     const float* s = data + i * Channels;
+    // A clip written in place may hold NaN: heard as silence, it leaves the other sources their sound.
     if constexpr (Channels == 1) {
-      const float v = (s[0] + (s[1] - s[0]) * f) * gain;
+      const float v = FiniteOrSilence((s[0] + (s[1] - s[0]) * f) * gain);
       out[2 * j] += v;
       out[2 * j + 1] += v;
     } else {
-      out[2 * j] += (s[0] + (s[2] - s[0]) * f) * gain;
-      out[2 * j + 1] += (s[1] + (s[3] - s[1]) * f) * gain;
+      out[2 * j] += FiniteOrSilence((s[0] + (s[2] - s[0]) * f) * gain);
+      out[2 * j + 1] += FiniteOrSilence((s[1] + (s[3] - s[1]) * f) * gain);
     }
   }
 }
@@ -47,7 +50,7 @@ void MixLast(const AudioClip& clip, double position, bool loop, float gain, floa
     const std::size_t k = static_cast<std::size_t>(ch == 1 ? 0 : c);
     const float a = d[last + k];
     const float b = loop ? d[k] : 0.0f;
-    out[c] += (a + (b - a) * f) * gain;
+    out[c] += FiniteOrSilence((a + (b - a) * f) * gain);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/finite_samples.h"
 #include "platform/audio/simulated_capture_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -114,6 +115,8 @@ void Microphone::Capture(std::int64_t samples) {
     const std::span<float> into = data.subspan(static_cast<std::size_t>(position_), n);
     if (enabled_) {
       source_->Read(into, rate);
+      // A device (or a raw capture file) may hand over NaN: the pet must hear silence, not spread it.
+      SilenceNonFinite(into);
     } else {
       std::fill(into.begin(), into.end(), 0.0f);
     }

@@ -2,7 +2,8 @@
 // mono clip, looping or once, advancing in step with the unscaled engine clock: each frame it takes
 // round(unscaled delta × frequency) samples (the fraction carried), so a recording is sample-exact over time.
 // It records in OnEndOfFrame, at the end of the frame: game code reading the position in Update sees the
-// samples up to the end of the previous frame. The recording stays in memory.
+// samples up to the end of the previous frame. The recording stays in memory; a sample the device gives as
+// NaN or infinite is recorded as silence.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/finite_samples.h"
 
 namespace platform {
 
@@ -11,7 +12,7 @@ void Mixer::Render(std::span<AudioSource* const> sources, const AudioGains& gain
                    std::span<float> out) const {
   std::fill(out.begin(), out.end(), 0.0f);
   for (AudioSource* source : sources) source->Render(out, rate_, gains);
-  for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+  for (float& s : out) s = SpeakerSample(s);
 }
 
 }  // namespace platform

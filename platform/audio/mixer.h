@@ -1,5 +1,5 @@
 // Mixer: renders every playing source into interleaved stereo at the output rate, scaled by the gains of
-// their groups, clamped to [-1, 1]. It allocates nothing.
+// their groups, clamped to [-1, 1] (non-finite samples are silence). It allocates nothing.
 #pragma once
 
 #include <span>

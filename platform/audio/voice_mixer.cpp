@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/audio/clip_mix.h"
+#include "platform/audio/finite_samples.h"
 
 namespace platform {
 namespace {
@@ -66,7 +67,7 @@ std::int64_t VoiceMixer::Render(std::span<float> out) {
     if (p.paused) continue;
     if (!MixClip(*v.clip, v.position, p.loop, p.step, p.gain, out)) Retire(v);
   }
-  for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+  for (float& s : out) s = SpeakerSample(s);
   return stamp;
 }
 

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/finite_samples.h"
 #include "platform/core/file_read.h"
 #include "platform/core/log.h"
 
@@ -73,7 +74,7 @@ float Decode(const std::uint8_t* p, const Format& f) {
       float v;
       std::memcpy(&v, &bits, sizeof v);
       // Float files may hold overshoots beyond full scale; callers are promised [-1, 1].
-      return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+      return SpeakerSample(v);
     }
   }
   return 0.0f;

@@ -26,8 +26,11 @@ std::string KindOf(mode_t mode) {
   return "is not a regular file";
 }
 
-std::string TooBig(std::size_t size, std::size_t maxBytes) {
-  return "is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+FileRead TooBig(std::size_t size, std::size_t maxBytes) {
+  FileRead result =
+      Failed("is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed");
+  result.tooLarge = true;
+  return result;
 }
 
 // Closes the descriptor on every path out.
@@ -48,7 +51,7 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
   if (fstat(file.fd, &info) != 0) return Failed(std::string("cannot stat: ") + std::strerror(errno));
   if (!S_ISREG(info.st_mode)) return Failed(KindOf(info.st_mode));
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size > maxBytes) return Failed(TooBig(size, maxBytes));
+  if (size > maxBytes) return TooBig(size, maxBytes);
 
   FileRead result;
   // Files under /proc report no size and may still hold bytes: read until the end, within the cap.
@@ -56,7 +59,7 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
   std::size_t filled = 0;
   for (;;) {
     if (filled == result.bytes.size()) {
-      if (filled > maxBytes) return Failed(TooBig(filled, maxBytes));
+      if (filled > maxBytes) return TooBig(filled, maxBytes);
       result.bytes.resize(std::min(maxBytes + 1, filled * 2));
     }
     const ssize_t n = read(file.fd, result.bytes.data() + filled, result.bytes.size() - filled);
@@ -67,10 +70,16 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
     if (n == 0) break;
     filled += static_cast<std::size_t>(n);
   }
-  if (filled > maxBytes) return Failed(TooBig(filled, maxBytes));
+  if (filled > maxBytes) return TooBig(filled, maxBytes);
   result.bytes.resize(filled);
   result.ok = true;
   return result;
+}
+
+std::optional<std::string> NotARegularFile(const std::filesystem::path& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return KindOf(info.st_mode);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -11,6 +12,8 @@ namespace platform {
 struct FileRead {
   bool ok = false;
   std::string bytes;
+  // The file is there and readable, but bigger than was allowed.
+  bool tooLarge = false;
   // Why the file could not be read ("is a directory", "is 20971520 bytes, more than the 4194304 allowed",
   // "read failed: Input/output error"); empty when ok.
   std::string error;
@@ -19,5 +22,9 @@ struct FileRead {
 // Reads `path` whole. Directories, devices, FIFOs and sockets are refused without blocking, and so is a file
 // of more than `maxBytes` (its size is in the message).
 FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// What `path` is when it exists but is not a regular file ("is a FIFO", "is a directory", ...), found without
+// opening it; nothing for a regular file or none at all.
+std::optional<std::string> NotARegularFile(const std::filesystem::path& path);
 
 }  // namespace platform

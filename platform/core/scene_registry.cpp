@@ -76,4 +76,15 @@ std::string_view SceneRegistry::Nearest(std::string_view name) const {
   return best;
 }
 
+std::string SceneRegistry::DidYouMean(std::string_view name) const {
+  const std::string_view nearest = Nearest(name);
+  return nearest.empty() ? std::string() : "did you mean '" + std::string(nearest) + "'?";
+}
+
+std::string SceneRegistry::ListNames() const {
+  std::string list = "Scenes:";
+  for (const Entry& e : entries_) list += " " + e.name;
+  return list;
+}
+
 }  // namespace platform

@@ -29,6 +29,10 @@ class SceneRegistry {
   // The registered name closest to `name` by edit distance, ignoring case (a name that differs only in case
   // is the closest); empty when nothing is registered.
   std::string_view Nearest(std::string_view name) const;
+  // What tells someone that `name` is not a scene: "did you mean 'GameScene'?" (the nearest name; empty when
+  // nothing is registered), and every name in build order, "Scenes: Logo Main ...".
+  std::string DidYouMean(std::string_view name) const;
+  std::string ListNames() const;
 
  private:
   struct Entry {

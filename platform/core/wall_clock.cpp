@@ -1,6 +1,7 @@
 // Local time from the C library unless a test set its own source.
 #include "platform/core/wall_clock.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "platform/core/reset_registry.h"
@@ -28,6 +29,14 @@ LocalDateTime WallClock::Now() {
 
 void WallClock::SetSource(std::function<LocalDateTime()> source) {
   Source() = std::move(source);
+}
+
+std::string FileStamp(const LocalDateTime& t) {
+  // Room for any int in each field.
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return text;
 }
 
 }  // namespace platform

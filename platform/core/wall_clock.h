@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -20,5 +21,8 @@ class WallClock {
   // Replaces the clock (tests); an empty function restores the system's local time.
   static void SetSource(std::function<LocalDateTime()> source);
 };
+
+// "YYYYMMDD-HHMMSS": a moment in a file name, sorting as time does.
+std::string FileStamp(const LocalDateTime& t);
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "platform/audio/microphone.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/saved_file.h"
 #include "platform/math/checked_cast.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_query.h"
@@ -16,6 +18,13 @@ Session::Session(SessionOptions options)
     : options_(std::move(options)), scenesAtStart_(SceneRegistry::Global()) {
   ResetRegistry::ResetAll();
   Log::Clear();
+  if (!options_.dataDir.empty()) {
+    // Whatever saves first finds its folder there; one that cannot be made is said by the settings store.
+    std::string ignored;
+    files::CreatePrivateDirectories(options_.dataDir, ignored);
+    // Saves killed in an earlier run leave their temporaries beside the files they were writing.
+    files::RemoveStaleTemporaries(options_.dataDir);
+  }
   EngineOptions engineOptions;
   engineOptions.dataDir = options_.dataDir;
   engineOptions.seed = options_.seed;

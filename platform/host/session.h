@@ -20,7 +20,8 @@
 namespace platform {
 
 struct SessionOptions {
-  // Empty: settings in memory. Otherwise a real settings file and saved files under this folder.
+  // Empty: settings in memory. Otherwise a real settings file and saved files under this folder, made
+  // (private) when missing.
   std::filesystem::path dataDir;
   std::uint32_t seed = 1;
   double frameTime = 1.0 / 30.0;
@@ -31,7 +32,8 @@ struct SessionOptions {
 
 class Session {
  public:
-  // Resets every process-wide value and the log, then makes the engine and attaches the host.
+  // Resets every process-wide value and the log, readies the data folder (made when missing, stale
+  // temporaries of killed saves removed), then makes the engine and attaches the host.
   explicit Session(SessionOptions options = {});
   ~Session();
   Session(const Session&) = delete;

@@ -26,10 +26,11 @@ class Prefs : public EngineSystem {
 
   // A store that lives and dies with this object (unit tests; fallback when no file can be used).
   static Prefs OpenInMemory();
-  // The store in `dbFile`, created with its directory when missing. A corrupt file is moved aside to
-  // "<dbFile>.corrupt-<YYYYMMDD-HHMMSS>" and a fresh store started. A store that cannot be written (a
-  // read-only folder or file) is read, and changes are kept in memory for this run; another program's
-  // database is left untouched and not read. All of these are logged, never exceptions.
+  // The store in `dbFile`, created (private to the player) with its directory when missing. A corrupt file
+  // is moved aside to "<dbFile>.corrupt-<YYYYMMDD-HHMMSS>" and a fresh store started. A store that cannot be
+  // written (a read-only folder or file) is read, and changes are kept in memory for this run; another
+  // program's database, or a FIFO or folder in its place, is left untouched and not read; a fresh store that
+  // cannot be made (a full disk) leaves nothing behind. All of these are logged, never exceptions.
   static Prefs OpenFile(const std::filesystem::path& dbFile);
 
   // A moved-from store may only be assigned to or destroyed.

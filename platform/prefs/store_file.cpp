@@ -11,13 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "platform/core/file_read.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/saved_file.h"
+#include "platform/core/wall_clock.h"
 
 namespace platform::prefs_detail {
 namespace {
@@ -26,6 +29,9 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
 constexpr const char* kLoad = "SELECT key, type, value FROM prefs";
+// The store and the side files SQLite keeps beside it.
+constexpr const char* kStoreFiles[] = {"", "-wal", "-shm"};
+
 // kReadOnly: the file can be read but not written (permissions, no room for SQLite's side files).
 // kForeign: a valid database that is not a settings store.
 enum class Outcome { kOk, kCorrupt, kReadOnly, kForeign, kUnusable };
@@ -56,19 +62,29 @@ Attempt Failed(int code, std::string_view what, std::string_view message) {
   return {outcome, fmt::format("{}: {}", what, message), code};
 }
 
+// The same for a failure on `db`; one of the file system's also says its own cause ("disk I/O error (File
+// too large)").
+Attempt FailedOn(sqlite3* db, int code, std::string_view what) {
+  const int primary = code & 0xff;
+  const bool ofTheDisk = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
+  const int system = ofTheDisk ? sqlite3_system_errno(db) : 0;
+  if (system == 0) return Failed(code, what, sqlite3_errmsg(db));
+  return Failed(code, what, fmt::format("{} ({})", sqlite3_errmsg(db), std::strerror(system)));
+}
+
 // Runs `sql` and reads the first column of its first row (empty when it returns none).
 Attempt QueryText(sqlite3* db, const char* sql, std::string& result) {
   sqlite3_stmt* raw = nullptr;
   int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
   const SqliteStatement statement(raw);
-  if (code != SQLITE_OK) return Failed(code, sql, sqlite3_errmsg(db));
+  if (code != SQLITE_OK) return FailedOn(db, code, sql);
   code = sqlite3_step(raw);
   if (code == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
     result = text != nullptr ? text : "";
     return {};
   }
-  if (code != SQLITE_DONE) return Failed(code, sql, sqlite3_errmsg(db));
+  if (code != SQLITE_DONE) return FailedOn(db, code, sql);
   result.clear();
   return {};
 }
@@ -76,10 +92,9 @@ Attempt QueryText(sqlite3* db, const char* sql, std::string& result) {
 Attempt Exec(sqlite3* db, const char* sql) {
   char* message = nullptr;
   const int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-  if (code == SQLITE_OK) return {};
-  Attempt failed = Failed(code, sql, message != nullptr ? message : sqlite3_errstr(code));
   sqlite3_free(message);
-  return failed;
+  if (code == SQLITE_OK) return {};
+  return FailedOn(db, code, sql);
 }
 
 std::string ColumnString(sqlite3_stmt* statement, int column) {
@@ -93,7 +108,7 @@ Attempt Load(sqlite3* db, PrefsCache& cache) {
   sqlite3_stmt* raw = nullptr;
   int code = sqlite3_prepare_v2(db, kLoad, -1, &raw, nullptr);
   const SqliteStatement statement(raw);
-  if (code != SQLITE_OK) return Failed(code, "reading the settings", sqlite3_errmsg(db));
+  if (code != SQLITE_OK) return FailedOn(db, code, "reading the settings");
   while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
     std::string key = ColumnString(raw, 0);
     const int type = sqlite3_column_int(raw, 1);
@@ -115,7 +130,7 @@ Attempt Load(sqlite3* db, PrefsCache& cache) {
     }
     cache.insert_or_assign(std::move(key), std::move(value));
   }
-  if (code != SQLITE_DONE) return Failed(code, "reading the settings", sqlite3_errmsg(db));
+  if (code != SQLITE_DONE) return FailedOn(db, code, "reading the settings");
   return {};
 }
 
@@ -237,45 +252,19 @@ Attempt ReadOnly(const std::filesystem::path& dbFile, PrefsCache& cache) {
 // Whether the game may write the store and the side files SQLite keeps beside it (by the permissions of the
 // folder and the files; a full disk shows only when writing).
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& dbFile) {
-  const std::filesystem::path dir = dbFile.has_parent_path() ? dbFile.parent_path() : ".";
-  // By the effective user, the one SQLite's writes will be checked against.
-  if (faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return fmt::format("the folder is read-only ({})", std::strerror(errno));
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const std::string file = dbFile.string() + suffix;
-    if (faccessat(AT_FDCWD, file.c_str(), F_OK, AT_EACCESS) == 0 &&
-        faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
-      return fmt::format("'{}' is read-only ({})", file, std::strerror(errno));
+  for (const char* suffix : kStoreFiles) {
+    if (std::optional<std::string> why = files::WhyNotWritable(dbFile.string() + suffix)) return why;
   }
   return std::nullopt;
 }
 
-std::string Timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-// Renames without ever replacing an existing file; `error` is file_exists when `to` is taken.
-bool RenameNoReplace(const std::string& from, const std::string& to, std::error_code& error) {
-  error.clear();
-#ifdef __linux__
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) {
-    error = std::error_code(errno, std::generic_category());
-    return false;
+// A store file that is a FIFO, a folder or a device: SQLite would wait on it or fail in its own words.
+std::optional<std::string> NotAFile(const std::filesystem::path& dbFile) {
+  for (const char* suffix : kStoreFiles) {
+    const std::string file = dbFile.string() + suffix;
+    if (std::optional<std::string> kind = NotARegularFile(file)) return fmt::format("'{}' {}", file, *kind);
   }
-  // This file system cannot refuse to replace: check first instead.
-#endif
-  if (std::filesystem::exists(to, error) || error) {
-    if (!error) error = std::make_error_code(std::errc::file_exists);
-    return false;
-  }
-  std::filesystem::rename(from, to, error);
-  return !error;
+  return std::nullopt;
 }
 
 bool Exists(const std::string& path) {
@@ -283,15 +272,54 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, ignored);
 }
 
+// The files of a store this open makes: created private before SQLite sees them (an empty file is a new
+// database to it, and its side files take the file's mode), and removed again when the store cannot be made.
+class FreshStore {
+ public:
+  explicit FreshStore(std::filesystem::path dbFile) : dbFile_(std::move(dbFile)) {}
+
+  // Makes the store's file, empty, when it does not exist; a file that exists is left as it is.
+  void Create() {
+    const int fd = ::open(dbFile_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          files::kPrivateFileMode);
+    if (fd < 0) return;
+    ::close(fd);
+    created_ = true;
+    for (std::size_t k = 1; k < std::size(kStoreFiles); ++k)
+      sideExisted_[k] = Exists(dbFile_.string() + kStoreFiles[k]);
+  }
+  bool created() const { return created_; }
+  // Nothing was committed to the store, by this process or another: its file and its log are empty (the
+  // shared-memory index holds no values).
+  bool Empty() const {
+    std::error_code error;
+    if (std::filesystem::file_size(dbFile_, error) != 0 || error) return false;
+    const std::uintmax_t log = std::filesystem::file_size(dbFile_.string() + "-wal", error);
+    return error || log == 0;
+  }
+  // Removes the store's file and the side files SQLite made for it.
+  void Remove() {
+    for (std::size_t k = 0; k < std::size(kStoreFiles); ++k) {
+      if (!sideExisted_[k]) ::unlink((dbFile_.string() + kStoreFiles[k]).c_str());
+    }
+    created_ = false;
+  }
+
+ private:
+  std::filesystem::path dbFile_;
+  bool created_ = false;
+  bool sideExisted_[std::size(kStoreFiles)] = {};
+};
+
 // Moves the database and its -wal/-shm companions to the first free "<file>.corrupt-<stamp>[-N]".
 std::optional<std::string> MoveAside(const std::filesystem::path& dbFile, std::string& error) {
   const std::string file = dbFile.string();
-  const std::string base = file + ".corrupt-" + Timestamp();
+  const std::string base = file + ".corrupt-" + FileStamp(WallClock::Now());
   for (int n = 0; n < 1000; ++n) {
     const std::string aside = n == 0 ? base : fmt::format("{}-{}", base, n);
     if (Exists(aside + "-wal") || Exists(aside + "-shm")) continue;
     std::error_code failure;
-    if (!RenameNoReplace(file, aside, failure)) {
+    if (!files::RenameNoReplace(file, aside, failure)) {
       if (failure == std::errc::file_exists) continue;
       error = fmt::format("moving '{}': {}", file, failure.message());
       return std::nullopt;
@@ -299,7 +327,7 @@ std::optional<std::string> MoveAside(const std::filesystem::path& dbFile, std::s
     // A log left beside a fresh database would be replayed into it: it must go too.
     for (const char* suffix : {"-wal", "-shm"}) {
       if (!Exists(file + suffix)) continue;
-      if (!RenameNoReplace(file + suffix, aside + suffix, failure)) {
+      if (!files::RenameNoReplace(file + suffix, aside + suffix, failure)) {
         error = fmt::format("moving '{}{}': {}", file, suffix, failure.message());
         return std::nullopt;
       }
@@ -321,23 +349,32 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
     return {nullptr, nullptr, "no settings file"};
   }
   if (const std::filesystem::path dir = dbFile.parent_path(); !dir.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) {
+    std::string error;
+    if (!files::CreatePrivateDirectories(dir, error)) {
       Log::Error(
           fmt::format("Prefs: could not create the settings directory '{}' ({}); settings are kept in "
                       "memory only",
-                      dir.string(), error.message()));
-      return {nullptr, nullptr, error.message()};
+                      dir.string(), error));
+      return {nullptr, nullptr, error};
     }
+  }
+  // Opening a FIFO would wait for a writer before the first frame, for ever.
+  if (std::optional<std::string> kind = NotAFile(dbFile)) {
+    Log::Error(
+        fmt::format("Prefs: {}, not a settings file; it is left untouched and settings are kept in "
+                    "memory only",
+                    *kind));
+    return {nullptr, nullptr, *kind};
   }
 
   auto wait = std::make_unique<StoreLockWait>(dbFile);
   SqliteDb db;
   Attempt attempt;
+  FreshStore fresh(dbFile);
   if (std::optional<std::string> why = WhyNotWritable(dbFile)) {
     attempt = {Outcome::kReadOnly, *why};
   } else {
+    fresh.Create();
     attempt = TryOpen(dbFile, *wait, db, cache);
   }
   if (attempt.outcome == Outcome::kCorrupt) {
@@ -355,7 +392,20 @@ OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache
         fmt::format("Prefs: the settings store '{}' is corrupt ({}); moved it to '{}' and started a fresh "
                     "store",
                     dbFile.string(), attempt.reason, *aside));
+    fresh.Create();
     attempt = TryOpen(dbFile, *wait, db, cache);
+  }
+  // A store this open began and the disk refused (a full disk, a file size limit): nothing of it stays, and
+  // the first failure is the cause. One another process has begun to write in the meantime stays.
+  if (attempt.outcome == Outcome::kReadOnly && fresh.created() && fresh.Empty()) {
+    db.reset();
+    fresh.Remove();
+    cache.clear();
+    Log::Error(
+        fmt::format("Prefs: the settings store '{}' cannot be created ({}); settings are kept in memory "
+                    "only",
+                    dbFile.string(), attempt.reason));
+    return {nullptr, nullptr, attempt.reason};
   }
   if (attempt.outcome == Outcome::kReadOnly) {
     cache.clear();

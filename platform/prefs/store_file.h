@@ -22,10 +22,11 @@ struct OpenedStore {
   std::string cannotSave;
 };
 
-// Opens or creates the store in `dbFile` (creating its directory) and fills `cache` from it. A corrupt file
-// is moved aside and replaced by a fresh store. A store that cannot be written is still read (without
-// leaving files beside it) and comes back without a database; so does one that is another program's
-// database, which is never modified and not read.
+// Opens or creates the store in `dbFile` (creating its directory, private) and fills `cache` from it. A
+// corrupt file is moved aside and replaced by a fresh store. A store that cannot be written is still read
+// (without leaving files beside it) and comes back without a database; so does one that is another program's
+// database, which is never modified and not read, and a store file that is no regular file (a FIFO, a
+// folder), which is not opened at all. A fresh store that cannot be made leaves nothing behind.
 OpenedStore OpenStoreFile(const std::filesystem::path& dbFile, PrefsCache& cache);
 
 // A fresh in-memory store with the same schema.

@@ -10,12 +10,19 @@
 #include "platform/core/file_read.h"
 #include "platform/core/log.h"
 #include "platform/core/printable.h"
+#include "platform/core/scene_registry.h"
 #include "platform/scenario/scenario_check.h"
 #include "platform/scenario/scenario_numbers.h"
 #include "platform/scenario/seeded_strong_random.h"
 
 namespace platform {
 namespace {
+
+// With the hint and the list the command line gives for --scene.
+std::string UnknownScene(const std::string& name) {
+  const platform::SceneRegistry& scenes = platform::SceneRegistry::Global();
+  return "unknown scene '" + name + "'; " + scenes.DidYouMean(name) + " " + scenes.ListNames();
+}
 
 constexpr ScenarioForm kRunnerForms[] = {
     {"seed", "u", nullptr},
@@ -71,7 +78,7 @@ std::string ScenarioRunner::ExecuteRunnerCommand(const ScenarioLine& line) {
   started_ = true;
   if (firstScene_.empty()) firstScene_ = arg;
   logMark_ = Log::Written();
-  return h.LoadScene(arg) ? std::string{} : "unknown scene '" + arg + "'";
+  return h.LoadScene(arg) ? std::string{} : UnknownScene(arg);
 }
 
 std::string ScenarioRunner::RestartGame() {
@@ -79,7 +86,7 @@ std::string ScenarioRunner::RestartGame() {
   NewSession();
   started_ = true;
   if (firstScene_.empty()) return {};
-  return session_->LoadScene(firstScene_) ? std::string{} : "unknown scene '" + firstScene_ + "'";
+  return session_->LoadScene(firstScene_) ? std::string{} : UnknownScene(firstScene_);
 }
 
 void ScenarioRunner::KeepSettingsForRestarts(const std::vector<ScenarioLine>& lines) {

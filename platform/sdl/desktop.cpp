@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
+#include "platform/core/save_status.h"
 #include "platform/render/render_world.h"
 #include "platform/sdl/gl_capture_renderer.h"
 #include "platform/sdl/overlay_layout.h"
@@ -240,7 +241,7 @@ void Desktop::AfterFrame(Engine& engine) {
     if (ad.kind == AdKind::Video) Log::Info("Ad card shown: rewarded video");
     if (ad.kind == AdKind::CrossPromotion) Log::Info("Promotion window shown");
   }
-  if (!cannotSaveShown_ && Prefs::Of(engine).CannotSave()) {
+  if (!cannotSaveShown_ && (Prefs::Of(engine).CannotSave() || SaveStatus::Of(engine).CannotSave())) {
     cannotSaveShown_ = true;
     engine.System<Services>().toasts().Push(ToastKind::Notice, kCannotSaveNotice, kCannotSaveSeconds);
     Log::Info(std::string("Notice shown: ") + kCannotSaveNotice);

@@ -3,18 +3,24 @@
 
 #include <emscripten.h>
 
+#include "platform/core/saved_file.h"
 #include "platform/prefs/prefs.h"
 
 namespace platform::web {
 
 void BrowserSaves::AfterFrame(const Prefs& prefs) {
-  if (prefs.commits() == savedCommits_) return;
-  savedCommits_ = prefs.commits();
+  const std::uint64_t changes = prefs.commits() + files::WritesCommitted();
+  if (changes == savedChanges_) return;
+  savedChanges_ = changes;
   Save();
 }
 
 void BrowserSaves::Save() {
   EM_ASM({ Module.pompomSave(); });
+}
+
+bool BrowserSaves::OpenElsewhere() {
+  return EM_ASM_INT({ return Module.pompomElsewhere ? 1 : 0; }) != 0;
 }
 
 }  // namespace platform::web

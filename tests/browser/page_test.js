@@ -1,6 +1,7 @@
 // The web build in headless Chromium: the page loads and reaches the house, a click on the pet's head gives
-// the touch reaction, a value written before a reload (and before the tab is closed) is still there, and
-// with a fake microphone fed a spoken sentence the pet hears it and talks back. Prints the page's figures.
+// the touch reaction, a value written before a reload (and before the tab is closed) is still there, a
+// second tab says the game is open elsewhere and saves nothing, a puzzle save is stored at once, and with a
+// fake microphone fed a spoken sentence the pet hears it and talks back. Prints the page's figures.
 //
 // node tests/browser/page_test.js BUILD_DIR OUT_DIR   (puppeteer-core on NODE_PATH; see scripts/test-browser)
 'use strict';
@@ -227,6 +228,69 @@ async function touchTest(browser, url, log, figures) {
   await again.page.close();
 }
 
+// The paths of the files the data folder holds in the browser's storage (IDBFS keeps one record a file).
+function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const keys = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').getAllKeys();
+      keys.onerror = () => reject(keys.error);
+      keys.onsuccess = () => {
+        db.close();
+        resolve(keys.result);
+      };
+    };
+  }));
+}
+
+async function openScene(browser, url, scene, log) {
+  const page = await browser.newPage();
+  page.on('console', (message) => log.push(message.text()));
+  page.on('pageerror', (error) => log.push('page error: ' + error.message));
+  await page.goto(url + '?scene=' + scene, {waitUntil: 'load'});
+  await page.waitForFunction(
+      (name) => typeof Module !== 'undefined' && Module.calledRun &&
+          JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === name,
+      {timeout: 60000, polling: 100}, scene);
+  return page;
+}
+
+const puzzleSave = '/data/draw-lines.bin';
+
+// The saves of a second tab: it says that the game is open elsewhere, and nothing it does reaches the
+// browser's storage, where the first tab keeps its progress.
+async function secondTabTest(browser, url, log) {
+  const first = await openHouse(browser, url, log);
+  if ((await state(first.page)).notices.some((n) => n.includes('open in another tab')))
+    fail('the first tab says the game is open elsewhere');
+  if ((await storedFiles(first.page)).includes(puzzleSave)) fail('the puzzle was saved before it was played');
+  // The puzzle's menu saves its first records at once.
+  const second = await openScene(browser, url, 'GameDrawLineMenu', log);
+  await waitFor(
+      'the second tab to say the game is open in another tab', 10000,
+      async () => (await state(second)).notices.some((n) => n.startsWith('Pompom is open in another tab')));
+  await second.screenshot({path: path.join(outDir, 'second-tab.png')});
+  await waitFor(
+      'the second tab\'s puzzle save', 10000,
+      () => second.evaluate((file) => FS.analyzePath(file).exists, puzzleSave));
+  await waitFor('the second tab to finish any copy', 10000, () => second.evaluate(() => !Module.pompomSaving()));
+  if ((await storedFiles(first.page)).includes(puzzleSave))
+    fail('the second tab copied its data folder over the first one\'s');
+  await second.close();
+  await first.page.close();
+}
+
+// A puzzle save reaches the browser's storage at once, while the page is still shown.
+async function puzzleSaveTest(browser, url, log) {
+  const page = await openScene(browser, url, 'GameDrawLineMenu', log);
+  if (await page.evaluate(() => Module.pompomElsewhere)) fail('a tab opened alone found the game open elsewhere');
+  await waitFor('the puzzle save in the browser storage', 10000,
+                async () => (await storedFiles(page)).includes(puzzleSave));
+  await page.close();
+}
+
 // A web link opens in a new tab; the game's page stays where it is.
 async function linkTest(browser, url, log) {
   const page = await browser.newPage();
@@ -286,6 +350,8 @@ async function main() {
   try {
     browser = await launch(path.join(temp, 'profile'), []);
     await touchTest(browser, url, log, figures);
+    await secondTabTest(browser, url, log);
+    await puzzleSaveTest(browser, url, log);
     await linkTest(browser, url, log);
     await browser.close();
     const wav = speechFile(temp);

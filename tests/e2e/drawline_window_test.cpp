@@ -7,13 +7,13 @@
 
 #include "minigames/drawline/content/drawline_levels.h"
 #include "minigames/drawline/game_manager.h"
-#include "minigames/drawline/save_file.h"
 #include "platform/render/camera.h"
 #include "platform/render/png.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/minigames/drawline/level_solver.h"
+#include "tests/minigames/drawline/save_dir.h"
 
 namespace e2e {
 namespace {
@@ -77,9 +77,7 @@ TEST(DrawLineWindow, AMissionsFirstLevelIsSolvedWithTheMouseAndItsStarsStayAfter
     EXPECT_TRUE(platform::LoadPng(folder / shot)) << shot;
   }
   std::string error;
-  const auto bytes = GameDrawLine::save_file::ReadAll(data / "draw-lines.bin", error);
-  ASSERT_TRUE(bytes) << error;
-  const auto records = GameDrawLine::save_file::DecodeBinary(*bytes, error);
+  const auto records = GameDrawLine::test::ReadBinarySave(data / "draw-lines.bin", error);
   ASSERT_TRUE(records) << error;
   const GameDrawLine::LevelData& first = (*records)[0].levelsData[0];
   EXPECT_NE(first.starsNumber, GameDrawLine::StarsNumber::ZERO);

@@ -1,7 +1,5 @@
 // Opening the settings store on a mutated database file: it opens (moving a damaged file aside or falling
 // back to memory), takes a write, and the value reads back within the run.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,30 +8,12 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
-
-namespace {
-
-// A private folder, in memory where the machine has one, removed at exit.
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string pattern = (base / "pompom-fuzz-prefs-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-}  // namespace
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::Log::SetEcho(false);
   platform::Log::Clear();
-  static const Folder folder;
+  static const fuzz::ScratchFolder folder("pompom-fuzz-prefs");
   const std::filesystem::path& dir = folder.path;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "house/game_scene.h"
 #include "pet/repeat_state_machine.h"
@@ -48,6 +49,10 @@ TEST(SoundSettings, StoredValuesAreReadClampedAndAppliedToTheEngine) {
   EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 0.0f);
   EXPECT_TRUE(audio.muted());
   EXPECT_FALSE(h.engine().System<platform::Microphone>().enabled());
+  // A volume that is no number (SQLite keeps NaN as NULL) is read as none at all.
+  prefs.SetFloat(SoundSettings::kEffectsVolumeKey, std::numeric_limits<float>::quiet_NaN());
+  ApplySavedSoundSettings(h.engine());
+  EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 1.0f);
 }
 
 class SettingsPanelTest : public ::testing::Test {

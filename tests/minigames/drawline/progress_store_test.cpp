@@ -8,6 +8,7 @@
 #include "minigames/drawline/progress_store.h"
 #include "minigames/drawline/save_file.h"
 #include "platform/core/log.h"
+#include "platform/core/saved_file.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
@@ -29,14 +30,12 @@ std::vector<LevelData> Levels(int count) {
 
 void WriteBinary(const std::filesystem::path& file, const std::vector<MissionData>& records) {
   std::string error;
-  ASSERT_TRUE(save_file::WriteAtomic(file, save_file::EncodeBinary(records), error)) << error;
+  ASSERT_TRUE(platform::files::WriteFileAtomic(file, save_file::EncodeBinary(records), &error)) << error;
 }
 
 std::vector<MissionData> ReadBinary(const std::filesystem::path& file) {
   std::string error;
-  const auto bytes = save_file::ReadAll(file, error);
-  if (!bytes) return {};
-  return save_file::DecodeBinary(*bytes, error).value_or(std::vector<MissionData>{});
+  return test::ReadBinarySave(file, error).value_or(std::vector<MissionData>{});
 }
 
 TEST(DrawLineData, AMissionWhoseLevelCountChangedIsRebuiltFromTheSceneAndWrittenBack) {

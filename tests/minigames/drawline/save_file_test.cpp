@@ -16,6 +16,8 @@
 #include "minigames/drawline/save_file.h"
 #include "minigames/drawline/save_file_checks.h"
 #include "platform/core/log.h"
+#include "platform/core/saved_file.h"
+#include "platform/core/wall_clock.h"
 #include "platform/testing/harness.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/drawline/save_dir.h"
@@ -25,18 +27,8 @@ namespace {
 
 using platform::testing::Harness;
 using platform::testing::HarnessOptions;
+using test::Records;
 using test::SaveDir;
-
-std::vector<MissionData> Records() {
-  std::vector<MissionData> records;
-  for (int id = 1; id <= 4; ++id) {
-    MissionData m{id, id != 1, {}};
-    for (int level = 1; level <= 12; ++level)
-      m.levelsData.push_back(LevelData{level, level > 2, StarsNumber::ONE});
-    records.push_back(m);
-  }
-  return records;
-}
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -145,6 +137,7 @@ TEST(DrawLineSaveFile, ABadFileIsKeptAsideWithAnErrorAndTheScenesRecordsAreUsed)
         .write(reinterpret_cast<const char*>(bad.bytes.data()),
                static_cast<std::streamsize>(bad.bytes.size()));
     Harness h{HarnessOptions{.dataDir = dir.path}};
+    platform::WallClock::SetSource([] { return platform::LocalDateTime{2025, 3, 3, 10, 0, 5}; });
     platform::Log::Clear();
     ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
     platform::GameObject& go = h.engine().CreateGameObject("DataManager");
@@ -154,7 +147,8 @@ TEST(DrawLineSaveFile, ABadFileIsKeptAsideWithAnErrorAndTheScenesRecordsAreUsed)
     ASSERT_EQ(ProgressStore::instance.get(), data);
     EXPECT_TRUE(data->isNullOrEmpty);
     EXPECT_EQ(data->filterdMissionsData, data->sceneMissionsData);
-    const std::string aside = file.string() + ".bad";
+    // Kept under a stamped name beside it.
+    const std::string aside = file.string() + ".bad-20250303-100005";
     const std::string named = "The save file " + file.string() + " cannot be used";
     const auto& lines = platform::Log::Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const platform::LogLine& line) {
@@ -180,19 +174,15 @@ TEST(DrawLineSaveFile, BothFormsReadBackWhatTheyWrote) {
   // The fuzzer's seeds are whole saves, so its mutations start from the readers' deep paths.
   const std::filesystem::path seeds =
       std::filesystem::path(POMPOM_SOURCE_DIR) / "tests/fuzz/corpus/drawline_save";
-  const auto seedBin = save_file::ReadAll(seeds / "missions.bin", error);
-  ASSERT_TRUE(seedBin);
-  EXPECT_TRUE(save_file::DecodeBinary(*seedBin, error)) << error;
-  const auto seedXml = save_file::ReadAll(seeds / "missions.xml", error);
-  ASSERT_TRUE(seedXml);
-  EXPECT_TRUE(save_file::DecodeXml(*seedXml, error)) << error;
+  EXPECT_TRUE(test::ReadBinarySave(seeds / "missions.bin", error)) << error;
+  EXPECT_TRUE(save_file::DecodeXml(test::SavedBytes(seeds / "missions.xml"), error)) << error;
 }
 
 TEST(DrawLineSaveFile, AKilledWriterLeavesTheOldFileOrTheNewOneNeverATornOne) {
   SaveDir dir;
   const auto file = dir.bin();
   std::string error;
-  ASSERT_TRUE(save_file::WriteAtomic(file, save_file::EncodeBinary(Records()), error));
+  ASSERT_TRUE(platform::files::WriteFileAtomic(file, save_file::EncodeBinary(Records()), &error));
   std::mt19937 rng(77);
   std::uniform_int_distribution<int> runMs(1, 30);
   for (int round = 0; round < 20; ++round) {
@@ -204,17 +194,14 @@ TEST(DrawLineSaveFile, AKilledWriterLeavesTheOldFileOrTheNewOneNeverATornOne) {
       for (int i = 0;; ++i) {
         std::vector<MissionData> records(all.begin(), all.begin() + 1 + i % 4);
         records[0].levelsData[0].starsNumber = static_cast<StarsNumber>(i % 4);
-        std::string ignored;
-        save_file::WriteAtomic(file, save_file::EncodeBinary(records), ignored);
+        platform::files::WriteFileAtomic(file, save_file::EncodeBinary(records));
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(runMs(rng)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    const auto bytes = save_file::ReadAll(file, error);
-    ASSERT_TRUE(bytes) << error;
-    EXPECT_TRUE(save_file::DecodeBinary(*bytes, error)) << error;
+    EXPECT_TRUE(test::ReadBinarySave(file, error)) << error;
   }
 }
 

@@ -1,7 +1,6 @@
-// The settings store on files it cannot write or must not touch, with real permissions: run as an
-// unprivileged user (root passes every permission check, so as root the test drops to "nobody" for its
-// duration). Each case: the values are read where they can be, changes stay in memory for the run, the
-// player is told once, and nothing is left behind or changed in a file that is not ours.
+// The settings store on files it cannot write or must not touch, with real permissions, as an unprivileged
+// user (tests/unprivileged.h). Each case: the values are read where they can be, changes stay in memory for
+// the run, the player is told once, and nothing is left behind or changed in a file that is not ours.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -20,32 +19,12 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
+#include "tests/unprivileged.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Drops root's privileges to "nobody" while alive; does nothing for an ordinary user.
-class Unprivileged {
- public:
-  Unprivileged() : wasRoot_(geteuid() == 0) {
-    if (!wasRoot_) return;
-    EXPECT_EQ(setegid(kNobody), 0);
-    EXPECT_EQ(seteuid(kNobody), 0);
-  }
-  ~Unprivileged() {
-    if (!wasRoot_) return;
-    EXPECT_EQ(seteuid(0), 0);
-    EXPECT_EQ(setegid(0), 0);
-  }
-  Unprivileged(const Unprivileged&) = delete;
-  Unprivileged& operator=(const Unprivileged&) = delete;
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  bool wasRoot_;
-};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -82,25 +61,19 @@ int LinesContaining(LogLevel level, std::string_view part) {
   }));
 }
 
-class PrefsBadPlaces : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "pompom-prefs-places-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+// Runs `body` in a child process that exits with its result: for limits that hold for a whole process.
+int InChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    Log::SetEcho(false);
+    _exit(body());
   }
-  void TearDown() override {
-    // Give write access back so everything can be removed.
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(root_, ignored)) {
-      chmod(entry.path().c_str(), entry.is_directory() ? 0700 : 0600);
-    }
-    fs::remove_all(root_, ignored);
-  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
-  Unprivileged user_;
-  fs::path root_;
-};
+class PrefsBadPlaces : public test::UnprivilegedTest {};
 
 TEST_F(PrefsBadPlaces, ValuesAreReadChangesKeptForTheRunAndNothingIsTouched) {
   struct Case {
@@ -186,18 +159,6 @@ TEST_F(PrefsBadPlaces, ValuesAreReadChangesKeptForTheRunAndNothingIsTouched) {
   }
 }
 
-// Runs `body` in a child process that exits with its result: for limits that hold for a whole process.
-int InChild(const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    Log::SetEcho(false);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 TEST_F(PrefsBadPlaces, AFileSizeLimitFailsTheWriteInsteadOfKillingTheGame) {
   const fs::path file = root_ / "prefs.db";
   SaveValues(file);
@@ -213,6 +174,49 @@ TEST_F(PrefsBadPlaces, AFileSizeLimitFailsTheWriteInsteadOfKillingTheGame) {
   EXPECT_EQ(result, 0) << "128 + 25 is SIGXFSZ";
   // What was saved before the limit is still there.
   EXPECT_EQ(Prefs::OpenFile(file).GetInt("StateDog_0"), 2);
+}
+
+TEST_F(PrefsBadPlaces, AStoreThatIsNoFileOrCannotBeMadeIsLeftAsItWasAndTheRealCauseIsSaid) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file)> prepare;
+    // The settings file may grow to this many bytes (RLIMIT_FSIZE), or as far as it likes when negative.
+    long fileSizeLimit;
+    const char* message;  // part of the one error line
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, -1,
+       "prefs.db' is a FIFO"},
+      {"a FIFO for its log",
+       [](const fs::path& file) { ASSERT_EQ(mkfifo((file.string() + "-wal").c_str(), 0600), 0); }, -1,
+       "prefs.db-wal' is a FIFO"},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, -1, "prefs.db' is a directory"},
+      {"a fresh store under a file size limit", [](const fs::path&) {}, 0, "(File too large)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = root_ / c.name;
+    fs::create_directories(dir);
+    const fs::path file = dir / "prefs.db";
+    c.prepare(file);
+    const std::set<std::string> before = Listing(dir);
+    const int result = InChild([&] {
+      Log::Clear();
+      if (c.fileSizeLimit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(c.fileSizeLimit), static_cast<rlim_t>(c.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+      }
+      Prefs prefs = Prefs::OpenFile(file);
+      if (!prefs.CannotSave()) return 11;
+      prefs.SetInt("coins", 10);
+      if (prefs.GetInt("coins") != 10) return 12;
+      if (LinesContaining(LogLevel::Error, c.message) != 1) return 13;
+      if (LinesContaining(LogLevel::Error, "no such table") != 0) return 14;
+      return Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error) == 1 ? 0 : 15;
+    });
+    EXPECT_EQ(result, 0) << "11: it claims to save, 13: not said once, 14: the wrong cause, 15: said more";
+    EXPECT_EQ(Listing(dir), before) << "nothing is left behind";
+  }
 }
 
 TEST_F(PrefsBadPlaces, ProcessesWritingOneStoreAllLand) {

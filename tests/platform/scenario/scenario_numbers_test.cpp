@@ -23,6 +23,7 @@ TEST(ScenarioNumbers, OutOfRangeAndNonFiniteNumbersAreMalformedLines) {
   const std::string frames = "a whole number of frames from 0 to 2592000 (a day at 30 frames a second)";
   const std::string seconds = "a number of seconds from 0 to 86400 (a day)";
   const std::string coordinate = "a screen coordinate from -100000 to 100000";
+  const std::string notches = "a number of notches from -100 to 100";
   const struct {
     const char* line;
     std::string wanted;
@@ -45,6 +46,10 @@ TEST(ScenarioNumbers, OutOfRangeAndNonFiniteNumbersAreMalformedLines) {
       {"down nan 0", coordinate},
       {"move 0 -nan", coordinate},
       {"up 0 1e300", coordinate},
+      {"wheel 3e9", notches},
+      {"wheel nan", notches},
+      {"wheel -inf ctrl", notches},
+      {"wheel 100.5", notches},
       {"seed -1", "a whole number from 0 to 4294967295"},
       {"seed 4294967296", "a whole number from 0 to 4294967295"},
       {"expect ads -1", "a whole number from 0 to 2147483647"},
@@ -62,7 +67,8 @@ TEST(ScenarioNumbers, NumbersAtTheEdgesOfTheirRangesRun) {
   ScenarioRunner runner;
   std::ostringstream err;
   EXPECT_EQ(runner.Run("seed 4294967295\nscene Demo\nframes 0\nseconds 0\nseconds 0.1\ntap -100000 100000\n"
-                       "down 1e2 -2.5e1\nmove 0 0\nup 0 0\nkey f11\nkey \"left shift\"\nexpect ads 0\n",
+                       "down 1e2 -2.5e1\nmove 0 0\nup 0 0\nkey f11\nkey \"left shift\"\nexpect ads 0\n"
+                       "wheel -100\nwheel 100\nwheel 0.5\n",
                        "t", err),
             0)
       << err.str();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/core/scene_registry.h"
 #include "platform/scenario/scenario_runner.h"
 
 namespace platform {
@@ -49,9 +50,11 @@ TEST(ScenarioRunner, FailedExpectationStopsAtItsLine) {
 TEST(ScenarioRunner, RuntimeFailuresNameTheirLine) {
   struct Case {
     const char* script;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"scene Nowhere\n", "test.txt:1: unknown scene 'Nowhere': scene Nowhere\n"},
+      // The hint and the list the command line gives for --scene.
+      {"scene demo\n", "test.txt:1: unknown scene 'demo'; did you mean 'Demo'? " +
+                           SceneRegistry::Global().ListNames() + ": scene demo\n"},
       {"scene Demo\nexpect active @Ghost true\n",
        "test.txt:2: no object named 'Ghost': expect active @Ghost true\n"},
       {"scene Demo\nexpect scene Games\n",
