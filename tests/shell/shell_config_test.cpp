@@ -58,9 +58,9 @@ TEST(ShellConfig, TheShippedFileIsFoundAndHasFourProductRows) {
   platform::testing::Harness h;
   const std::filesystem::path path = ShellConfig::Locate();
   ASSERT_FALSE(path.empty());
-  EXPECT_EQ(std::filesystem::weakly_canonical(path),
-            std::filesystem::weakly_canonical(std::filesystem::path(POMPOM_BUILD_DIR) /
-                                              "assets/config/shell.cfg"));
+  EXPECT_EQ(
+      std::filesystem::weakly_canonical(path),
+      std::filesystem::weakly_canonical(std::filesystem::path(POMPOM_BUILD_DIR) / "assets/config/shell.cfg"));
   const ShellConfig& c = ShellConfig::Current();
   EXPECT_EQ(c.analyticsProducts.size(), 4u);
   EXPECT_FALSE(c.adsAppId.empty());
