@@ -1,12 +1,12 @@
 // The symbols a picture without an image can show on its face. Whoever builds the picture picks one; the
-// desktop draws it and never guesses one from the picture's name.
+// desktop draws it as a vector icon and never guesses one from the picture's name.
 #pragma once
 
 #include <cstdint>
 
 namespace platform {
 
-// None: the picture shows its name's initial instead.
+// None: the picture is a plain shape of its colour.
 enum class PictureSymbol : std::uint8_t {
   None,
   Close,
@@ -33,6 +33,24 @@ enum class PictureSymbol : std::uint8_t {
   Swap,
   Camera,
   Dice,
+  // The pet's tricks.
+  Hand,
+  Dance,
+  Jump,
+  Wink,
+  Spin,
+  Car,
+  // The mini-games.
+  Cards,
+  Lines,
+  Hop,
+  Turn,
+  Bricks,
+  Jumper,
+  Quiz,
 };
+
+// The last symbol, for walks over all of them.
+inline constexpr PictureSymbol kLastPictureSymbol = PictureSymbol::Quiz;
 
 }  // namespace platform

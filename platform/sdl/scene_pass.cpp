@@ -16,6 +16,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/sdl/sprite_look.h"
+#include "platform/sdl/symbol_quads.h"
 #include "platform/sdl/text_layout.h"
 
 namespace platform::sdl {
@@ -43,11 +44,10 @@ void DrawSprite(QuadBatch& quads, GlyphAtlas& atlas, const SpriteRenderer& s, co
   const Color base = SpriteBaseColor(s.sprite.name) * s.color;
   quads.Add(model, min, max, atlas.whiteUv(), atlas.whiteUv(), base, atlas.texture(), TextureMode::Coverage,
             side * 0.18f);
-  if (const SpriteMark mark = SpriteGlyph(s.sprite.name, s.sprite.symbol); !mark.empty()) {
+  if (s.sprite.symbol != PictureSymbol::None) {
     Color ink = ContrastColor(base);
     ink.a = base.a;
-    DrawText(quads, atlas, model, mark.utf8,
-             TextBlock{{min, max}, side * 0.6f, 0, HAlign::Center, VAlign::Middle, false}, ink);
+    AddSymbol(quads, atlas, model, s.sprite.symbol, {min, max}, ink, base, side * 0.01f);
   }
 }
 
