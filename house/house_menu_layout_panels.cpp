@@ -21,20 +21,23 @@ using menu_widgets::AddChoices;
 using menu_widgets::AddDialog;
 using platform::Color;
 using platform::GameObject;
+using platform::PictureSymbol;
 using platform::Vec2;
 
 struct PromotedApp {
   const char* package;
   const char* icon;
+  PictureSymbol symbol;
   const char* title;
 };
 
-constexpr std::array<PromotedApp, 6> kMoreApps{{{"com.pompom.hopway", "app_hop", "Hop the Lanes"},
-                                                {"com.pompom.veerway", "app_veer", "Veer Runner"},
-                                                {"com.pompom.drawline", "app_draw", "Draw Lines"},
-                                                {"com.pompom.bricks", "app_bricks", "Brick Breaker"},
-                                                {"com.pompom.jumper", "app_jumper", "Sky Jumper"},
-                                                {"com.pompom.quiz", "app_quiz", "Number Quiz"}}};
+constexpr std::array<PromotedApp, 6> kMoreApps{
+    {{"com.pompom.hopway", "app_hop", PictureSymbol::Hop, "Hop the Lanes"},
+     {"com.pompom.veerway", "app_veer", PictureSymbol::Turn, "Veer Runner"},
+     {"com.pompom.drawline", "app_draw", PictureSymbol::Lines, "Draw Lines"},
+     {"com.pompom.bricks", "app_bricks", PictureSymbol::Bricks, "Brick Breaker"},
+     {"com.pompom.jumper", "app_jumper", PictureSymbol::Jumper, "Sky Jumper"},
+     {"com.pompom.quiz", "app_quiz", PictureSymbol::Quiz, "Number Quiz"}}};
 
 GameObject& Panel(GameObject& window) {
   return window.transform().parent()->gameObject();
@@ -53,10 +56,15 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, HouseMenu& men
     auto* icon = entry.AddComponent<platform::UISprite>();
     icon->rect.SetAnchored({0.5f, 0.5f}, {110, 110}, at);
     icon->spriteName = app.icon;
+    icon->symbol = app.symbol;
     icon->depth = 2;
     auto* button = entry.AddComponent<platform::UIButton>();
     button->onClick.push_back([m = platform::Ref<HouseMenu>(&menu), app] {
-      if (HouseMenu* live = m.get()) live->ClickMoreApp(app.package, app.icon);
+      HouseMenu* live = m.get();
+      if (!live) return;
+      live->ClickMoreApp(app.package, app.icon);
+      // The menu shows the icon by its name; its symbol comes with it.
+      if (platform::UISprite* shown = live->downloadIcon.get()) shown->symbol = app.symbol;
     });
     Caption(scene, window, std::string(app.icon) + " Name", app.title, at - Vec2(0, 75), {240, 30}, 20, kInk,
             4);

@@ -101,8 +101,8 @@ void BuildGameButtons(platform::Scene& scene, GameObject& root, GameHub& hub) {
     const MiniGameTitle& game = kMiniGames[i];
     const bool top = i < 4;
     const float column = top ? static_cast<float>(i) - 1.5f : static_cast<float>(i - 4) - 1.0f;
-    Button(scene, root, game.scene, game.sprite, game.title, game.icon, {column * 290, top ? 170.0f : -5.0f},
-           {260, 160}, kWhite, 0, Call(hub.gameObject(), "SelectGames", game.scene));
+    Button(scene, root, game.scene, game.sprite, game.title, "", {column * 290, top ? 170.0f : -5.0f},
+           {260, 160}, kWhite, 0, Call(hub.gameObject(), "SelectGames", game.scene), game.symbol);
   }
 }
 
