@@ -48,9 +48,16 @@ enum class PictureSymbol : std::uint8_t {
   Bricks,
   Jumper,
   Quiz,
+  // The promoted apps.
+  Cup,
+  Plane,
+  Berry,
+  Maze,
+  Paw,
+  Leaf,
 };
 
 // The last symbol, for walks over all of them.
-inline constexpr PictureSymbol kLastPictureSymbol = PictureSymbol::Quiz;
+inline constexpr PictureSymbol kLastPictureSymbol = PictureSymbol::Leaf;
 
 }  // namespace platform

@@ -270,6 +270,48 @@ void Quiz(Pen& p) {
   p.Disc({0.45f, -0.45f - s * 0.8f}, 0.09f);
 }
 
+void Cup(Pen& p) {
+  for (float x : {-0.3f, 0.05f}) p.Arc({x, 0.62f}, 0.16f, 0.09f, -90, 60);
+  p.Ring({0.5f, -0.12f}, 0.26f, 0.1f);
+  p.Bar({-0.1f, -0.12f}, {0.5f, 0.36f}, 0.2f);
+  p.Bar({-0.1f, 0.2f}, {0.5f, 0.06f}, 0.04f);
+  p.Bar({-0.1f, -0.62f}, {0.78f, 0.08f}, 0.08f);
+}
+
+void Plane(Pen& p) {
+  // A folded dart seen from above, nose up and to the right, its middle fold cut in.
+  p.Triangle({0.02f, 0.02f}, {0.46f, 0.86f}, -55, 0.04f);
+  p.Stroke({-0.5f, -0.36f}, {0.56f, 0.38f}, 0.07f, T::Face);
+  p.Stroke({-0.74f, -0.76f}, {-0.42f, -0.54f}, 0.08f);
+}
+
+void Berry(Pen& p) {
+  p.Stroke({0.02f, 0.28f}, {0.26f, 0.78f}, 0.1f);
+  p.Bar({0.46f, 0.68f}, {0.26f, 0.12f}, 0.12f, 20);
+  for (Vec2 at : {Vec2(-0.36f, -0.08f), Vec2(0.36f, -0.08f), Vec2(0, -0.5f)}) {
+    p.Disc(at, 0.34f);
+    p.Disc(at + Vec2(-0.1f, 0.1f), 0.08f, T::Face);
+  }
+}
+
+void Maze(Pen& p) {
+  p.Frame({0, 0}, {0.86f, 0.86f}, 0.1f, 0.14f);
+  p.Path({{-0.5f, 0.86f}, {-0.5f, 0.44f}, {0.36f, 0.44f}}, 0.14f);
+  p.Path({{0.5f, -0.86f}, {0.5f, -0.44f}, {-0.36f, -0.44f}, {-0.36f, 0.0f}, {0.18f, 0.0f}}, 0.14f);
+}
+
+void Paw(Pen& p) {
+  p.Bar({0, -0.36f}, {0.44f, 0.36f}, 0.34f);
+  const float toes[4][2] = {{-0.62f, 0.12f}, {-0.24f, 0.52f}, {0.24f, 0.52f}, {0.62f, 0.12f}};
+  for (const auto& t : toes) p.Disc({t[0], t[1]}, 0.2f);
+}
+
+void Leaf(Pen& p) {
+  p.Bar({0.02f, 0.06f}, {0.42f, 0.74f}, 0.42f, -35);
+  p.Stroke({-0.36f, -0.5f}, {0.36f, 0.54f}, 0.08f, T::Face);
+  p.Stroke({-0.62f, -0.88f}, {-0.36f, -0.5f}, 0.1f);
+}
+
 }  // namespace
 
 void DrawSymbol(PictureSymbol symbol, SymbolSink& sink) {
@@ -390,6 +432,24 @@ void DrawSymbol(PictureSymbol symbol, SymbolSink& sink) {
       break;
     case PictureSymbol::Quiz:
       Quiz(p);
+      break;
+    case PictureSymbol::Cup:
+      Cup(p);
+      break;
+    case PictureSymbol::Plane:
+      Plane(p);
+      break;
+    case PictureSymbol::Berry:
+      Berry(p);
+      break;
+    case PictureSymbol::Maze:
+      Maze(p);
+      break;
+    case PictureSymbol::Paw:
+      Paw(p);
+      break;
+    case PictureSymbol::Leaf:
+      Leaf(p);
       break;
   }
 }
