@@ -111,10 +111,15 @@ void BuildTable(platform::Scene& scene) {
   Box(scene, "TableFelt", {0, 0, 1.5f}, {11.1f, 8.9f, 0.2f}, Color(0.1f, 0.45f, 0.25f, 1));
   // Only its horizontal scale matters: the width the deck is fitted to.
   scene.CreateGameObject("Table").transform().SetLocalScale({kDeckWidth, 1, 1});
-  // The shoe the cards are dealt from, with the top card showing.
-  Box(scene, "DealShoe", kShoe + Vec3(0, 0, 8.5f), {1.1f, 1.45f, 0.3f}, Color(0.22f, 0.12f, 0.08f, 1));
-  Box(scene, "DealShoeCard", kShoe + Vec3(0.05f, 0.05f, 8.3f), {0.85f, 1.2f, 0.1f},
-      Color(0.85f, 0.8f, 0.7f, 1));
+  // The deck the cards are dealt from: a few backs in the cards' pink, stacked a little out of line.
+  for (int k = 0; k < 3; ++k) {
+    const Vec3 at =
+        kShoe + Vec3(0.06f * static_cast<float>(k), -0.06f * static_cast<float>(k), 8.5f - 0.1f * k);
+    Box(scene, "DeckEdge", at, {0.92f, 1.28f, 0.05f}, Color(1, 0.93f, 0.95f, 1));
+    Box(scene, "DeckBack", at - Vec3(0, 0, 0.04f), {0.84f, 1.2f, 0.05f}, Color(1, 0.45f, 0.6f, 1));
+  }
+  Box(scene, "DeckPattern", kShoe + Vec3(0.12f, -0.12f, 8.2f), {0.62f, 0.98f, 0.05f},
+      Color(0.7f, 0.3f, 0.42f, 1));
 }
 
 std::shared_ptr<platform::AudioClip> Tune(std::initializer_list<synth::Note> notes, synth::Waveform wave) {
