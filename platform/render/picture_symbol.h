@@ -60,4 +60,11 @@ enum class PictureSymbol : std::uint8_t {
 // The last symbol, for walks over all of them.
 inline constexpr PictureSymbol kLastPictureSymbol = PictureSymbol::Leaf;
 
+// A symbol may also stand in a text (a label, a caption) as the private-use character kTextSymbolFirst plus
+// its number; the desktop draws its icon there, an em wide.
+inline constexpr char32_t kTextSymbolFirst = 0xE000;
+constexpr char32_t TextSymbol(PictureSymbol symbol) {
+  return kTextSymbolFirst + static_cast<char32_t>(symbol);
+}
+
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/symbol_text.h"
 
 namespace scenes {
 namespace {
@@ -178,7 +179,7 @@ void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& ga
       AddScoreLabel(scene, main, {"ScorePlate", "ScoreTitle", "Score"}, "Score", {-530, 110}, kReadout);
   game.label_bestscore = AddScoreLabel(scene, main, {"BestScorePlate", "BestScoreTitle", "BestScore"}, "Best",
                                        {-530, -10}, kReadout);
-  game.label_coin = AddScoreLabel(scene, main, {"CoinsPlate", "CoinsTitle", "Coins"}, "\u25CF Coins",
+  game.label_coin = AddScoreLabel(scene, main, {"CoinsPlate", "CoinsTitle", "Coins"}, symbol_text::kCoins,
                                   {-530, -130}, kReadout);
   game.label_step =
       AddScoreLabel(scene, main, {"StepsPlate", "StepsTitle", "Steps"}, "Steps left", {530, 110}, kReadout);
@@ -219,9 +220,9 @@ void BuildPanels(platform::Scene& scene, GameObject& root, MemoryGameController&
                {Title("GameOver", "Game over"), Line("GameOver", "Well played!")});
   const ScoreLabelLook line{
       .caption = {{0, 30}, {200, 36}, 28, kInk}, .number = {{0, -15}, {200, 56}, 48, kInk}, .depth = 2};
-  const auto numbers =
-      AddResultLines(scene, over, {.first = {-110, 0}, .step = {220, 0}, .look = line},
-                     {{"YouScoreTitle", "YouScore", "Score"}, {"YouCoinTitle", "YouCoin", "\u25CF Coins"}});
+  const auto numbers = AddResultLines(
+      scene, over, {.first = {-110, 0}, .step = {220, 0}, .look = line},
+      {{"YouScoreTitle", "YouScore", "Score"}, {"YouCoinTitle", "YouCoin", symbol_text::kCoins}});
   game.label_youscore = *numbers[0];
   game.label_youcoin = *numbers[1];
   Button(scene, over, "PlayAgainButton", "tile_again", "\u21BA Play again", "", {-130, -130}, {230, 70},

@@ -13,6 +13,8 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_widget.h"
 
 namespace platform::sdl {
 namespace {
@@ -157,6 +159,32 @@ TEST_F(DesktopWindowTest, TheHandShowsOverThePetAndTheArrowOverTheRoom) {
     h.Step(1);
     EXPECT_EQ(desktop.cursor().showingHand(), c.hand) << c.at.x << "," << c.at.y;
   }
+}
+
+TEST_F(DesktopWindowTest, BigTextIsRenderedAtItsOwnSizeNotScaledUp) {
+  testing::Harness h(Options());
+  GameObject& root = h.engine().CreateGameObject("UI Root");
+  root.AddComponent<UIRoot>();
+  h.engine().CreateGameObject("Camera", &root.transform()).AddComponent<UICamera>();
+  auto* label = h.engine().CreateGameObject("Title", &root.transform()).AddComponent<UILabel>();
+  label->rect.SetAnchored({0.5f, 0.5f}, {600, 400}, {0, 0});
+  label->text = "I";
+  label->fontSize = 200;
+  label->color = Color::White();
+  h.Step(2);
+  const Image shot = h.Screenshot();
+  ASSERT_FALSE(shot.empty());
+  // Across the letter's stem, white on black: a glyph rendered at 200 px has edges a pixel or two wide; one
+  // rendered small and scaled up smears each over several.
+  const int row = shot.height() / 2;
+  int partial = 0, ink = 0;
+  for (int x = 0; x < shot.width(); ++x) {
+    const int r = shot.GetPixel(x, row).r;
+    partial += r > 40 && r < 215;
+    ink += r >= 215;
+  }
+  EXPECT_GT(ink, 10);
+  EXPECT_LE(partial, 4);
 }
 
 TEST(WindowIcon, IsARoundFaceWithDarkEyesOnATransparentSquare) {
