@@ -2,6 +2,7 @@
 #include "house/props/room_shows.h"
 
 #include "house/props/prop_sounds.h"
+#include "models/grow_in.h"
 #include "models/play_toys.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -118,6 +119,20 @@ ItemShow& BuildSpotlightShow(platform::Scene& scene, PetController& pet) {
   return *show;
 }
 
+void BuildCarRideShow(platform::Scene& scene, PetController& pet) {
+  GameObject& showObject = scene.CreateGameObject("CarRideShow");
+  GameObject& car = models::RideOnCar(scene, showObject.transform());
+  car.AddComponent<models::GrowIn>()->seconds = 0.3f;
+  car.SetActive(false);
+  auto* show = showObject.AddComponent<DelayedPropShow>();
+  show->playerControl = &pet;
+  show->ChildItem = &car;
+  show->CurrentAniType = kCarRideAction;
+  show->SetItemPos = true;
+  // As long as the pet's ride.
+  show->MoveTime = 3.0f;
+}
+
 void AddCameraFlight(platform::Scene& scene, ItemShow& show, Vec3 closeUp, Vec3 lookAt) {
   GameObject& view = scene.CreateGameObject("CloseUp");
   view.transform().SetPosition(closeUp);
@@ -144,9 +159,10 @@ void BuildPathWalk(platform::Scene& scene, PetController& pet, std::span<const V
 
 void BuildEntrance(platform::Scene& scene, PetController& pet, Vec3 landing) {
   // The move ends at (0, -0.1666667, 1.7) of the stage; the stage is tilted down a little, so the plane
-  // glides down onto the floor, and sits so that the end is the landing spot.
+  // glides down onto the floor, turned so that it crosses the view and lands showing its wings, and sits so
+  // that the end is the landing spot.
   GameObject& stage = scene.CreateGameObject("EntranceStage");
-  stage.transform().SetEulerAngles({10, 0, 0});
+  stage.transform().SetEulerAngles({10, 50, -25});
   stage.transform().SetPosition(landing - stage.transform().rotation() * Vec3(0, -0.1666667f, 1.7f));
   GameObject& plane = models::PaperPlane(scene, stage.transform());
   plane.transform().SetLocalPosition({0, -0.1666667f, 1.7f});
