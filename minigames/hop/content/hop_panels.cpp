@@ -76,8 +76,8 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
        {"HowTo", "Arrows / WASD or swipe to hop", {-300, 100}, {480, 36}, 24}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 50}, {480, 40}, 28, kInk, 1);
   start.gameObject().AddComponent<GameHop::HopTextByPlatform>();
-  Button(scene, panel, "PlayButton", "tile_go", "Play", "\u25B6", {-300, -50}, {300, 120}, kGo, 2,
-         Call(controllerObject, "Unpause"));
+  Button(scene, panel, "PlayButton", "tile_go", "Play", "", {-300, -50}, {300, 120}, kGo, 2,
+         Call(controllerObject, "Unpause"), platform::PictureSymbol::Play);
   Button(scene, panel, "GamesButton", "tile_leave", "\u25C0 Games", "", {-300, -160}, {260, 64}, kLeave, 2,
          Call(controllerObject, "MainMenu"));
   AddShop(scene, panel, controllerObject);

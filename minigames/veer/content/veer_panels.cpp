@@ -111,8 +111,8 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameCon
        {"HowTo2", "or press Space to turn at each corner.", {-300, 80}, {500, 32}, 24}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 36}, {500, 40}, 28, kInk, 2);
   start.gameObject().AddComponent<GameVeer::VeerTextByPlatform>();
-  Button(scene, panel, "PlayButton", "tile_go", "Drive", "\u25B6", {-300, -60}, {300, 120}, kGo, 3,
-         Call(controllerObject, "Unpause"));
+  Button(scene, panel, "PlayButton", "tile_go", "Drive", "", {-300, -60}, {300, 120}, kGo, 3,
+         Call(controllerObject, "Unpause"), platform::PictureSymbol::Play);
   // The toggle dims its own button while the sound is off.
   platform::UIButton& sound = Button(scene, panel, "SoundButton", "", "\u266A Sound", "", {-420, -170},
                                      {200, 60}, Color(0.8f, 0.85f, 1, 1), 3, platform::UiBinding{});
