@@ -3,6 +3,7 @@
 
 #include "models/model_kit.h"
 #include "models/palette.h"
+#include "models/wheels.h"
 
 namespace models {
 
@@ -114,19 +115,11 @@ GameObject& RideOnCar(platform::Scene& scene, platform::Transform& parent, const
     car.Part(z < 0 ? "HeadLightLeft" : "HeadLightRight", kit::Cylinder(0.07f, 0.07f, 0.03f, 16),
              Paint{kToyYellow, nullptr, {1, 1}, 0.5f, 0.7f}, {-0.9f, 0.46f, z * 0.6f}, {0, 0, 90});
   }
-  const Paint tyre{kRubber, nullptr, {1, 1}, 0.2f};
-  const Paint hub{kChrome, nullptr, {1, 1}, 0.9f};
-  struct Wheel {
-    const char* name;
-    float x, z;
-  };
-  // Cylinders stand along Y; turned by 90 degrees about X they run along +Z from their origin.
-  for (const Wheel& w : {Wheel{"WheelFrontLeft", -0.56f, -0.68f}, Wheel{"WheelFrontRight", -0.56f, 0.5f},
-                         Wheel{"WheelBackLeft", 0.56f, -0.68f}, Wheel{"WheelBackRight", 0.56f, 0.5f}}) {
-    GameObject& wheel =
-        car.Part(w.name, kit::Cylinder(0.24f, 0.24f, 0.18f), tyre, {w.x, 0.24f, w.z}, {90, 0, 0});
-    ModelBuilder(scene, wheel).Part("Hub", kit::Cylinder(0.11f, 0.11f, 0.19f), hub, {0, -0.005f, 0});
-  }
+  const WheelPlace wheels[] = {{"WheelFrontLeft", -0.56f, -0.68f},
+                               {"WheelFrontRight", -0.56f, 0.5f},
+                               {"WheelBackLeft", 0.56f, -0.68f},
+                               {"WheelBackRight", 0.56f, 0.5f}};
+  AddWheels(scene, car, 0.24f, 0.18f, wheels);
   BlobShadow(scene, car.root().transform(), {2.1f, 1.4f});
   return car.root();
 }

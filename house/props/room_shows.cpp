@@ -67,6 +67,19 @@ void Rising(GameObject& from, const Specks& specks) {
   particles->shapeAngle = 22;
 }
 
+// A show on `showObject` that brings `item` (built hidden under it) to where the pet stands, for `seconds`.
+DelayedPropShow& ShowAtThePet(GameObject& showObject, GameObject& item, PetController& pet, int action,
+                              float seconds) {
+  item.SetActive(false);
+  auto* show = showObject.AddComponent<DelayedPropShow>();
+  show->playerControl = &pet;
+  show->ChildItem = &item;
+  show->CurrentAniType = action;
+  show->SetItemPos = true;
+  show->MoveTime = seconds;
+  return *show;
+}
+
 }  // namespace
 
 void BuildGiftShow(platform::Scene& scene, PetController& pet) {
@@ -106,31 +119,19 @@ ItemShow& BuildSpotlightShow(platform::Scene& scene, PetController& pet) {
   GameObject& light = models::Spotlight(scene, showObject.transform());
   Rising(light,
          {.color = Color(1.0f, 0.95f, 0.5f), .perSecond = 30, .speed = 1.4f, .lifetime = 1, .size = 0.08f});
-  light.SetActive(false);
-  auto* show = showObject.AddComponent<DelayedPropShow>();
-  show->playerControl = &pet;
-  show->ChildItem = &light;
-  show->CurrentAniType = kSpotlightShowAction;
-  show->DelayStart = 0.3f;
-  show->SetItemPos = true;
-  show->MoveTime = 3.5f;
-  show->Clips = PropSoundBank().showClips;
-  show->ClipTime = {0.1f, 1.8f};
-  return *show;
+  DelayedPropShow& show = ShowAtThePet(showObject, light, pet, kSpotlightShowAction, 3.5f);
+  show.DelayStart = 0.3f;
+  show.Clips = PropSoundBank().showClips;
+  show.ClipTime = {0.1f, 1.8f};
+  return show;
 }
 
 void BuildCarRideShow(platform::Scene& scene, PetController& pet) {
   GameObject& showObject = scene.CreateGameObject("CarRideShow");
   GameObject& car = models::RideOnCar(scene, showObject.transform());
   car.AddComponent<models::GrowIn>()->seconds = 0.3f;
-  car.SetActive(false);
-  auto* show = showObject.AddComponent<DelayedPropShow>();
-  show->playerControl = &pet;
-  show->ChildItem = &car;
-  show->CurrentAniType = kCarRideAction;
-  show->SetItemPos = true;
   // As long as the pet's ride.
-  show->MoveTime = 3.0f;
+  ShowAtThePet(showObject, car, pet, kCarRideAction, 3.0f);
 }
 
 void AddCameraFlight(platform::Scene& scene, ItemShow& show, Vec3 closeUp, Vec3 lookAt) {
