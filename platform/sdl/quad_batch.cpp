@@ -1,10 +1,10 @@
 // The quad batch's shader and buffers.
 #include "platform/sdl/quad_batch.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace platform::sdl {
 namespace {
@@ -31,8 +31,9 @@ void main() {
 }
 )";
 
-// Signed distances (negative inside) of the shapes of QuadShape, in the quad's own units.
-constexpr const char* kFragment = R"(in vec2 vUv;
+// What both fragment programs share: the inputs, the rounded box's signed distance (negative inside, in
+// the quad's own units), the texture's colour and the smooth edge.
+constexpr const char* kFragmentCommon = R"(in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;
@@ -44,7 +45,29 @@ float box(vec2 p, vec2 h, float r) {
   vec2 q = abs(p) - h + vec2(r);
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
-float triangle(vec2 p, vec2 a, vec2 b, vec2 c) {
+vec4 sampled() {
+  vec4 c = vColor;
+  vec4 t = texture(uTexture, vUv);
+  if (vShape.w < 0.5) c.a *= t.r; else c *= t;
+  return c;
+}
+float inside(float d) {
+  float aa = max(fwidth(d), 1e-5);
+  return 1.0 - smoothstep(-aa, aa, d);
+}
+)";
+
+// Tiles, glyphs, particles and lines: rounded boxes at most, so most of the screen pays for nothing else.
+constexpr const char* kPlainMain = R"(void main() {
+  vec4 c = sampled();
+  if (vShape.z > 0.0) c.a *= inside(box(vLocal, vShape.xy, vShape.z));
+  if (c.a <= 0.003) discard;
+  fragColor = c;
+}
+)";
+
+// The other shapes of QuadShape, for the small quads icons are drawn with.
+constexpr const char* kShapedMain = R"(float triangle(vec2 p, vec2 a, vec2 b, vec2 c) {
   vec2 e0 = b - a, e1 = c - b, e2 = a - c;
   vec2 v0 = p - a, v1 = p - b, v2 = p - c;
   vec2 q0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
@@ -101,16 +124,10 @@ float distanceTo(int shape, vec2 p, vec2 h, float r, float param) {
 }
 
 void main() {
-  vec4 c = vColor;
-  vec4 t = texture(uTexture, vUv);
-  if (vShape.w < 0.5) c.a *= t.r; else c *= t;
-  int shape = int(vCut.x + 0.5);
-  if (shape != 0 || vShape.z > 0.0) {
-    float d = distanceTo(shape, vLocal, vShape.xy, vShape.z, vCut.y);
-    if (vCut.z > 0.0) d = max(d, -(d + vCut.z));
-    float aa = max(fwidth(d), 1e-5);
-    c.a *= 1.0 - smoothstep(-aa, aa, d);
-  }
+  vec4 c = sampled();
+  float d = distanceTo(int(vCut.x + 0.5), vLocal, vShape.xy, vShape.z, vCut.y);
+  if (vCut.z > 0.0) d = max(d, -(d + vCut.z));
+  c.a *= inside(d);
   if (c.a <= 0.003) discard;
   fragColor = c;
 }
@@ -126,10 +143,16 @@ QuadBatch::~QuadBatch() {
 }
 
 bool QuadBatch::Init() {
-  if (!program_.Build("quads", kVertex, kFragment)) return false;
-  matrixLocation_ = program_.Uniform("uMatrix");
-  glUseProgram(program_.id());
-  glUniform1i(program_.Uniform("uTexture"), 0);
+  const std::string plain = std::string(kFragmentCommon) + kPlainMain;
+  const std::string shaped = std::string(kFragmentCommon) + kShapedMain;
+  if (!programs_[0].Build("quads", kVertex, plain.c_str()) ||
+      !programs_[1].Build("shaped quads", kVertex, shaped.c_str()))
+    return false;
+  for (int i = 0; i < 2; ++i) {
+    matrixLocations_[i] = programs_[i].Uniform("uMatrix");
+    glUseProgram(programs_[i].id());
+    glUniform1i(programs_[i].Uniform("uTexture"), 0);
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -169,12 +192,16 @@ void QuadBatch::Add(const Mat4& model, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMa
   AddCorners(corners, uvMin, uvMax, color, texture, mode, glm::abs(max - min) * 0.5f, radius);
 }
 
+void QuadBatch::Continue(bool shaped, GLuint texture) {
+  if (texture == texture_ && shaped == shaped_) return;
+  Flush();
+  texture_ = texture;
+  shaped_ = shaped;
+}
+
 void QuadBatch::AddCorners(const Vec3 (&c)[4], Vec2 uvMin, Vec2 uvMax, Color color, GLuint texture,
                            TextureMode mode, Vec2 half, float radius) {
-  if (texture != texture_) {
-    Flush();
-    texture_ = texture;
-  }
+  Continue(false, texture);
   const Vec2 uv[4] = {uvMin, Vec2(uvMax.x, uvMin.y), uvMax, Vec2(uvMin.x, uvMax.y)};
   const Vec2 local[4] = {-half, Vec2(half.x, -half.y), half, Vec2(-half.x, half.y)};
   const ShapeCut cut{.radius = radius};
@@ -184,10 +211,7 @@ void QuadBatch::AddCorners(const Vec3 (&c)[4], Vec2 uvMin, Vec2 uvMax, Color col
 
 void QuadBatch::AddShape(const Mat4& model, Vec2 center, Vec2 half, float radians, const ShapeCut& cut,
                          Color color, GLuint texture, Vec2 uv, float pad) {
-  if (texture != texture_) {
-    Flush();
-    texture_ = texture;
-  }
+  Continue(cut.shape != QuadShape::Box || cut.line > 0, texture);
   const Vec2 outer = half + Vec2(pad);
   const Vec2 local[4] = {-outer, Vec2(outer.x, -outer.y), outer, Vec2(-outer.x, outer.y)};
   const float cosA = std::cos(radians), sinA = std::sin(radians);
@@ -203,17 +227,17 @@ void QuadBatch::AddShape(const Mat4& model, Vec2 center, Vec2 half, float radian
 
 void QuadBatch::Flush() {
   if (vertices_.empty()) return;
-  glUseProgram(program_.id());
-  glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(matrix_));
+  const int program = shaped_ ? 1 : 0;
+  glUseProgram(programs_[program].id());
+  glUniformMatrix4fv(matrixLocations_[program], 1, GL_FALSE, glm::value_ptr(matrix_));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // A fresh store each time (orphaning) keeps the driver from waiting on the previous draw; sized to what
+  // is drawn, since a frame flushes many small runs (each icon is one).
   const std::size_t bytes = vertices_.size() * sizeof(Vertex);
-  bufferCapacity_ = std::max(bufferCapacity_, std::max(bytes, vertices_.capacity() * sizeof(Vertex)));
-  // A fresh store each time (orphaning) keeps the driver from waiting on the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   glBindVertexArray(0);
   vertices_.clear();

@@ -88,14 +88,19 @@ class QuadBatch {
   void Push(const Vec3& p, Vec2 uv, const Color& c, Vec2 local, Vec2 half, TextureMode mode,
             const ShapeCut& cut);
 
-  GlProgram program_;
-  GLint matrixLocation_ = -1;
+  // Flushes first when the quads that follow need another texture or the other program.
+  void Continue(bool shaped, GLuint texture);
+
+  // [0] draws rounded boxes only, [1] every shape: the cheap program covers most of the screen, and only
+  // the other shapes of icons (and their rings) pay for the rest.
+  GlProgram programs_[2];
+  GLint matrixLocations_[2] = {-1, -1};
+  bool shaped_ = false;
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
   GLuint texture_ = 0;
   Mat4 matrix_{1};
   std::vector<Vertex> vertices_;
-  std::size_t bufferCapacity_ = 0;
 };
 
 }  // namespace platform::sdl
