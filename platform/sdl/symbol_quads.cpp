@@ -33,9 +33,10 @@ class QuadSink final : public SymbolSink {
   }
 
  private:
+  // Cut-outs keep the face's own alpha: a clear face (a symbol inside a text) leaves them out.
   Color ColorOf(SymbolTone tone) const {
+    if (tone == SymbolTone::Face) return face_;
     Color c = ink_;
-    if (tone == SymbolTone::Face) c = face_;
     if (tone == SymbolTone::Gold) c = kGold;
     if (tone == SymbolTone::Amber) c = kAmber;
     c.a = ink_.a;
