@@ -178,12 +178,12 @@ void BuildRadio(platform::Scene& scene, PetController& pet) {
   speaker->loop = true;
   speaker->playOnAwake = false;
 
-  // The clock sits in the dial window, on the radio's front (the item's box is 0.4 high and 0.3 deep); "00
-  // 00" is about 3.2 em wide, which at this size keeps it inside the window's 0.2.
+  // The clock sits in the dial window, on the radio's front (the item's box is 0.4 high and 0.3 deep), small
+  // enough that its six characters stay inside the window's 0.2.
   GameObject& clock = scene.CreateGameObject("Clock", &item->transform());
   clock.transform().SetLocalPosition({0.13f, 0.02f, -0.16f});
   auto* text = clock.AddComponent<platform::TextMesh>();
-  text->characterSize = 0.062f;
+  text->characterSize = 0.058f;
   text->anchor = platform::TextAnchor::MiddleCenter;
   text->alignment = platform::TextLineAlignment::Center;
   text->color = Color(0.15f, 0.1f, 0.05f);

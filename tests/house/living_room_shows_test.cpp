@@ -1,5 +1,6 @@
-// What the living room's plays show: the car ride sits the pet in a car for as long as it rides, and the
-// shelf lamp, once switched on, lights up a patch of the wall a player sees from across the room.
+// What the living room's plays and props show: the car ride sits the pet in a car for as long as it rides,
+// the shelf lamp, once switched on, lights up a patch of the wall a player sees from across the room, and
+// the radio's clock stays inside its dial.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +64,20 @@ TEST(LivingRoomShows, TheSwitchedOnShelfLampLightsUpMoreThanAFewPixels) {
   EXPECT_TRUE(glow->activeInHierarchy());
   // The lamp itself stands about 20 pixels tall in the 720-pixel view.
   EXPECT_GT(ScreenReach(h, *glow), 80);
+}
+
+TEST(LivingRoomShows, TheRadiosClockStaysInsideItsDial) {
+  platform::testing::Harness h;
+  ASSERT_TRUE(h.LoadScene(scenes::kGameSceneName));
+  const platform::GameObject* clock = h.Find("Radio/Clock");
+  const platform::GameObject* dial = h.Find("Radio/Look/Radio/DialWindow");
+  ASSERT_TRUE(clock && dial);
+  const platform::Bounds text = clock->GetComponent<platform::Renderer>()->bounds();
+  const platform::Bounds window = dial->GetComponent<platform::Renderer>()->bounds();
+  EXPECT_GE(text.min().x, window.min().x);
+  EXPECT_LE(text.max().x, window.max().x);
+  EXPECT_GE(text.min().y, window.min().y);
+  EXPECT_LE(text.max().y, window.max().y);
 }
 
 }  // namespace
