@@ -1,13 +1,25 @@
 // Room-to-room switches and the back key of the rooms.
 #include "shell/house_doors.h"
 
+#include <algorithm>
+
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "shell/mobile_ads_manager.h"
 
 void HouseDoors::Update() {
-  if (!BackScene.empty() && platform::Input::Of(engine()).GetKeyDown("escape")) SwitchTo(BackScene);
+  const platform::Input& input = platform::Input::Of(engine());
+  if (!BackScene.empty() && input.GetKeyDown("escape")) {
+    SwitchTo(BackScene);
+    return;
+  }
+  const int step = input.GetKeyDown("pagedown") ? 1 : input.GetKeyDown("pageup") ? -1 : 0;
+  const auto here = std::find(Rooms.begin(), Rooms.end(), Room);
+  if (step == 0 || here == Rooms.end()) return;
+  const int count = static_cast<int>(Rooms.size());
+  const int next = (static_cast<int>(here - Rooms.begin()) + step + count) % count;
+  SwitchTo(Rooms[static_cast<std::size_t>(next)]);
 }
 
 void HouseDoors::GoToRoom(std::string sceneName) {

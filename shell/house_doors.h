@@ -1,8 +1,10 @@
 // HouseDoors: the doors between the rooms of the house and the yard. Each door button goes to its scene
-// through the ad facade, like the menu's scene buttons; the back key leads to `BackScene`.
+// through the ad facade, like the menu's scene buttons; the back key leads to `BackScene`; Page Up and Page
+// Down (a gamepad's shoulder buttons) go to the room before and after this one in `Rooms`.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 
@@ -10,6 +12,9 @@ class HouseDoors : public platform::Behaviour {
  public:
   // Where the back key leads; empty leaves the back key to the room's menu.
   std::string BackScene;
+  // The rooms in the order the doors list them, and the one this is.
+  std::vector<std::string> Rooms;
+  std::string Room;
 
   void Update() override;
   const platform::OperationTable* Operations() const override;
