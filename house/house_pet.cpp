@@ -12,10 +12,10 @@
 #include "platform/core/layers.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/shape_colliders.h"
-#include "platform/ui/focusable.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/focusable.h"
 
 namespace scenes {
 namespace {

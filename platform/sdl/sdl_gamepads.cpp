@@ -113,7 +113,9 @@ void SdlGamepads::Set(Pad& pad, int key, Source source, bool on, std::vector<Inp
   held = static_cast<std::uint8_t>(on ? held | source : held & ~source);
   const bool after = AnyHolds(key);
   if (before == after) return;
-  out.push_back(InputEvent{after ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, {}, 0,
+  out.push_back(InputEvent{after ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp,
+                           {},
+                           0,
                            kKeyNames[static_cast<std::size_t>(key)]});
 }
 

@@ -2,8 +2,8 @@
 // pointer; every finger is a touch with its phase and movement; ctrl + wheel pinches two made-up fingers
 // about the mouse; Escape and the Android back key are "escape", the keypad's Enter is "enter"; keys are
 // lower-case names ("return", "left", "a"). A press and a release that arrive within one frame are spread
-// over two, so the game always sees the press. Gamepads play as keys (SdlGamepads). When the window loses the focus or the pointer, whatever
-// is held is released: the game never waits for a release that will not come.
+// over two, so the game always sees the press. Gamepads play as keys (SdlGamepads). When the window loses the
+// focus or the pointer, whatever is held is released: the game never waits for a release that will not come.
 #pragma once
 
 #include <SDL.h>

@@ -18,7 +18,7 @@
 namespace platform {
 class Engine;
 class UiFocus;
-}
+}  // namespace platform
 
 namespace platform::sdl {
 

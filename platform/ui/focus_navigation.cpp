@@ -20,14 +20,16 @@ void ToReadingOrder(std::span<FocusStop> stops) {
     const Vec2 ca = a.rect.center(), cb = b.rect.center();
     return ca.y != cb.y ? ca.y > cb.y : ca.x < cb.x;
   };
-  const auto lefter = [](const FocusStop& a, const FocusStop& b) { return a.rect.center().x < b.rect.center().x; };
+  const auto lefter = [](const FocusStop& a, const FocusStop& b) {
+    return a.rect.center().x < b.rect.center().x;
+  };
   std::sort(stops.begin(), stops.end(), higher);
   for (std::size_t row = 0; row < stops.size();) {
     const float top = stops[row].rect.center().y;
     std::size_t end = row + 1;
     while (end < stops.size() && top - stops[end].rect.center().y <= 0.5f * stops[end].rect.size().y) ++end;
-    std::sort(stops.begin() + static_cast<std::ptrdiff_t>(row), stops.begin() + static_cast<std::ptrdiff_t>(end),
-              lefter);
+    std::sort(stops.begin() + static_cast<std::ptrdiff_t>(row),
+              stops.begin() + static_cast<std::ptrdiff_t>(end), lefter);
     row = end;
   }
 }

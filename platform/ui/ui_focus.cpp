@@ -26,8 +26,10 @@ bool IsVeil(const UiDrawItem& item, const UiRect& screen) {
 }
 
 bool Pressable(const GameObject& go) {
-  if (const auto* b = go.GetComponent<UIButton>(); b && b->isActiveAndEnabled() && b->isEnabled()) return true;
-  if (const auto* b = go.GetComponent<Button>(); b && b->isActiveAndEnabled() && b->IsInteractable()) return true;
+  if (const auto* b = go.GetComponent<UIButton>(); b && b->isActiveAndEnabled() && b->isEnabled())
+    return true;
+  if (const auto* b = go.GetComponent<Button>(); b && b->isActiveAndEnabled() && b->IsInteractable())
+    return true;
   return false;
 }
 
@@ -70,7 +72,8 @@ void UiFocus::Gather() {
   world_.clear();
   UiSystem& ui = engine_.System<UiSystem>();
   ui.CollectDrawList(items_);
-  const UiRect screen{{0, 0}, {static_cast<float>(engine_.screen.width), static_cast<float>(engine_.screen.height)}};
+  const UiRect screen{{0, 0},
+                      {static_cast<float>(engine_.screen.width), static_cast<float>(engine_.screen.height)}};
   std::size_t first = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].widget && IsVeil(items_[i], screen)) first = i + 1;
@@ -129,8 +132,9 @@ int UiFocus::FirstWorldStop() const {
 }
 
 bool UiFocus::ShortcutDown(const Input& input) const {
-  return std::any_of(focusables_.begin(), focusables_.end(),
-                     [&input](const Focusable* f) { return !f->shortcut.empty() && input.GetKeyDown(f->shortcut); });
+  return std::any_of(focusables_.begin(), focusables_.end(), [&input](const Focusable* f) {
+    return !f->shortcut.empty() && input.GetKeyDown(f->shortcut);
+  });
 }
 
 void UiFocus::Press(int index) {
@@ -179,14 +183,23 @@ void UiFocus::OnFrameStart() {
   // The focused button went away (its panel closed, a dialog covered it): the panel now on top starts
   // afresh, unless the game took over the arrows (a start screen gave way to the play).
   if (current < 0 && visible_) {
-    current = gameSteers ? -1 : StartingStop(stops_);
-    visible_ = current >= 0;
+    if (gameSteers) {
+      visible_ = false;
+    } else {
+      current = StartingStop(stops_);
+    }
   }
-  for (const Focusable* f : focusables_) {
-    if (f->shortcut.empty() || !input.GetKeyDown(f->shortcut)) continue;
+  if (shortcut) {
+    // Of the buttons the key presses, the one drawn on top (a pause screen's over the game's own).
+    int pressed = -1;
     for (int i = 0; i < count; ++i) {
-      if (objects_[static_cast<std::size_t>(stops_[static_cast<std::size_t>(i)].id)] != &f->gameObject()) continue;
-      Press(i);
+      const int id = stops_[static_cast<std::size_t>(i)].id;
+      const Focusable* f = objects_[static_cast<std::size_t>(id)]->GetComponent<Focusable>();
+      if (!f || f->shortcut.empty() || !input.GetKeyDown(f->shortcut)) continue;
+      if (pressed < 0 || id > stops_[static_cast<std::size_t>(pressed)].id) pressed = i;
+    }
+    if (pressed >= 0) {
+      Press(pressed);
       return;
     }
   }
@@ -199,7 +212,7 @@ void UiFocus::OnFrameStart() {
   if (moves && (!visible_ || current < 0)) {
     // The first key shows where the focus is before it moves or presses anything.
     current = StartingStop(stops_);
-    visible_ = current >= 0;
+    visible_ = true;
   } else if (tab != 0 && count > 0) {
     current = (current + tab + count) % count;
   } else if (arrow != Vec2(0)) {
@@ -208,9 +221,10 @@ void UiFocus::OnFrameStart() {
     Press(current);
   }
   if (touch) {
-    const int world = current >= 0 && world_[static_cast<std::size_t>(stops_[static_cast<std::size_t>(current)].id)]
-                          ? current
-                          : FirstWorldStop();
+    const int world =
+        current >= 0 && world_[static_cast<std::size_t>(stops_[static_cast<std::size_t>(current)].id)]
+            ? current
+            : FirstWorldStop();
     if (world >= 0 && !releasePending_) Press(world);
   }
   if (current >= 0) {
@@ -218,7 +232,6 @@ void UiFocus::OnFrameStart() {
   } else {
     focused_.reset();
   }
-  if (count == 0) visible_ = false;
 }
 
 }  // namespace platform

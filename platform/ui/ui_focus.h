@@ -38,7 +38,8 @@ class UiFocus final : public EngineSystem {
   // The focused stop's rectangle in screen pixels when the ring shows.
   bool RingRect(UiRect& out) const;
 
-  // The stops a tap could reach now, in reading order; the ids index `objects`. For tests and tools.
+  // The stops a tap could reach now, in reading order; the ids index `objects`, which hold the buttons in
+  // the order they are drawn, then the world stops. For tests and tools.
   void Stops(std::vector<FocusStop>& stops, std::vector<GameObject*>& objects);
 
   void OnFrameStart() override;

@@ -11,8 +11,8 @@
 #include "minigames/shared/panels/panel_card.h"
 #include "minigames/shared/panels/score_labels.h"
 #include "minigames/shared/shown_text.h"
-#include "platform/ui/focusable.h"
 #include "platform/core/engine.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/mini_game_titles.h"
@@ -125,8 +125,9 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& control
   Caption(scene, hud, "LivesLabel", "\u2665", {-600, 220}, {60, 50}, 40, Color(0.9f, 0.25f, 0.35f, 1), 1);
   controller.livesText =
       Caption(scene, hud, "TextLives", "", {-550, 220}, {60, 50}, 36, kInk, 1).gameObject();
-  platform::UIButton& pause = Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90},
-                                     kCard, 2, Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
+  platform::UIButton& pause =
+      Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
+             Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
   // The Pause key (a gamepad's Start) pauses, and on the pause screen plays on.
   pause.gameObject().AddComponent<platform::Focusable>()->shortcut = "pause";
   // The game's own music switch; the toggle dims its button while the music is off.

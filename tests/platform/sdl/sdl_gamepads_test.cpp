@@ -34,7 +34,8 @@ class SdlGamepadsTest : public ::testing::Test {
     std::vector<InputEvent> out;
     while (SDL_PollEvent(&e)) pads.Handle(e, out);
     std::vector<std::string> keys;
-    for (const InputEvent& k : out) keys.push_back((k.type == InputEvent::Type::KeyDown ? "+" : "-") + k.name);
+    for (const InputEvent& k : out)
+      keys.push_back((k.type == InputEvent::Type::KeyDown ? "+" : "-") + k.name);
     return keys;
   }
   std::vector<std::string> Button(SDL_GameControllerButton b, bool down) {
@@ -59,14 +60,13 @@ TEST_F(SdlGamepadsTest, ButtonsPlayTheKeysTheGameKnows) {
     SDL_GameControllerButton button;
     const char* key;
   };
-  for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, "return"}, Case{SDL_CONTROLLER_BUTTON_B, "escape"},
-                        Case{SDL_CONTROLLER_BUTTON_BACK, "escape"}, Case{SDL_CONTROLLER_BUTTON_X, "space"},
-                        Case{SDL_CONTROLLER_BUTTON_START, "pause"},
-                        Case{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "pageup"},
-                        Case{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "pagedown"},
-                        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "up"}, Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down"},
-                        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left"},
-                        Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right"}}) {
+  for (const Case& c :
+       {Case{SDL_CONTROLLER_BUTTON_A, "return"}, Case{SDL_CONTROLLER_BUTTON_B, "escape"},
+        Case{SDL_CONTROLLER_BUTTON_BACK, "escape"}, Case{SDL_CONTROLLER_BUTTON_X, "space"},
+        Case{SDL_CONTROLLER_BUTTON_START, "pause"}, Case{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "pageup"},
+        Case{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "pagedown"}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "up"},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down"}, Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left"},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right"}}) {
     EXPECT_EQ(Button(c.button, true), Keys{std::string("+") + c.key}) << c.key;
     EXPECT_EQ(Button(c.button, false), Keys{std::string("-") + c.key}) << c.key;
   }
