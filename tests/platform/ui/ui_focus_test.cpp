@@ -189,6 +189,20 @@ TEST_F(UiFocusTest, SpaceTouchesTheFocusedWorldStopOrTheLikeliestAndADialogHides
   EXPECT_TRUE(recorder->downs.empty()) << "the veil covers the world";
 }
 
+TEST_F(UiFocusTest, AButtonCoveredAtItsCentreIsNoStop) {
+  // A card lying over A, not the whole screen: no veil, but a tap at A's centre would hit the card.
+  UISprite* card = Make<UISprite>("Card", uiRoot, {-300, 200}, {300, 200});
+  card->raycastTarget = true;
+  card->depth = 5;
+  h.Step();
+  std::vector<std::string> walked;
+  for (int i = 0; i < 3; ++i) {
+    Press("tab");
+    walked.push_back(Focused());
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"Play", "B", "Play"}));
+}
+
 TEST_F(UiFocusTest, AShortcutPressesItsButtonWhileATapCouldReachIt) {
   b.gameObject().AddComponent<Focusable>()->shortcut = "pause";
   h.Step();
