@@ -4,6 +4,7 @@
 
 #include "bench/scene_frames.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/ui_focus.h"
 #include "scenes/registry.h"
 #include "shell/game_hub.h"
 #include "shell/one_app_promo.h"
@@ -30,5 +31,27 @@ void BM_HubFrame(benchmark::State& state) {
   bench::StepSceneFrames(state, h);
 }
 BENCHMARK(BM_HubFrame);
+
+// The same with the keyboard focus showing: every frame then finds the buttons a tap could reach.
+void BM_HubFrameWithFocus(benchmark::State& state) {
+  platform::Log::SetEcho(false);
+  scenes::RegisterGameScenes(platform::SceneRegistry::Global());
+  platform::testing::Harness h;
+  if (!h.LoadScene(SceneNames::kGames)) {
+    state.SkipWithError("Games is not registered");
+    return;
+  }
+  h.StepSeconds(1.0);
+  if (auto* more = h.FindObjectOfType<OneAppPromo>()) more->CloseMore();
+  h.StepSeconds(1.0);
+  h.PressKey("tab");
+  h.PressKey("right");
+  if (!h.engine().System<platform::UiFocus>().visible()) {
+    state.SkipWithError("the focus does not show");
+    return;
+  }
+  bench::StepSceneFrames(state, h);
+}
+BENCHMARK(BM_HubFrameWithFocus);
 
 }  // namespace
