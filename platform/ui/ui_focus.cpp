@@ -145,12 +145,6 @@ void UiFocus::Press(int index) {
   releasePending_ = true;
 }
 
-void UiFocus::Stops(std::vector<FocusStop>& stops, std::vector<GameObject*>& objects) {
-  Gather();
-  stops = stops_;
-  objects = objects_;
-}
-
 bool UiFocus::RingRect(UiRect& out) const {
   const int i = visible_ ? IndexOfFocused() : -1;
   if (i < 0) return false;

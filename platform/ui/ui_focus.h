@@ -38,10 +38,6 @@ class UiFocus final : public EngineSystem {
   // The focused stop's rectangle in screen pixels when the ring shows.
   bool RingRect(UiRect& out) const;
 
-  // The stops a tap could reach now, in reading order; the ids index `objects`, which hold the buttons in
-  // the order they are drawn, then the world stops. For tests and tools.
-  void Stops(std::vector<FocusStop>& stops, std::vector<GameObject*>& objects);
-
   void OnFrameStart() override;
 
  private:
@@ -55,6 +51,8 @@ class UiFocus final : public EngineSystem {
   Engine& engine_;
   std::vector<Focusable*> focusables_;
   std::vector<UiDrawItem> items_;
+  // The stops a tap could reach as of this frame's start, in reading order; their ids index `objects_`,
+  // which holds the buttons in the order they are drawn, then the world stops.
   std::vector<FocusStop> stops_;
   std::vector<GameObject*> objects_;
   std::vector<bool> world_;
