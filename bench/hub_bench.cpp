@@ -12,13 +12,13 @@
 
 namespace {
 
-void BM_HubFrame(benchmark::State& state) {
+// The hub brought to rest; false (the benchmark skipped) when it does not get there.
+bool SettleHub(benchmark::State& state, platform::testing::Harness& h) {
   platform::Log::SetEcho(false);
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
-  platform::testing::Harness h;
   if (!h.LoadScene(SceneNames::kGames)) {
     state.SkipWithError("Games is not registered");
-    return;
+    return false;
   }
   h.StepSeconds(1.0);
   if (auto* more = h.FindObjectOfType<OneAppPromo>()) more->CloseMore();
@@ -26,24 +26,21 @@ void BM_HubFrame(benchmark::State& state) {
   auto* hub = h.FindObjectOfType<GameHub>();
   if (!hub || hub->CurrentIndex != static_cast<int>(hub->SetState.size())) {
     state.SkipWithError("the hub did not settle");
-    return;
+    return false;
   }
-  bench::StepSceneFrames(state, h);
+  return true;
+}
+
+void BM_HubFrame(benchmark::State& state) {
+  platform::testing::Harness h;
+  if (SettleHub(state, h)) bench::StepSceneFrames(state, h);
 }
 BENCHMARK(BM_HubFrame);
 
 // The same with the keyboard focus showing: every frame then finds the buttons a tap could reach.
 void BM_HubFrameWithFocus(benchmark::State& state) {
-  platform::Log::SetEcho(false);
-  scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
-  if (!h.LoadScene(SceneNames::kGames)) {
-    state.SkipWithError("Games is not registered");
-    return;
-  }
-  h.StepSeconds(1.0);
-  if (auto* more = h.FindObjectOfType<OneAppPromo>()) more->CloseMore();
-  h.StepSeconds(1.0);
+  if (!SettleHub(state, h)) return;
   h.PressKey("tab");
   h.PressKey("right");
   if (!h.engine().System<platform::UiFocus>().visible()) {

@@ -16,15 +16,6 @@ namespace {
 
 constexpr std::size_t kExpectedStops = 64;
 
-// A full-screen picture that takes every tap: a dialog's veil over what lies below it.
-bool IsVeil(const UiDrawItem& item, const UiRect& screen) {
-  const RectWidget& w = *item.widget;
-  const bool picture =
-      w.kind() == WidgetKind::Sprite || w.kind() == WidgetKind::Image || w.kind() == WidgetKind::Texture;
-  return picture && w.raycastTarget && item.rect.min.x <= screen.min.x && item.rect.min.y <= screen.min.y &&
-         item.rect.max.x >= screen.max.x && item.rect.max.y >= screen.max.y;
-}
-
 bool Pressable(const GameObject& go) {
   if (const auto* b = go.GetComponent<UIButton>(); b && b->isActiveAndEnabled() && b->isEnabled())
     return true;
