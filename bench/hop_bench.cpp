@@ -23,14 +23,12 @@ void BM_HopFrame(benchmark::State& state) {
   bench::CountBulletAllocations();
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
-  if (!h.LoadScene(SceneNames::kGameHop)) {
-    state.SkipWithError("GameHop is not registered");
+  GameHop::HopGameController* game = nullptr;
+  GameHop::HopPlayer* player = nullptr;
+  if (!bench::StartEndlessHop(h, game, player)) {
+    state.SkipWithError("GameHop is not there");
     return;
   }
-  auto* game = h.FindObjectOfType<GameHop::HopGameController>();
-  auto* player = h.FindObjectOfType<GameHop::HopPlayer>();
-  game->Unpause();
-  player->isInvulnerable = true;
   while (game->lanesCreated < 300) bench::WalkHopper(h, *player);
   const auto& objects = h.engine().activeScene().objects();
   const std::size_t objectsBefore = objects.size();

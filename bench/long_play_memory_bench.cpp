@@ -91,14 +91,12 @@ void BM_HopLongPlayMemory(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     platform::testing::Harness h(DrawnThrough(gl));
-    if (!h.LoadScene(SceneNames::kGameHop)) {
-      state.SkipWithError("GameHop is not registered");
+    GameHop::HopGameController* game = nullptr;
+    GameHop::HopPlayer* player = nullptr;
+    if (!bench::StartEndlessHop(h, game, player)) {
+      state.SkipWithError("GameHop is not there");
       return;
     }
-    auto* game = h.FindObjectOfType<GameHop::HopGameController>();
-    auto* player = h.FindObjectOfType<GameHop::HopPlayer>();
-    game->Unpause();
-    player->isInvulnerable = true;
     bench::MemoryFigures afterFirst;
     std::size_t objectsAfterFirst = 0;
     for (int k = 1; k <= thousands; ++k) {
