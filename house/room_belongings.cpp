@@ -93,13 +93,14 @@ void OpensOnClick(platform::UIButton& button, GameObject& panel) {
   });
 }
 
-void BuildWardrobe(platform::Scene& scene, GameObject& root) {
+GameObject& BuildWardrobe(platform::Scene& scene, GameObject& root) {
   GameObject& panel = BuildItemPanel(scene, root, PetItemKind::Wear);
   platform::UIButton& button = hub_widgets::Button(scene, root, "Wardrobe", "", "Wardrobe", "", {0, 0},
                                                    {170, 60}, Color(0.75f, 0.88f, 0.7f, 1), 0, {});
   // Bottom right, under the room's action buttons.
   button.GetComponent<platform::UISprite>()->rect.SetAnchored({1, 0}, {170, 60}, {-110, 150});
   OpensOnClick(button, panel);
+  return panel;
 }
 
 }  // namespace scenes
