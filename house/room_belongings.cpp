@@ -77,9 +77,9 @@ GameObject& BuildItemPanel(platform::Scene& scene, GameObject& root, PetItemKind
   panel->kind = kind;
   AddBelongingsButtons(scene, window, *panel, {0, 20}, kItemButton, 260);
   panel->note = &Note(scene, window, name + "Note", {0, -60});
-  platform::UIButton& close =
-      hub_widgets::Button(scene, window, name + "Close", "btn_close", "Close", "", {0, -120}, {160, 50},
-                          Color(0.95f, 0.8f, 0.6f, 1), 3, {}, platform::PictureSymbol::Close);
+  // Worded like the other dialogs' buttons, so "Close" reads at a glance.
+  platform::UIButton& close = hub_widgets::Button(scene, window, name + "Close", "dialog_button", "Close", "",
+                                                  {0, -120}, {200, 56}, Color(0.95f, 0.8f, 0.45f, 1), 3, {});
   close.onClick.push_back([shut = platform::Ref<GameObject>(dialog)] {
     if (GameObject* d = shut.get()) d->SetActive(false);
   });
