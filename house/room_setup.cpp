@@ -3,9 +3,6 @@
 #include "house/room_setup.h"
 
 #include "house/room_controls.h"
-#include "platform/core/engine.h"
-#include "platform/prefs/prefs.h"
-#include "shell/first_run_hint.h"
 
 namespace scenes {
 
@@ -19,9 +16,6 @@ void BuildRoom(platform::Scene& scene, const RoomSetUp& room) {
   BuildRoomControls(scene, room.dragBox, room.name);
   room.props(scene, pet);
   if (room.belongings) room.belongings(scene, uiRoot, pet);
-  // A player who has found the way into another room is past the living room's first-visit hint.
-  platform::Prefs& prefs = platform::Prefs::Of(scene.engine());
-  if (prefs.GetInt(shell::FirstRunHint::kShownKey, 0) == 0) prefs.SetInt(shell::FirstRunHint::kShownKey, 1);
 }
 
 }  // namespace scenes

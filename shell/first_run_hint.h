@@ -1,6 +1,6 @@
 // FirstRunHint: on a player's first visit to the house, a short line tells them what to do ("Touch the pet
 // — talk to it!"). It goes away at the first touch of the pet, and the store remembers that, so it is only
-// ever shown until then; a visit to another room of the house (see BuildRoom) ends it too.
+// ever shown until then.
 #pragma once
 
 #include "platform/core/behaviour.h"

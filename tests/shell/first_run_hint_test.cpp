@@ -1,5 +1,4 @@
-// The first-run hint shows in the house until the pet's first touch or a visit to another room, and never
-// again after it.
+// The first-run hint shows in the house until the pet's first touch, and never again after it.
 #include "shell/first_run_hint.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 
 #include "house/game_scene.h"
 #include "platform/testing/harness.h"
-#include "shell/scene_names.h"
 
 namespace shell {
 namespace {
@@ -32,19 +30,6 @@ TEST(FirstRunHint, ShowsUntilThePetIsTouchedAndNeverAgainAfter) {
   ASSERT_TRUE(h.LoadScene(scenes::kGameSceneName));
   EXPECT_EQ(h.Find("FirstRunHint"), nullptr);
   std::filesystem::remove_all(dir);
-}
-
-TEST(FirstRunHint, EndsWithAVisitToAnotherRoom) {
-  for (const char* room : {SceneNames::kKitchenRoom, SceneNames::kBedRoom, SceneNames::kOutDoor}) {
-    platform::testing::Harness h;
-    ASSERT_TRUE(h.LoadScene(scenes::kGameSceneName));
-    ASSERT_NE(h.Find("FirstRunHint"), nullptr) << room;
-    ASSERT_TRUE(h.LoadScene(room));
-    EXPECT_EQ(h.Find("FirstRunHint"), nullptr) << room;
-    ASSERT_TRUE(h.LoadScene(scenes::kGameSceneName));
-    h.StepSeconds(1);
-    EXPECT_EQ(h.Find("FirstRunHint"), nullptr) << "back from " << room;
-  }
 }
 
 TEST(FirstRunHint, StaysWhileNothingTouchesThePet) {
