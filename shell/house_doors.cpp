@@ -10,13 +10,26 @@
 
 void HouseDoors::Update() {
   const platform::Input& input = platform::Input::Of(engine());
-  if (!BackScene.empty() && input.GetKeyDown("escape")) {
-    SwitchTo(BackScene);
+  const bool back = input.GetKeyDown("escape");
+  const int step = input.GetKeyDown("pagedown") ? 1 : input.GetKeyDown("pageup") ? -1 : 0;
+  if (!back && step == 0) return;
+  for (const Panel& panel : panels) {
+    const platform::GameObject* shown = panel.shown.get();
+    if (shown && shown->activeInHierarchy()) {
+      // The room's own keys wait while a panel is open; the back key closes it. A copy: closing may change
+      // the list.
+      if (!back) return;
+      const std::function<void()> close = panel.close;
+      close();
+      return;
+    }
+  }
+  if (back) {
+    if (!BackScene.empty()) SwitchTo(BackScene);
     return;
   }
-  const int step = input.GetKeyDown("pagedown") ? 1 : input.GetKeyDown("pageup") ? -1 : 0;
   const auto here = std::find(Rooms.begin(), Rooms.end(), Room);
-  if (step == 0 || here == Rooms.end()) return;
+  if (here == Rooms.end()) return;
   const int count = static_cast<int>(Rooms.size());
   const int next = (static_cast<int>(here - Rooms.begin()) + step + count) % count;
   SwitchTo(Rooms[static_cast<std::size_t>(next)]);
