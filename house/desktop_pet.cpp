@@ -34,7 +34,7 @@ using desktop_walk::Activity;
 constexpr float kRayLength = 800;
 constexpr int kRightButton = 1;
 // Degrees the pet turns to show which way it walks; it keeps its face to the player.
-constexpr float kWalkYaw = 50;
+constexpr float kWalkYaw = 35;
 constexpr float kTurnRate = 8;
 constexpr float kNoteSeconds = 3.5f;
 constexpr int kTagIdle = platform::HashName("Idle");
@@ -141,6 +141,10 @@ void DesktopPet::Update() {
       if (platform::GameObject* card = noteCard.get()) card->SetActive(false);
     }
   }
+  if (platform::Camera* camera = view.get()) {
+    camera->backgroundColor = platform::DesktopWindow::Of(e).shaped ? platform::DesktopWindow::kShapeKeyColor
+                                                                     : kPlainBackground;
+  }
   Pose();
   PaceFrames();
 }
@@ -234,7 +238,7 @@ void DesktopPet::Pose() {
     animator->SetBool("Drag", a == Activity::Held || a == Activity::Fall);
     animator->SetInteger("Rest", listening ? 0 : RestPose(a));
   }
-  const float target = a == Activity::Walk ? -kWalkYaw * static_cast<float>(walk_.facing) : 0;
+  const float target = a == Activity::Walk ? kWalkYaw * static_cast<float>(walk_.facing) : 0;
   facingYaw_ += (target - facingYaw_) * std::min(1.0f, kTurnRate * engine().time.deltaTime);
   controller->transform().SetLocalEulerAngles({0, facingYaw_, 0});
 }

@@ -10,10 +10,11 @@
 #include "pet/desktop_walk.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/math/color.h"
 #include "platform/math/types.h"
 
 namespace platform {
-class Animator;
+class Camera;
 class UILabel;
 }  // namespace platform
 
@@ -42,7 +43,11 @@ class DesktopPet final : public platform::Behaviour {
   static constexpr int kRestFrameRate = 12;
   static constexpr int kSleepFrameRate = 6;
 
+  // What the camera clears to where the window cannot take the pet's shape.
+  static constexpr platform::Color kPlainBackground{0.95f, 0.92f, 0.85f, 1.0f};
+
   platform::Ref<PetController> pet;
+  platform::Ref<platform::Camera> view;
   platform::Ref<PetNeeds> needs;
   // The menu panel (hidden until opened), its mute button's label, and the card (shown for a while) with
   // the line that says what happened.

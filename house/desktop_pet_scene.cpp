@@ -5,9 +5,10 @@
 #include "house/room_kit.h"
 #include "pet/pet_needs.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/core/desktop_window.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
-#include "platform/ui/button.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/shell_ui.h"
 
@@ -19,7 +20,7 @@ using platform::Vec2;
 
 // The camera stands back so the pet, feet on the bottom edge, fills the lower part of the window and the
 // menu fits above its head.
-constexpr platform::Vec3 kCameraPlace{0, 1.6f, -3.3f};
+constexpr platform::Vec3 kCameraPlace{0, 1.74f, -3.3f};
 // Reference pixels (the window is 720 high in them): the menu's buttons above the pet's head.
 constexpr Vec2 kButtonSize{430, 74};
 constexpr float kTopButtonY = 318;
@@ -40,7 +41,7 @@ constexpr Choice kChoices[] = {{"OpenHouse", "Open the house", "House"},
 }  // namespace
 
 void BuildDesktopPetScene(platform::Scene& scene) {
-  GameObject& camera = shell_ui::AddMainCamera(scene, kDesktopPetKeyColor);
+  GameObject& camera = shell_ui::AddMainCamera(scene, platform::DesktopWindow::kShapeKeyColor);
   camera.transform().SetPosition(kCameraPlace);
   camera.AddComponent<platform::AudioListener>();
   GameObject& uiRoot = room_kit::Ui(scene);
@@ -52,6 +53,7 @@ void BuildDesktopPetScene(platform::Scene& scene) {
   GameObject& owner = scene.CreateGameObject("DesktopPet");
   auto* desktop = owner.AddComponent<DesktopPet>();
   desktop->pet = &pet;
+  desktop->view = camera.GetComponent<platform::Camera>();
   desktop->needs = pet.GetComponent<PetNeeds>();
 
   GameObject& menu = scene.CreateGameObject("DesktopPetMenu", &uiRoot.transform());

@@ -123,7 +123,8 @@ void Step(WalkState& s, const Surroundings& around, float dt, float roll, float 
 
 void Touched(WalkState& s) {
   s.aloneFor = 0;
-  if (s.activity == Activity::Sleep) {
+  // It stops to see who it is, and wakes.
+  if (s.activity == Activity::Walk || s.activity == Activity::Sleep) {
     s.activity = Activity::Stand;
     s.activityLeft = kPauseMin;
   }

@@ -55,7 +55,7 @@ float FloorY(const platform::DesktopRect& area, int height);
 // length when one ends.
 void Step(WalkState& s, const Surroundings& around, float dt, float roll, float roll2);
 
-// The player touched the pet: it wakes and is no longer alone.
+// The player touched the pet: it stops walking, wakes, and is no longer alone.
 void Touched(WalkState& s);
 // Picked up, and carried so its window's top-left is at (x, y).
 void Pick(WalkState& s);

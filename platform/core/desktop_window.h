@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/engine_system.h"
+#include "platform/math/color.h"
 #include "platform/math/types.h"
 
 namespace platform {
@@ -31,8 +32,13 @@ class DesktopWindow final : public EngineSystem {
   static DesktopWindow& Of(Engine& engine);
   explicit DesktopWindow(Engine& engine);
 
+  // What a scene draws in this colour is left out of the pet window's shape: the desktop shows through.
+  static constexpr Color kShapeKeyColor{1.0f, 0.0f, 1.0f, 1.0f};
+
   // The host can open the pet's own window (a desktop host; not a browser, not headless).
   bool petWindowAvailable = false;
+  // The pet's window takes the shape of what it draws (false: a plain small window, or headless).
+  bool shaped = false;
   // The usable part of each display (less panels and docks), in the host's order; never empty.
   std::vector<DesktopRect> workAreas;
   // The pointer on the desktop, when the host can read it there (it keeps up while the window moves).
