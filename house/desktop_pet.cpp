@@ -9,6 +9,7 @@
 #include "pet/pet_items.h"
 #include "pet/pet_needs.h"
 #include "pet/pet_strength.h"
+#include "pet/player_prefs_key.h"
 #include "pet/repeat_state_machine.h"
 #include "pet/strength_clock.h"
 #include "platform/anim/animator.h"
@@ -182,7 +183,8 @@ void DesktopPet::HandlePointer(float dt) {
     return;
   }
   const platform::PointerState pointer = platform::ReadPointer(input);
-  if (pointer.down && PointerOnPet(pointer.position)) {
+  // A press on the menu's buttons is theirs, even where the pet stands behind them.
+  if (pointer.down && !PlayerPrefsKey::IsMouseOverUI() && PointerOnPet(pointer.position)) {
     pressing_ = true;
     stroke_ = carrying_ = menuFromPress_ = false;
     pressSeconds_ = 0;
