@@ -20,6 +20,7 @@
 #include "house/desktop_pet.h"
 #include "pet/pet_controller.h"
 #include "platform/core/desktop_window.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/png.h"
 #include "platform/sdl/desktop.h"
 #include "platform/testing/harness.h"
@@ -202,6 +203,30 @@ TEST_F(DesktopPetWindow, ShapedAboveTheOthersAndClickedThrough) {
   Box gameWindow;
   ASSERT_TRUE(ReadBox(display_->Run("xwininfo -id " + game), "-geometry", gameWindow));
   EXPECT_EQ(gameWindow.width, 1280);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A player who left the pet on the desktop finds it there at the next start, without --desktop-pet; where
+// windows cannot be shaped (here the off-screen driver) it says so and shows the pet in a plain small window.
+TEST(DesktopPetRun, TheNextStartOpensThePetWhereThePlayerLeftIt) {
+  TempFolder folder("desktop_pet_run");
+  const std::filesystem::path data = folder / "data";
+  std::filesystem::create_directories(data);
+  platform::Prefs::OpenFile(data / platform::Prefs::kFileName).SetInt(scenes::DesktopPet::kModeKey, 1);
+  const RunResult run = RunPompom(folder, "--data-dir " + data.string() + " --frames 40 --no-ads");
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("The desktop pet's window cannot take the pet's shape with the 'offscreen' video "
+                            "driver"),
+            std::string::npos)
+      << run.output;
+  const platform::Prefs prefs = platform::Prefs::OpenFile(data / platform::Prefs::kFileName);
+  EXPECT_EQ(prefs.GetInt(scenes::DesktopPet::kModeKey), 1);
+  EXPECT_TRUE(prefs.HasKey(scenes::DesktopPet::kXKey)) << "it ran as the pet, which keeps its place";
 }
 
 }  // namespace
