@@ -56,7 +56,8 @@ int RestPose(Activity a) {
 bool Heard(const RepeatStateMachine* voice) {
   if (!voice) return false;
   const RepeatStates state = voice->currentState();
-  return state == RepeatStates::Listen || state == RepeatStates::Speak || voice->_AvgVol >= voice->_RecStaThre;
+  return state == RepeatStates::Listen || state == RepeatStates::Speak ||
+         voice->_AvgVol >= voice->_RecStaThre;
 }
 
 }  // namespace
@@ -143,8 +144,8 @@ void DesktopPet::Update() {
     }
   }
   if (platform::Camera* camera = view.get()) {
-    camera->backgroundColor = platform::DesktopWindow::Of(e).shaped ? platform::DesktopWindow::kShapeKeyColor
-                                                                     : kPlainBackground;
+    camera->backgroundColor =
+        platform::DesktopWindow::Of(e).shaped ? platform::DesktopWindow::kShapeKeyColor : kPlainBackground;
   }
   Pose();
   PaceFrames();
@@ -154,8 +155,8 @@ platform::Vec2 DesktopPet::DesktopPointer(platform::Vec2 screenPoint) const {
   const platform::DesktopWindow& window = platform::DesktopWindow::Of(engine());
   if (window.pointerKnown) return window.pointer;
   const platform::ScreenInfo& screen = engine().screen;
-  return window.ScreenToDesktop(screenPoint,
-                                platform::Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
+  return window.ScreenToDesktop(
+      screenPoint, platform::Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
 }
 
 bool DesktopPet::PointerOnPet(platform::Vec2 screenPoint) const {

@@ -39,9 +39,9 @@ class DesktopPet final : public platform::Behaviour {
   static constexpr float kMoveSlop = 8;
   static constexpr float kStrokeSeconds = 0.25f;
   // Frames a second: while something moves, at rest, asleep.
-  static constexpr int kMovingFrameRate = 30;
-  static constexpr int kRestFrameRate = 12;
-  static constexpr int kSleepFrameRate = 6;
+  static constexpr int kMovingFrameRate = 12;
+  static constexpr int kRestFrameRate = 8;
+  static constexpr int kSleepFrameRate = 4;
 
   // What the camera clears to where the window cannot take the pet's shape.
   static constexpr platform::Color kPlainBackground{0.95f, 0.92f, 0.85f, 1.0f};

@@ -59,8 +59,9 @@ void BuildDesktopPetScene(platform::Scene& scene) {
   GameObject& menu = scene.CreateGameObject("DesktopPetMenu", &uiRoot.transform());
   float y = kTopButtonY;
   for (const Choice& choice : kChoices) {
-    platform::UIButton& button = shell_ui::AddButton(scene, menu, choice.name, choice.label, {0, y}, kButtonSize,
-                                                     {.operation = "Menu", .target = &owner, .parameter = choice.parameter});
+    platform::UIButton& button =
+        shell_ui::AddButton(scene, menu, choice.name, choice.label, {0, y}, kButtonSize,
+                            {.operation = "Menu", .target = &owner, .parameter = choice.parameter});
     auto* label = button.gameObject().GetComponentInChildren<platform::UILabel>();
     if (label) label->fontSize = kMenuFontSize;
     if (label && std::string_view(choice.name) == "Mute") desktop->muteLabel = label;

@@ -52,13 +52,16 @@ void KeepAcross(WalkState& s, const platform::DesktopRect& area, int width) {
 const platform::DesktopRect& AreaUnder(const WalkState& s, const Surroundings& around) {
   static const platform::DesktopRect kNone{};
   if (around.workAreas.empty()) return kNone;
-  const platform::Vec2 foot(s.x + static_cast<float>(around.width) / 2, s.y + static_cast<float>(around.height));
+  const platform::Vec2 foot(s.x + static_cast<float>(around.width) / 2,
+                            s.y + static_cast<float>(around.height));
   const platform::DesktopRect* best = &around.workAreas.front();
   float bestDistance = -1;
   for (const platform::DesktopRect& area : around.workAreas) {
     // Inside counts with its bottom edge, where the pet stands.
-    const float dx = std::max({static_cast<float>(area.x) - foot.x, 0.0f, foot.x - static_cast<float>(area.right())});
-    const float dy = std::max({static_cast<float>(area.y) - foot.y, 0.0f, foot.y - static_cast<float>(area.bottom())});
+    const float dx =
+        std::max({static_cast<float>(area.x) - foot.x, 0.0f, foot.x - static_cast<float>(area.right())});
+    const float dy =
+        std::max({static_cast<float>(area.y) - foot.y, 0.0f, foot.y - static_cast<float>(area.bottom())});
     const float d = dx * dx + dy * dy;
     if (bestDistance < 0 || d < bestDistance) {
       bestDistance = d;

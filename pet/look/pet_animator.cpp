@@ -112,7 +112,8 @@ AnimatorControllerDesc PetDesc() {
   d.states.push_back({.name = "talk", .tag = "Talk", .length = 1.0f, .loop = true, .pose = PoseFamily::Talk});
   // Pauses of a pet left to itself ("Rest" 1 to 3); they count as idle, so it listens through them.
   for (const char* rest : kRestStates) {
-    d.states.push_back({.name = rest, .tag = "Idle", .length = 3.0f, .loop = true, .pose = PoseFamily::Breathe});
+    d.states.push_back(
+        {.name = rest, .tag = "Idle", .length = 3.0f, .loop = true, .pose = PoseFamily::Breathe});
   }
   d.states.push_back({.name = "enterGame",
                       .tag = "EnterGame",

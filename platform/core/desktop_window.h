@@ -1,8 +1,8 @@
 // DesktopWindow: the game's window as a thing on the player's desktop, for a scene that lives there itself
 // (the pet walking over the player's windows). The host says what the desktop looks like and where the window
-// is; the scene moves the window and asks for the borderless, shaped kind. Headless, it is one full-HD display
-// and a window that goes where it is told, so the same rules run in tests.
-// Desktop pixels: origin at the top-left of the whole desktop, y down, as window systems give them.
+// is; the scene moves the window and asks for the borderless, shaped kind. Headless, it is one full-HD
+// display and a window that goes where it is told, so the same rules run in tests. Desktop pixels: origin at
+// the top-left of the whole desktop, y down, as window systems give them.
 #pragma once
 
 #include <vector>

@@ -172,7 +172,8 @@ void Desktop::UpdateGeometry() {
 }
 
 void Desktop::Attach(Engine& engine) {
-  if (options_.rememberWindow && !petWindow_) windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
+  if (options_.rememberWindow && !petWindow_)
+    windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
   DesktopWindow& desktop = DesktopWindow::Of(engine);
   desktop.petWindowAvailable = options_.desktopPet;
   if (petWindow_) {
@@ -281,7 +282,8 @@ bool Desktop::BeforeFrame(Engine& engine) {
   }
   if (!petWindow_) windowState_.Track(window_.window());
   // A shaped pet window shows itself once its first frame gave it its shape.
-  visible_ = WindowState::Visible(window_.window()) || (petWindow_ && window_.shaped() && shape_.reshapes() == 0);
+  visible_ =
+      WindowState::Visible(window_.window()) || (petWindow_ && window_.shaped() && shape_.reshapes() == 0);
   if (options_.desktopPet) ReadDesktop(engine, displaysChanged);
   return open && !engine.application.quitRequested;
 }

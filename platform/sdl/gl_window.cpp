@@ -4,6 +4,7 @@
 #include <SDL_shape.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/log.h"
@@ -27,7 +28,27 @@ void GlWindow::Close() {
   shaped_ = shapeFailed_ = false;
 }
 
+namespace {
+
+// Mesa's software driver runs a drawing thread per core; for a window as small as the pet's their hand-offs
+// cost more than the drawing they share, so that window asks for two (unless the player chose a number).
+constexpr const char* kSoftwareThreads = "LP_NUM_THREADS";
+bool softwareThreadsSet = false;
+
+void PickSoftwareThreads(bool smallWindow) {
+  if (smallWindow && !std::getenv(kSoftwareThreads)) {
+    setenv(kSoftwareThreads, "2", 0);
+    softwareThreadsSet = true;
+  } else if (!smallWindow && softwareThreadsSet) {
+    unsetenv(kSoftwareThreads);
+    softwareThreadsSet = false;
+  }
+}
+
+}  // namespace
+
 bool GlWindow::Open(const GlWindowOptions& options) {
+  PickSoftwareThreads(options.petWindow);
   // Read when the video system starts; the environment's values win.
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass);
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass);
@@ -81,7 +102,8 @@ SDL_Window* GlWindow::OpenPetWindow(const GlWindowOptions& options, Uint32 flags
   const unsigned w = static_cast<unsigned>(options.width);
   const unsigned h = static_cast<unsigned>(options.height);
   // Shown once it has its first shape (ShapeTo), so it never stands on the desktop as a rectangle.
-  if (SDL_Window* shapedWindow = SDL_CreateShapedWindow(options.title, x, y, w, h, flags | SDL_WINDOW_HIDDEN)) {
+  if (SDL_Window* shapedWindow =
+          SDL_CreateShapedWindow(options.title, x, y, w, h, flags | SDL_WINDOW_HIDDEN)) {
     shaped_ = true;
     return shapedWindow;
   }

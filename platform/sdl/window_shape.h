@@ -1,5 +1,5 @@
-// WindowShape: keeps a shaped window's shape to what it drew. Each drawn frame is read back, the pixels of the
-// key colour are left out, and the window's shape is set again only when that changed, so clicks outside
+// WindowShape: keeps a shaped window's shape to what it drew. Each drawn frame is read back, the pixels of
+// the key colour are left out, and the window's shape is set again only when that changed, so clicks outside
 // the drawing fall through to the windows beneath.
 #pragma once
 

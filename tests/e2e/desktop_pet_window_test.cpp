@@ -50,17 +50,17 @@ bool ReadBox(const std::string& text, const std::string& label, Box& box) {
 class DesktopPetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasXTools()) GTEST_SKIP() << "needs Xvfb, x11-utils, x11-apps and xdotool (scripts/install-deps test)";
+    if (!HasXTools())
+      GTEST_SKIP() << "needs Xvfb, x11-utils, x11-apps and xdotool (scripts/install-deps test)";
     display_ = std::make_unique<XDisplay>(1280, 800);
     ASSERT_TRUE(display_->ok()) << "the virtual X server did not start";
     // What every window manager has made before a game starts: the hint that asks for no frame.
     display_->Run("xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0");
     // The player's desktop: a plain window over the whole screen, writing down each click it gets.
     clicks_ = folder_ / "clicks.txt";
-    desktopPid_ = std::atoi(display_
-                                ->Run("sh -c 'xev -geometry 1280x800+0+0 -event button > " + clicks_.string() +
-                                      " & echo $!'")
-                                .c_str());
+    desktopPid_ = std::atoi(
+        display_->Run("sh -c 'xev -geometry 1280x800+0+0 -event button > " + clicks_.string() + " & echo $!'")
+            .c_str());
     ASSERT_GT(desktopPid_, 0);
     for (int i = 0; i < 100 && WindowId("Event Tester").empty(); ++i) Sleep(50);
     setenv("DISPLAY", display_->name().c_str(), 1);
@@ -87,7 +87,8 @@ class DesktopPetWindow : public ::testing::Test {
   int ClicksSeen() const {
     const std::string text = display_->Run("cat " + clicks_.string());
     int n = 0;
-    for (std::size_t at = text.find("ButtonPress"); at != std::string::npos; at = text.find("ButtonPress", at + 1))
+    for (std::size_t at = text.find("ButtonPress"); at != std::string::npos;
+         at = text.find("ButtonPress", at + 1))
       ++n;
     return n;
   }
@@ -146,7 +147,8 @@ TEST_F(DesktopPetWindow, ShapedAboveTheOthersAndClickedThrough) {
   const std::string info = display_->Run("xwininfo -shape -id " + id);
   Box window, shape;
   ASSERT_TRUE(ReadBox(info, "Window shape extents:", shape)) << info;
-  const std::regex corner(R"(Absolute upper-left X:\s*(-?\d+)[\s\S]*Absolute upper-left Y:\s*(-?\d+)[\s\S]*Width:\s*(\d+)[\s\S]*Height:\s*(\d+))");
+  const std::regex corner(
+      R"(Absolute upper-left X:\s*(-?\d+)[\s\S]*Absolute upper-left Y:\s*(-?\d+)[\s\S]*Width:\s*(\d+)[\s\S]*Height:\s*(\d+))");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(info, m, corner)) << info;
   window = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};

@@ -59,7 +59,8 @@ platform::Image DecodeWindowDump(const std::string& bytes) {
         const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
         pixel |= byteOrder == 0 ? byte << (8 * i) : byte << (8 * (pixelBytes - 1 - i));
       }
-      for (int c = 0; c < 3; ++c) out[x * 3 + c] = static_cast<std::uint8_t>((pixel & masks[c]) >> Shift(masks[c]));
+      for (int c = 0; c < 3; ++c)
+        out[x * 3 + c] = static_cast<std::uint8_t>((pixel & masks[c]) >> Shift(masks[c]));
     }
   }
   return image;

@@ -51,9 +51,9 @@ class DesktopPetScene : public ::testing::Test {
   // Holds the pet by its belly, waits past a stroke, and carries it to `to` (desktop) in steps.
   void Carry(Harness& h, platform::Vec2 to) {
     const platform::Vec2 belly = h.ScreenPointOf("Belly");
-    const platform::Vec2 start = Window(h).ScreenToDesktop(
-        belly, platform::Vec2(static_cast<float>(h.engine().screen.width),
-                              static_cast<float>(h.engine().screen.height)));
+    const platform::Vec2 start =
+        Window(h).ScreenToDesktop(belly, platform::Vec2(static_cast<float>(h.engine().screen.width),
+                                                        static_cast<float>(h.engine().screen.height)));
     start_ = start;
     PointerAt(h, start);
     h.PointerDown(belly);
@@ -212,7 +212,8 @@ TEST_F(DesktopPetScene, OpenTheHouseGoesHomeAndTheNextStartStaysThere) {
 }
 
 TEST_F(DesktopPetScene, TheNextRunFindsThePetWhereItWas) {
-  const auto dir = std::filesystem::temp_directory_path() / ("pompom-desktop-pet-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("pompom-desktop-pet-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   int x = 0;
   {

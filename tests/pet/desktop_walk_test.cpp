@@ -25,7 +25,8 @@ desktop_walk::Surroundings Around(bool tired = false) {
 
 // Steps `seconds` at 30 frames a second with rolls that keep the current walk going (no turn, longest walk).
 void Walk(WalkState& s, float seconds, bool tired = false) {
-  for (int i = 0; i < static_cast<int>(seconds * 30); ++i) desktop_walk::Step(s, Around(tired), 1.0f / 30, 0.99f, 0.99f);
+  for (int i = 0; i < static_cast<int>(seconds * 30); ++i)
+    desktop_walk::Step(s, Around(tired), 1.0f / 30, 0.99f, 0.99f);
 }
 
 TEST(DesktopWalk, TurnsAtEachEdgeOfTheDisplayItWalksOn) {
@@ -120,7 +121,8 @@ TEST(DesktopWalk, PausesTakeTurnsWithWalksAndATouchStopsAWalk) {
     seen[static_cast<int>(s.activity)] = true;
     s.aloneFor = 0;
   }
-  for (const Activity a : {Activity::Walk, Activity::Stand, Activity::Sit, Activity::LookAround, Activity::Yawn})
+  for (const Activity a :
+       {Activity::Walk, Activity::Stand, Activity::Sit, Activity::LookAround, Activity::Yawn})
     EXPECT_TRUE(seen[static_cast<int>(a)]) << static_cast<int>(a);
   s.activity = Activity::Walk;
   desktop_walk::Touched(s);

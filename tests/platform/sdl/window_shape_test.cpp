@@ -14,8 +14,8 @@ constexpr Rgba8 kKey{255, 0, 255, 255};
 // 3 x 2 pixels, bottom row first: the bottom row is key but for a pixel of fur, the top row a shade off key,
 // the key itself and a dark pixel.
 std::vector<std::uint8_t> Frame(Rgba8 fur) {
-  return {255, 0,   255, 255, fur.r, fur.g, fur.b, 255, 255, 0, 255, 255,
-          253, 2,   254, 255, 255,   0,     255,   255, 10,  10, 10, 255};
+  return {255, 0, 255, 255, fur.r, fur.g, fur.b, 255, 255, 0,  255, 255,
+          253, 2, 254, 255, 255,   0,     255,   255, 10,  10, 10,  255};
 }
 
 TEST(WindowShape, KeyColouredPixelsAreLeftOutAndRowsComeOutTopFirst) {
@@ -31,7 +31,8 @@ TEST(WindowShape, KeyColouredPixelsAreLeftOutAndRowsComeOutTopFirst) {
 TEST(WindowShape, TheSameOutlineAsksForNoNewShapeAndAMovedOneDoes) {
   std::vector<std::uint8_t> mask;
   ASSERT_TRUE(KeyOutMask(Frame({240, 220, 170, 255}), 3, 2, kKey, 2, mask));
-  EXPECT_FALSE(KeyOutMask(Frame({200, 180, 140, 255}), 3, 2, kKey, 2, mask)) << "another colour, same outline";
+  EXPECT_FALSE(KeyOutMask(Frame({200, 180, 140, 255}), 3, 2, kKey, 2, mask))
+      << "another colour, same outline";
   EXPECT_TRUE(KeyOutMask(Frame(kKey), 3, 2, kKey, 2, mask));
   EXPECT_EQ(mask[4], 0);
   EXPECT_TRUE(KeyOutMask(Frame(kKey), 2, 3, kKey, 2, mask)) << "another size";
