@@ -174,6 +174,10 @@ void DesktopPet::HandlePointer(float dt) {
   PetController* controller = pet.get();
   if (releaseHold_ > 0 && --releaseHold_ == 0 && controller) controller->isMove = false;
 
+  if (input.GetKeyDown("escape") && menuOpen()) {
+    CloseMenu();
+    return;
+  }
   if (input.GetMouseButtonDown(kRightButton)) {
     desktop_walk::Touched(walk_);
     if (menuOpen()) {

@@ -146,7 +146,7 @@ TEST_F(DesktopPetScene, LeftAloneItFallsAsleepAndATouchWakesIt) {
   EXPECT_FALSE(needs->sleeping());
 }
 
-TEST_F(DesktopPetScene, ARightClickOrALongPressOpensTheMenu) {
+TEST_F(DesktopPetScene, ARightClickOrALongPressOpensTheMenuAndEscapeClosesIt) {
   Harness h;
   DesktopPet& pet = Open(h);
   RightClick(h);
@@ -158,6 +158,8 @@ TEST_F(DesktopPetScene, ARightClickOrALongPressOpensTheMenu) {
   EXPECT_TRUE(pet.menuOpen());
   h.PointerUp(h.ScreenPointOf("Belly"));
   EXPECT_TRUE(pet.menuOpen());
+  h.PressKey("escape");
+  EXPECT_FALSE(pet.menuOpen());
 }
 
 TEST_F(DesktopPetScene, TheMenusChoicesDoWhatTheySay) {
