@@ -18,29 +18,27 @@ platform::testing::HarnessOptions PetWindow() {
   return o;
 }
 
-void BM_DesktopPetSteadyFrame(benchmark::State& state) {
+// The scene past the entrance, and once through a walk and a pause, so every path of the frame has run.
+bool Settled(benchmark::State& state, platform::testing::Harness& h) {
   platform::Log::SetEcho(false);
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
-  platform::testing::Harness h(PetWindow());
   if (!h.LoadScene(SceneNames::kDesktopPet)) {
     state.SkipWithError("DesktopPet is not registered");
-    return;
+    return false;
   }
-  // Past the entrance, and once through a walk and a pause, so every path of the frame has run.
   h.StepSeconds(20);
-  bench::StepSceneFrames(state, h);
+  return true;
+}
+
+void BM_DesktopPetSteadyFrame(benchmark::State& state) {
+  platform::testing::Harness h(PetWindow());
+  if (Settled(state, h)) bench::StepSceneFrames(state, h);
 }
 BENCHMARK(BM_DesktopPetSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DesktopPetFrameWithSoftwareDraw(benchmark::State& state) {
-  platform::Log::SetEcho(false);
-  scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h(PetWindow());
-  if (!h.LoadScene(SceneNames::kDesktopPet)) {
-    state.SkipWithError("DesktopPet is not registered");
-    return;
-  }
-  h.StepSeconds(20);
+  if (!Settled(state, h)) return;
   platform::Camera* camera = platform::Camera::main(h.engine());
   for (auto _ : state) {
     h.Step();

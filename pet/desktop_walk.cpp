@@ -145,7 +145,6 @@ void CarryTo(WalkState& s, float x, float y) {
 }
 
 void Drop(WalkState& s) {
-  s.aloneFor = 0;
   s.activity = Activity::Fall;
   s.fallSpeed = 0;
 }
