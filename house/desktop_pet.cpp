@@ -117,14 +117,8 @@ void DesktopPet::Update() {
 
   const RepeatStateMachine* voice = pet ? pet->repeatSet.get() : nullptr;
   const bool heard = Heard(voice);
-  if (heard) {
-    // Spoken to: it stops to listen, and is not alone.
-    desktop_walk::Touched(walk_);
-    if (walk_.activity == Activity::Walk) {
-      walk_.activity = Activity::Stand;
-      walk_.activityLeft = 2;
-    }
-  }
+  // Spoken to: it stops to listen, and is not alone.
+  if (heard) desktop_walk::Touched(walk_);
   const Activity before = walk_.activity;
   // With the menu open or while it listens or eats it stays where it is (but never hangs in the air).
   const bool busy = menuOpen() || heard || (needs && needs->eating());
@@ -287,7 +281,6 @@ void DesktopPet::Menu(std::string choice) {
   desktop_walk::Touched(walk_);
   if (choice == "House") {
     prefs.SetInt(kModeKey, 0);
-    RememberPlace();
     platform::Log::Info("Desktop pet: back to the house");
     e.LoadScene(SceneNames::kGameScene);
   } else if (choice == "Feed") {

@@ -193,13 +193,16 @@ TEST_F(DesktopPetScene, TheMenusChoicesDoWhatTheySay) {
   EXPECT_TRUE(h.engine().application.quitRequested);
 }
 
-TEST_F(DesktopPetScene, WithNothingToEatItSaysSo) {
+TEST_F(DesktopPetScene, WithNothingToEatItSaysSoForAWhile) {
   Harness h;
   DesktopPet& pet = Open(h);
   pet.Menu("Feed");
   h.Step();
   EXPECT_TRUE(h.Logged("Desktop pet: Pompom has no food: the store sells it."));
   EXPECT_EQ(h.TextOf("DesktopPetNote Label").value_or(""), "Pompom has no food: the store sells it.");
+  EXPECT_TRUE(h.FindIncludingInactive("DesktopPetNote")->activeSelf());
+  h.StepSeconds(4);
+  EXPECT_FALSE(h.FindIncludingInactive("DesktopPetNote")->activeSelf()) << "the line goes after a few seconds";
 }
 
 TEST_F(DesktopPetScene, OpenTheHouseGoesHomeAndTheNextStartStaysThere) {
