@@ -22,10 +22,10 @@ using platform::Vec2;
 // menu fits above its head.
 constexpr platform::Vec3 kCameraPlace{0, 1.74f, -3.3f};
 // Reference pixels (the window is 720 high in them): the menu's buttons above the pet's head.
-constexpr Vec2 kButtonSize{430, 74};
-constexpr float kTopButtonY = 318;
-constexpr float kButtonStep = 82;
-constexpr int kMenuFontSize = 40;
+constexpr Vec2 kButtonSize{430, 58};
+constexpr float kTopButtonY = 328;
+constexpr float kButtonStep = 64;
+constexpr int kMenuFontSize = 36;
 
 struct Choice {
   const char* name;

@@ -205,6 +205,8 @@ TEST_F(DesktopPetWindow, ShapedAboveTheOthersAndClickedThrough) {
   Box gameWindow;
   ASSERT_TRUE(ReadBox(display_->Run("xwininfo -id " + game), "-geometry", gameWindow));
   EXPECT_EQ(gameWindow.width, 1280);
+  h.StepSeconds(6);
+  Shoot("house_after_the_pet.png");
 }
 
 }  // namespace

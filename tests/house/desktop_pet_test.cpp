@@ -202,7 +202,8 @@ TEST_F(DesktopPetScene, WithNothingToEatItSaysSoForAWhile) {
   EXPECT_EQ(h.TextOf("DesktopPetNote Label").value_or(""), "Pompom has no food: the store sells it.");
   EXPECT_TRUE(h.FindIncludingInactive("DesktopPetNote")->activeSelf());
   h.StepSeconds(4);
-  EXPECT_FALSE(h.FindIncludingInactive("DesktopPetNote")->activeSelf()) << "the line goes after a few seconds";
+  EXPECT_FALSE(h.FindIncludingInactive("DesktopPetNote")->activeSelf())
+      << "the line goes after a few seconds";
 }
 
 TEST_F(DesktopPetScene, OpenTheHouseGoesHomeAndTheNextStartStaysThere) {
