@@ -97,19 +97,24 @@ bool GlWindow::Open(const GlWindowOptions& options) {
 }
 
 SDL_Window* GlWindow::OpenPetWindow(const GlWindowOptions& options, Uint32 flags) {
-  const unsigned x = static_cast<unsigned>(std::max(options.x, 0));
-  const unsigned y = static_cast<unsigned>(std::max(options.y, 0));
-  const unsigned w = static_cast<unsigned>(options.width);
-  const unsigned h = static_cast<unsigned>(options.height);
-  // Shown once it has its first shape (ShapeTo), so it never stands on the desktop as a rectangle.
-  if (SDL_Window* shapedWindow =
-          SDL_CreateShapedWindow(options.title, x, y, w, h, flags | SDL_WINDOW_HIDDEN)) {
-    shaped_ = true;
-    return shapedWindow;
+  // The video drivers SDL shapes windows with; others (Wayland, off-screen) are not asked.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  std::string why;
+  if (driver == "x11" || driver == "windows" || driver == "cocoa") {
+    const unsigned x = static_cast<unsigned>(std::max(options.x, 0));
+    const unsigned y = static_cast<unsigned>(std::max(options.y, 0));
+    const unsigned w = static_cast<unsigned>(options.width);
+    const unsigned h = static_cast<unsigned>(options.height);
+    // Shown once it has its first shape (ShapeTo), so it never stands on the desktop as a rectangle.
+    if (SDL_Window* shapedWindow =
+            SDL_CreateShapedWindow(options.title, x, y, w, h, flags | SDL_WINDOW_HIDDEN)) {
+      shaped_ = true;
+      return shapedWindow;
+    }
+    why = std::string(" (") + SDL_GetError() + ")";
   }
-  Log::Warning(std::string("The desktop pet's window cannot take the pet's shape with the '") +
-               SDL_GetCurrentVideoDriver() + "' video driver (" + SDL_GetError() +
-               "): it shows the pet on a plain background in a small window of its own");
+  Log::Warning("The desktop pet's window cannot take the pet's shape with the '" + driver + "' video driver" +
+               why + ": it shows the pet on a plain background in a small window of its own");
   return SDL_CreateWindow(options.title, options.x, options.y, options.width, options.height, flags);
 }
 
