@@ -29,6 +29,12 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/x_display.h"
 
+// SDL's X11 video keeps a buffer of the session bus library that it never frees; in sanitizer builds only
+// that library's leaks (and the software GL driver's, as for every window test) are let through.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:swrast_dri.so\n";
+}
+
 namespace e2e {
 namespace {
 
