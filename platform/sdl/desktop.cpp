@@ -69,10 +69,6 @@ bool Desktop::Open(const DesktopOptions& options) {
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Init()) return false;
   UpdateGeometry();
-  if (options.sound && audio_.Start(SDL_INIT_AUDIO, "No sound: the audio system did not start")) {
-    speaker_.Open();
-    microphone_.Open();
-  }
   if (options.measureFrames) stats_.frameMs.reserve(kMaxFrameSamples);
   return true;
 }
@@ -103,14 +99,32 @@ void Desktop::Attach(Engine& engine) {
   engine.screen.width = geometry_.viewport.width;
   engine.screen.height = geometry_.viewport.height;
   engine.System<RenderWorld>().SetCaptureRenderer(std::make_unique<GlCaptureRenderer>(*renderer_));
-  if (auto device = speaker_.MakeDevice()) engine.System<AudioSystem>().SetDevice(std::move(device));
-  if (options_.sound) {
-    // With no microphone the device list is empty and the game does not listen.
-    engine.System<Microphone>().SetSource(microphone_.MakeSource());
+  if (opened_) {
+    HandSoundTo(engine);
+  } else if (options_.sound) {
+    // No capture device until the devices open: a scene's first frame does not listen yet.
+    engine.System<Microphone>().SetSource(nullptr);
   }
   engine.System<Services>().urls().settings.enabled = options_.openUrls;
   shownAd_ = AdKind::None;
   firstFrame_ = true;
+}
+
+void Desktop::HandSoundTo(Engine& engine) {
+  if (auto device = speaker_.MakeDevice()) engine.System<AudioSystem>().SetDevice(std::move(device));
+  Microphone& microphone = engine.System<Microphone>();
+  // With no microphone the device list is empty and the game does not listen.
+  if (options_.sound && !microphone.source()) microphone.SetSource(microphone_.MakeSource());
+}
+
+void Desktop::FinishOpening(Engine& engine) {
+  opened_ = true;
+  if (options_.sound && audio_.Start(SDL_INIT_AUDIO, "No sound: the audio system did not start")) {
+    speaker_.Open();
+    microphone_.Open();
+  }
+  HandSoundTo(engine);
+  renderer_->BuildRest();
 }
 
 void Desktop::Detach(Engine& engine) {
@@ -247,7 +261,10 @@ void Desktop::AfterFrame(Engine& engine) {
     Log::Info(std::string("Notice shown: ") + kCannotSaveNotice);
   }
   // Nobody can see the window: nothing is drawn.
-  if (!visible_) return;
+  if (!visible_) {
+    if (!opened_) FinishOpening(engine);
+    return;
+  }
   if (ad.kind == AdKind::None) {
     cursor_.Update(engine, input_.pointer(), touchableMask_);
   } else {
@@ -262,6 +279,7 @@ void Desktop::AfterFrame(Engine& engine) {
   if (stats_.firstPresentMs < 0) {
     stats_.firstPresentMs = std::chrono::duration<double, std::milli>(done - started_).count();
   }
+  if (!opened_) FinishOpening(engine);
   if (options_.measureFrames && stats_.frameMs.size() < kMaxFrameSamples) {
     stats_.frameMs.push_back(
         static_cast<float>(std::chrono::duration<double, std::milli>(done - workStart_).count()));

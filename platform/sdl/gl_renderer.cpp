@@ -37,6 +37,10 @@ bool GlRenderer::Init() {
   return true;
 }
 
+void GlRenderer::BuildRest() {
+  meshes_.BuildTextures();
+}
+
 void GlRenderer::ClearFor(const Camera& camera, const Viewport& viewport) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);

@@ -120,7 +120,6 @@ bool MeshPass::Init() {
   textured_ = program_.Uniform("uTextured");
   for (std::size_t i = 0; i < kShapes; ++i)
     shapes_[i] = Upload(GetPrimitiveMesh(static_cast<PrimitiveType>(i)));
-  textures_.Init();
   uploaded_.reserve(256);
   kept_.reserve(256);
   return true;
@@ -133,7 +132,7 @@ void MeshPass::SetView(const Mat4& view, const Mat4& projection, Vec3 eye) {
   glUniform1i(texture_, 0);
 }
 
-Surface MeshPass::SurfaceOf(const Material& material, Color color) const {
+Surface MeshPass::SurfaceOf(const Material& material, Color color) {
   Surface s;
   s.color = color;
   s.texture = textures_.Find(material.mainTexture);

@@ -42,10 +42,12 @@ class MeshPass {
   MeshPass& operator=(const MeshPass&) = delete;
 
   bool Init();
+  // The material textures, made now rather than at their first use.
+  void BuildTextures() { textures_.Build(); }
   // The camera of the draws that follow.
   void SetView(const Mat4& view, const Mat4& projection, Vec3 eye);
   // `material`'s look drawn in `color` (the renderer's draw colour).
-  Surface SurfaceOf(const Material& material, Color color) const;
+  Surface SurfaceOf(const Material& material, Color color);
   // Draws `shape`, or `mesh` when set, placed by `model`. Blending and depth writes are the caller's.
   void Draw(PrimitiveType shape, const Mat4& model, const Surface& surface);
   void Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& model, const Surface& surface);
