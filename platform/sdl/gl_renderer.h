@@ -61,6 +61,8 @@ class GlRenderer {
   QuadBatch quads_;
   MeshPass meshes_;
   ScenePass scene_;
+  // The first camera's that clears to its background.
+  StaticLayer layer_;
   UiPass ui_;
   OverlayPass overlay_;
   Target target_;

@@ -142,7 +142,7 @@ Surface MeshPass::SurfaceOf(const Material& material, Color color) {
   return s;
 }
 
-void MeshPass::DrawBuffers(const Buffers& b, const Mat4& model, const Surface& surface) {
+void MeshPass::Draw(const MeshGeometry& b, const Mat4& model, const Surface& surface) {
   if (!b.count) return;
   glUseProgram(program_.id());
   const Mat4 mvp = viewProjection_ * model;
@@ -164,18 +164,19 @@ void MeshPass::DrawBuffers(const Buffers& b, const Mat4& model, const Surface& s
   glBindVertexArray(0);
 }
 
-void MeshPass::Draw(PrimitiveType shape, const Mat4& model, const Surface& surface) {
-  DrawBuffers(shapes_[static_cast<std::size_t>(shape)], model, surface);
+MeshGeometry MeshPass::Geometry(PrimitiveType shape) const {
+  const Buffers& b = shapes_[static_cast<std::size_t>(shape)];
+  return MeshGeometry{b.vao, b.count};
 }
 
-void MeshPass::Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& model, const Surface& surface) {
-  if (!mesh) return;
+MeshGeometry MeshPass::Geometry(const std::shared_ptr<const Mesh>& mesh) {
+  if (!mesh) return MeshGeometry{};
   auto found = uploaded_.find(mesh.get());
   if (found == uploaded_.end()) {
     found = uploaded_.emplace(mesh.get(), Upload(*mesh)).first;
     kept_.push_back(mesh);
   }
-  DrawBuffers(found->second, model, surface);
+  return MeshGeometry{found->second.vao, found->second.count};
 }
 
 }  // namespace platform::sdl
