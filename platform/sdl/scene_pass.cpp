@@ -126,14 +126,22 @@ void ScenePass::DrawEyes(const Mat4& model, float blink, const Camera& camera) {
 
 bool ScenePass::PlanLayer(StaticLayer& layer, const StaticLayer::View& view, float seconds) {
   layer.Begin(view);
+  // Opaque sprites, text and lines are drawn over the layer whatever their place in the order; a mesh
+  // after one of them (a card under its pips) keeps its place by not being kept.
+  bool afterFlatOpaque = false;
   for (const DrawItem& item : items_) {
     const Renderer& r = *item.renderer;
-    if (item.transparent || r.kind() != RendererKind::Mesh) continue;
+    if (item.transparent) continue;
+    if (r.kind() != RendererKind::Mesh) {
+      afterFlatOpaque = afterFlatOpaque || r.kind() != RendererKind::SkinnedMesh;
+      continue;
+    }
     const auto& mesh = static_cast<const MeshRenderer&>(r);
     const Mat4 model = PoseFor(r, seconds).world * r.transform().localToWorldMatrix();
     layer.Add(StaticLayer::MeshDraw{r.GetInstanceID(),
                                     mesh.mesh ? meshes_.Geometry(mesh.mesh) : meshes_.Geometry(mesh.shape),
-                                    model, meshes_.SurfaceOf(r.sharedMaterial(), r.drawColor())});
+                                    model, meshes_.SurfaceOf(r.sharedMaterial(), r.drawColor())},
+              !afterFlatOpaque);
   }
   return layer.Prepare(meshes_);
 }

@@ -97,9 +97,9 @@ const StaticLayer::Entry* StaticLayer::Previous(std::int64_t id, std::size_t hin
   return nullptr;
 }
 
-void StaticLayer::Add(const MeshDraw& draw) {
+void StaticLayer::Add(const MeshDraw& draw, bool keepable) {
   const Entry* before = Previous(draw.id, current_.size());
-  const int still = before && before->draw == draw ? before->still + 1 : 0;
+  const int still = keepable && before && before->draw == draw ? before->still + 1 : 0;
   current_.push_back(Entry{draw, still, false});
 }
 

@@ -53,8 +53,9 @@ class StaticLayer {
 
   // Starts the frame's view, whose camera clears to its background.
   void Begin(const View& view);
-  // The frame's next opaque mesh, in drawing order.
-  void Add(const MeshDraw& draw);
+  // The frame's next opaque mesh, in drawing order; one that must not be kept (drawn after something else
+  // that may lie flat on it, which the layer would put under it) counts as changed.
+  void Add(const MeshDraw& draw, bool keepable = true);
   // After the frame's last Add, with the view set on `meshes`: true when the layer holds some of the meshes,
   // brought up to date (drawn with `meshes`) when they changed, and the frame is drawn into its target.
   // The frame then Composes and draws only the meshes not Kept.
