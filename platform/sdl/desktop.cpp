@@ -66,10 +66,6 @@ bool Desktop::Open(const DesktopOptions& options) {
   }
   // Pads plugged in now are announced as connected with the first events.
   gamepads_.Start(SDL_INIT_GAMECONTROLLER, "No gamepads: the game controller system did not start");
-  if (options.sound && audio_.Start(SDL_INIT_AUDIO, "No sound: the audio system did not start")) {
-    speaker_.Open();
-    microphone_.Open();
-  }
   if (options.measureFrames) stats_.frameMs.reserve(kMaxFrameSamples);
   return true;
 }
@@ -93,6 +89,8 @@ bool Desktop::OpenWindow(bool pet, Vec2 petSize, Vec2 petPlace) {
   SetPetFaceIcon(window_.window());
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Init()) return false;
+  // A window opened again after the first frame makes its textures at once, as the first one did then.
+  if (opened_) renderer_->BuildRest();
   UpdateGeometry();
   return true;
 }
@@ -190,14 +188,32 @@ void Desktop::Attach(Engine& engine) {
   engine.screen.width = geometry_.viewport.width;
   engine.screen.height = geometry_.viewport.height;
   engine.System<RenderWorld>().SetCaptureRenderer(std::make_unique<GlCaptureRenderer>(*renderer_));
-  if (auto device = speaker_.MakeDevice()) engine.System<AudioSystem>().SetDevice(std::move(device));
-  if (options_.sound) {
-    // With no microphone the device list is empty and the game does not listen.
-    engine.System<Microphone>().SetSource(microphone_.MakeSource());
+  if (opened_) {
+    HandSoundTo(engine);
+  } else if (options_.sound) {
+    // No capture device until the devices open: a scene's first frame does not listen yet.
+    engine.System<Microphone>().SetSource(nullptr);
   }
   engine.System<Services>().urls().settings.enabled = options_.openUrls;
   shownAd_ = AdKind::None;
   firstFrame_ = true;
+}
+
+void Desktop::HandSoundTo(Engine& engine) {
+  if (auto device = speaker_.MakeDevice()) engine.System<AudioSystem>().SetDevice(std::move(device));
+  Microphone& microphone = engine.System<Microphone>();
+  // With no microphone the device list is empty and the game does not listen.
+  if (options_.sound && !microphone.source()) microphone.SetSource(microphone_.MakeSource());
+}
+
+void Desktop::FinishOpening(Engine& engine) {
+  opened_ = true;
+  if (options_.sound && audio_.Start(SDL_INIT_AUDIO, "No sound: the audio system did not start")) {
+    speaker_.Open();
+    microphone_.Open();
+  }
+  HandSoundTo(engine);
+  renderer_->BuildRest();
 }
 
 void Desktop::Detach(Engine& engine) {
@@ -343,7 +359,10 @@ void Desktop::AfterFrame(Engine& engine) {
     if (!window_.isOpen()) return;
   }
   // Nobody can see the window: nothing is drawn.
-  if (!visible_) return;
+  if (!visible_) {
+    if (!opened_) FinishOpening(engine);
+    return;
+  }
   if (ad.kind == AdKind::None) {
     cursor_.Update(engine, input_.pointer(), touchableMask_);
   } else {
@@ -359,6 +378,7 @@ void Desktop::AfterFrame(Engine& engine) {
   if (stats_.firstPresentMs < 0) {
     stats_.firstPresentMs = std::chrono::duration<double, std::milli>(done - started_).count();
   }
+  if (!opened_) FinishOpening(engine);
   if (options_.measureFrames && stats_.frameMs.size() < kMaxFrameSamples) {
     stats_.frameMs.push_back(
         static_cast<float>(std::chrono::duration<double, std::milli>(done - workStart_).count()));

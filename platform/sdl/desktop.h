@@ -86,8 +86,9 @@ class Desktop {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
-  // Opens the window, its renderer and the sound devices; false (logged) when there is no window or no
-  // OpenGL 3.3. Missing sound devices are not a failure.
+  // Opens the window and its renderer; false (logged) when there is no window or no OpenGL 3.3. The sound
+  // devices and whatever else the first picture can go without open once it is shown, so the window shows
+  // something as early as it can. Missing sound devices are not a failure.
   bool Open(const DesktopOptions& options);
 
   // The hooks that make a session run in this window. The desktop must outlive every session using them.
@@ -127,6 +128,10 @@ class Desktop {
   void AfterFrame(Engine& engine);
   Image Screenshot(Engine& engine);
   void UpdateGeometry();
+  // After the first frame is shown: the sound devices (handed to `engine`) and the rest of the renderer.
+  void FinishOpening(Engine& engine);
+  // The open sound devices to `engine`; the microphone only where nothing else (a file) took its place.
+  void HandSoundTo(Engine& engine);
   // Pointer and key events while an ad card is up go to the card; true when it took the event.
   bool AdCardTakes(Engine& engine, const InputEvent& event);
 
@@ -154,6 +159,7 @@ class Desktop {
   Clock::time_point previousFrame_{};
   Clock::time_point workStart_{};
   bool firstFrame_ = true;
+  bool opened_ = false;
   bool releaseCtrl_ = false;
   bool petWindow_ = false;
   WindowShape shape_;
