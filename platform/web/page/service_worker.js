@@ -30,11 +30,11 @@ async function fetchChecked(name) {
   return new Response(body, {headers: type ? {'Content-Type': type} : {}});
 }
 
-// All files or none: the cache is filled only after every file arrived whole, and a failed fill removes it.
+// The cache is filled only once every file arrived whole; a worker whose fill fails never serves, and its
+// cache goes at once, so a full disk is not kept fuller.
 async function precache() {
   const names = Object.keys(digests);
   const responses = await Promise.all(names.map(fetchChecked));
-  await caches.delete(cacheName);
   const cache = await caches.open(cacheName);
   try {
     await Promise.all(names.map((name, i) => cache.put(addressOf(name), responses[i])));
@@ -46,8 +46,8 @@ async function precache() {
 
 async function deleteOtherBuilds() {
   const names = await caches.keys();
-  await Promise.all(
-      names.filter((name) => name.startsWith(cachePrefix) && name !== cacheName).map((name) => caches.delete(name)));
+  await Promise.all(names.filter((name) => name.startsWith(cachePrefix) && name !== cacheName)
+                        .map((name) => caches.delete(name)));
 }
 
 self.addEventListener('install', (event) => event.waitUntil(precache()));
