@@ -12,6 +12,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/widgets/hub_widgets.h"
 
 namespace scenes {
 
@@ -57,6 +58,9 @@ void BuildBedRest(platform::Scene& scene, platform::GameObject& root, PetNeeds& 
   waker->onClick.push_back([r = platform::Ref<BedRest>(rest)] {
     if (BedRest* live = r.get()) live->Wake();
   });
+  // The shade is the way back, so it says so; low, clear of the pet asleep in the middle.
+  hub_widgets::Caption(scene, shade, "SleepShade Label", "Tap to wake", {0, -250}, {400, 40}, 26,
+                       platform::Color(0.85f, 0.88f, 1, 0.9f), 5);
   veil.SetActive(false);
   rest->veil = &veil;
 }

@@ -51,14 +51,14 @@ struct ActionButton {
 
 // One button per big action; the random button cycles through the plays 11 to 15.
 constexpr std::array<ActionButton, 5> kGroup1{
-    {{"Action1", "hand_wave", PictureSymbol::None, "Wave", "1", false},
-     {"Action2", "dance", PictureSymbol::None, "Dance", "2", false},
-     {"Action3", "jump", PictureSymbol::None, "Jump", "3", false},
+    {{"Action1", "hand_wave", PictureSymbol::Hand, "Wave", "1", false},
+     {"Action2", "dance", PictureSymbol::Dance, "Dance", "2", false},
+     {"Action3", "jump", PictureSymbol::Jump, "Jump", "3", false},
      {"Action4", "music", PictureSymbol::Music, "Music", "4", false},
-     {"Action5", "wink", PictureSymbol::None, "Wink", "5", false}}};
+     {"Action5", "wink", PictureSymbol::Wink, "Wink", "5", false}}};
 constexpr std::array<ActionButton, 4> kGroup2{
-    {{"Action6", "spin", PictureSymbol::None, "Spin", "6", false},
-     {"Action7", "car", PictureSymbol::None, "Car ride", "7", false},
+    {{"Action6", "spin", PictureSymbol::Spin, "Spin", "6", false},
+     {"Action7", "car", PictureSymbol::Car, "Car ride", "7", false},
      {"Action8", "sleep", PictureSymbol::Moon, "Nap", "8", false},
      {"RandomAction", "dice", PictureSymbol::Dice, "Surprise", "5", true}}};
 

@@ -24,22 +24,24 @@ using menu_widgets::AddChoices;
 using menu_widgets::AddDialog;
 using platform::Color;
 using platform::GameObject;
+using platform::PictureSymbol;
 using platform::Vec2;
 
 // The promoted apps are the mini-games on their own, so each goes by the name the hub gives it.
 struct PromotedApp {
   const char* package;
   const char* icon;
+  PictureSymbol symbol;
   const char* scene;
 };
 
 constexpr std::array<PromotedApp, 6> kMoreApps{
-    {{"com.pompom.hopway", "app_hop", SceneNames::kGameHop},
-     {"com.pompom.veerway", "app_veer", SceneNames::kGameVeer},
-     {"com.pompom.drawline", "app_draw", SceneNames::kGameDrawLineMenu},
-     {"com.pompom.bricks", "app_bricks", SceneNames::kGameBreakOut},
-     {"com.pompom.jumper", "app_jumper", SceneNames::kGameJump},
-     {"com.pompom.quiz", "app_quiz", SceneNames::kGameMath}}};
+    {{"com.pompom.hopway", "app_hop", PictureSymbol::Hop, SceneNames::kGameHop},
+     {"com.pompom.veerway", "app_veer", PictureSymbol::Turn, SceneNames::kGameVeer},
+     {"com.pompom.drawline", "app_draw", PictureSymbol::Lines, SceneNames::kGameDrawLineMenu},
+     {"com.pompom.bricks", "app_bricks", PictureSymbol::Bricks, SceneNames::kGameBreakOut},
+     {"com.pompom.jumper", "app_jumper", PictureSymbol::Jumper, SceneNames::kGameJump},
+     {"com.pompom.quiz", "app_quiz", PictureSymbol::Quiz, SceneNames::kGameMath}}};
 
 GameObject& Panel(GameObject& window) {
   return window.transform().parent()->gameObject();
@@ -59,10 +61,15 @@ void BuildMoreAppPanels(platform::Scene& scene, GameObject& root, HouseMenu& men
     auto* icon = entry.AddComponent<platform::UISprite>();
     icon->rect.SetAnchored({0.5f, 0.5f}, {110, 110}, at);
     icon->spriteName = app.icon;
+    icon->symbol = app.symbol;
     icon->depth = 2;
     auto* button = entry.AddComponent<platform::UIButton>();
     button->onClick.push_back([m = platform::Ref<HouseMenu>(&menu), app] {
-      if (HouseMenu* live = m.get()) live->ClickMoreApp(app.package, app.icon);
+      HouseMenu* live = m.get();
+      if (!live) return;
+      live->ClickMoreApp(app.package, app.icon);
+      // The menu shows the icon by its name; its symbol comes with it.
+      if (platform::UISprite* shown = live->downloadIcon.get()) shown->symbol = app.symbol;
     });
     Caption(scene, window, std::string(app.icon) + " Name", MiniGameTitleOf(app.scene), at - Vec2(0, 75),
             {240, 30}, 20, kInk, 4);

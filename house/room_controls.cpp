@@ -136,7 +136,11 @@ void BuildRoomControls(platform::Scene& scene, const room_kit::Box& dragBox, std
   PetController* pet = scene.FindObjectOfType<PetController>();
   if (!root || !camera || !pet) return;
 
-  camera->AddComponent<PinchZoom>();
+  // Zoomed all the way in, the pet (about 2 tall, feet at its origin) still fills the view whole.
+  auto* zoom = camera->AddComponent<PinchZoom>();
+  zoom->keepInView = &pet->transform();
+  zoom->keepCenter = {0, 1.0f, 0};
+  zoom->keepRadius = 1.1f;
 
   GameObject& dragger = scene.CreateGameObject("DragPlayer");
   auto* drag = dragger.AddComponent<PetDrag>();

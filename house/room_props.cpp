@@ -22,6 +22,7 @@ void BuildLivingRoomProps(platform::Scene& scene, PetController& pet) {
                   .roomMin = {-8, -1, -4},
                   .roomMax = {8, 6, 3.2f}});
   BuildGiftShow(scene, pet);
+  BuildCarRideShow(scene, pet);
   BuildRadio(scene, pet);
   BuildSocketLamp(scene, {3.05f, 1.19f, 2.6f});
   BuildEntrance(scene, pet, {-1.0f, 0, 0.6f});

@@ -3,6 +3,7 @@
 
 #include "models/model_kit.h"
 #include "models/palette.h"
+#include "models/wheels.h"
 
 namespace models {
 
@@ -57,23 +58,70 @@ GameObject& DeskLamp(platform::Scene& scene, platform::Transform& parent, const 
             {0, 0.03f, 0});
   lamp.Part("Shade", kit::Cylinder(0.1f, 0.05f, 0.11f, 20), Paint{kLampShade, "fabric", {2, 1}},
             {0, 0.2f, 0});
-  GameObject& glow =
-      lamp.Shape("Glow", PrimitiveType::Sphere, Paint{Color(1.0f, 0.92f, 0.55f), nullptr, {1, 1}, 0, 1},
-                 {0, 0.2f, 0}, {0.09f, 0.09f, 0.09f});
+  // Lit: a bright bulb under a glowing shade, a halo on the wall behind and a pool of light on the shelf.
+  // Discs face +Y; turned by -90 about X they face the room.
+  ModelBuilder lit = lamp.Group("Glow", {0, 0, 0});
+  GameObject& glow = lit.root();
+  lit.Shape("Bulb", PrimitiveType::Sphere, Paint{Color(1.0f, 0.97f, 0.8f), nullptr, {1, 1}, 0, 1},
+            {0, 0.19f, 0}, {0.07f, 0.07f, 0.07f});
+  lit.Part("LitShade", kit::Cylinder(0.104f, 0.054f, 0.112f, 20),
+           Paint{Color(1.0f, 0.84f, 0.4f), "fabric", {2, 1}, 0, 1}, {0, 0.199f, 0});
+  lit.Part("Halo", kit::Disc(0.34f), Paint{Color(1, 0.78f, 0.3f, 0.7f), "blob", {1, 1}, 0, 1},
+           {0, 0.22f, 0.12f}, {-90, 0, 0});
+  lit.Part("Pool", kit::Disc(0.26f), Paint{Color(1, 0.82f, 0.4f, 0.7f), "blob", {1, 1}, 0, 1},
+           {0, 0.005f, 0});
   glow.SetActive(false);
   BlobShadow(scene, lamp.root().transform(), {0.22f, 0.22f});
   return lamp.root();
 }
 
 GameObject& PaperPlane(platform::Scene& scene, platform::Transform& parent, const char* name) {
+  // A folded dart: two triangular wings in a shallow V over a keel, each wing with a red stripe printed
+  // along its outer edge, resting on the keel's foot at the origin.
   ModelBuilder plane(scene, &parent, name);
-  const Paint paper{kWhitePaint};
-  plane.Shape("Fold", PrimitiveType::Box, Paint{Color(0.85f, 0.88f, 0.95f)}, {0, 0, 0}, {0.03f, 0.06f, 0.5f});
-  plane.Shape("WingLeft", PrimitiveType::Box, paper, {-0.12f, 0.03f, -0.05f}, {0.24f, 0.01f, 0.36f},
-              {0, -12, 8});
-  plane.Shape("WingRight", PrimitiveType::Box, paper, {0.12f, 0.03f, -0.05f}, {0.24f, 0.01f, 0.36f},
-              {0, 12, -8});
+  constexpr float kLength = 0.7f, kSpan = 0.24f, kKeel = 0.08f, kSheet = 0.006f;
+  const Paint paper{kWhitePaint, nullptr, {1, 1}, 0.2f};
+  // Outlines in XY: x across, y along the flight (+y the nose); turned by 90 about X they lie flat with
+  // the nose along +Z.
+  for (float side : {-1.0f, 1.0f}) {
+    const platform::Vec2 wing[] = {{0, kLength / 2}, {0, -kLength / 2}, {side * kSpan, -kLength / 2}};
+    const platform::Vec2 stripe[] = {{side * kSpan * 0.55f, -kLength * 0.18f},
+                                     {side * kSpan * 0.45f, -kLength * 0.5f},
+                                     {side * kSpan, -kLength * 0.5f}};
+    ModelBuilder sheet = plane.Group(side < 0 ? "WingLeft" : "WingRight", {0, kKeel, 0}, {0, 0, -side * 8});
+    sheet.Part("Sheet", kit::Extrusion(wing, kSheet), paper, {0, 0, 0}, {90, 0, 0});
+    sheet.Part("Stripe", kit::Extrusion(stripe, kSheet), Paint{kToyRed}, {0, kSheet, 0}, {90, 0, 0});
+  }
+  const platform::Vec2 keel[] = {{kLength / 2, 0}, {-kLength / 2, 0}, {-kLength / 2, -kKeel}};
+  plane.Part("Fold", kit::Extrusion(keel, kSheet), Paint{Color(0.85f, 0.88f, 0.95f)}, {0, kKeel, 0},
+             {0, -90, 0});
   return plane.root();
+}
+
+GameObject& RideOnCar(platform::Scene& scene, platform::Transform& parent, const char* name) {
+  // Long along X, its bonnet to -X; the open seat in the middle is where the rider's legs go, so the body
+  // hides the rider's lower half from the side.
+  ModelBuilder car(scene, &parent, name);
+  const Paint body{kToyRed, nullptr, {1, 1}, 0.7f};
+  car.Part("Body", kit::RoundedBox({1.8f, 0.46f, 1.1f}, 0.16f), body, {0, 0.4f, 0});
+  car.Part("Bonnet", kit::RoundedBox({0.62f, 0.2f, 1.0f}, 0.09f), body, {-0.58f, 0.64f, 0});
+  car.Part("Stripe", kit::RoundedBox({1.44f, 0.06f, 1.12f}, 0.03f), Paint{kWhitePaint, nullptr, {1, 1}, 0.6f},
+           {0.04f, 0.5f, 0});
+  car.Part("Windscreen", kit::RoundedBox({0.05f, 0.3f, 0.9f}, 0.02f),
+           Paint{kGlass, nullptr, {1, 1}, 0.9f, 0.2f}, {-0.3f, 0.86f, 0}, {0, 0, -15});
+  car.Part("SteeringWheel", kit::Torus(0.14f, 0.025f), Paint{kRubber, nullptr, {1, 1}, 0.4f},
+           {-0.2f, 0.8f, 0}, {0, 0, 65});
+  for (float z : {-0.56f, 0.56f}) {
+    car.Part(z < 0 ? "HeadLightLeft" : "HeadLightRight", kit::Cylinder(0.07f, 0.07f, 0.03f, 16),
+             Paint{kToyYellow, nullptr, {1, 1}, 0.5f, 0.7f}, {-0.9f, 0.46f, z * 0.6f}, {0, 0, 90});
+  }
+  const WheelPlace wheels[] = {{"WheelFrontLeft", -0.56f, -0.68f},
+                               {"WheelFrontRight", -0.56f, 0.5f},
+                               {"WheelBackLeft", 0.56f, -0.68f},
+                               {"WheelBackRight", 0.56f, 0.5f}};
+  AddWheels(scene, car, 0.24f, 0.18f, wheels);
+  BlobShadow(scene, car.root().transform(), {2.1f, 1.4f});
+  return car.root();
 }
 
 GameObject& Spotlight(platform::Scene& scene, platform::Transform& parent, const char* name) {

@@ -5,6 +5,7 @@
 
 #include "models/model_kit.h"
 #include "models/palette.h"
+#include "models/wheels.h"
 
 namespace models {
 
@@ -21,19 +22,11 @@ GameObject& ToyCar(platform::Scene& scene, platform::Transform& parent, const ch
            {0.03f, 0.24f, 0});
   car.Part("Roof", kit::RoundedBox({0.3f, 0.03f, 0.27f}, 0.012f), Paint{kToyRed, nullptr, {1, 1}, 0.7f},
            {0.03f, 0.3f, 0});
-  const Paint tyre{kRubber, nullptr, {1, 1}, 0.2f};
-  const Paint hub{kChrome, nullptr, {1, 1}, 0.9f};
-  struct Wheel {
-    const char* name;
-    float x, z;
-  };
-  // Cylinders stand along Y; turned by 90 degrees about X they run along +Z from their origin.
-  for (const Wheel& w : {Wheel{"WheelFrontLeft", -0.19f, -0.19f}, Wheel{"WheelFrontRight", -0.19f, 0.12f},
-                         Wheel{"WheelBackLeft", 0.19f, -0.19f}, Wheel{"WheelBackRight", 0.19f, 0.12f}}) {
-    GameObject& wheel =
-        car.Part(w.name, kit::Cylinder(0.075f, 0.075f, 0.07f), tyre, {w.x, 0.075f, w.z}, {90, 0, 0});
-    ModelBuilder(scene, wheel).Part("Hub", kit::Cylinder(0.035f, 0.035f, 0.075f), hub, {0, -0.0025f, 0});
-  }
+  const WheelPlace wheels[] = {{"WheelFrontLeft", -0.19f, -0.19f},
+                               {"WheelFrontRight", -0.19f, 0.12f},
+                               {"WheelBackLeft", 0.19f, -0.19f},
+                               {"WheelBackRight", 0.19f, 0.12f}};
+  AddWheels(scene, car, 0.075f, 0.07f, wheels);
   car.Part("HeadLight", kit::Cylinder(0.025f, 0.025f, 0.02f), Paint{kToyYellow, nullptr, {1, 1}, 0.5f, 0.6f},
            {-0.3f, 0.15f, -0.07f}, {0, 0, 90});
   BlobShadow(scene, car.root().transform(), {0.7f, 0.4f});

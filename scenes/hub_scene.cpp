@@ -32,8 +32,8 @@ struct PromotedApp {
   const char* package;
   const char* title;
   const char* sprite;
-  // A symbol on the app's picture (the promotion panels only).
-  const char* icon = "";
+  // Drawn on the app's picture (the promotion panels only).
+  platform::PictureSymbol symbol = platform::PictureSymbol::None;
 };
 
 // The hub's link buttons, by index. The buttons of the inactive ones are hidden in the scene.
@@ -58,9 +58,9 @@ constexpr PromotedApp kLinkApps[15] = {
 constexpr int kHiddenLinks[] = {4, 9, 13};
 
 constexpr PromotedApp kOneAppPanelApps[3] = {
-    {"com.pompomfriends.mossmaze", "Moss Maze", "promo_mossmaze", "\u2766"},
-    {"com.pompomfriends.pebblepets", "Pebble Pets", "promo_pebblepets", "\u2740"},
-    {"com.pompomfriends.maplemice", "Maple Mice", "promo_maplemice", "\u273F"},
+    {"com.pompomfriends.mossmaze", "Moss Maze", "promo_mossmaze", platform::PictureSymbol::Maze},
+    {"com.pompomfriends.pebblepets", "Pebble Pets", "promo_pebblepets", platform::PictureSymbol::Paw},
+    {"com.pompomfriends.maplemice", "Maple Mice", "promo_maplemice", platform::PictureSymbol::Leaf},
 };
 
 const Color kWhite = Color::White();
@@ -106,8 +106,8 @@ void BuildGameButtons(platform::Scene& scene, GameObject& root, GameHub& hub) {
     const MiniGameTitle& game = kMiniGames[i];
     const bool top = i < 4;
     const float column = top ? static_cast<float>(i) - 1.5f : static_cast<float>(i - 4) - 1.0f;
-    Button(scene, root, game.scene, game.sprite, game.title, game.icon, {column * 290, top ? 170.0f : -5.0f},
-           {260, 160}, kWhite, 0, Call(hub.gameObject(), "SelectGames", game.scene));
+    Button(scene, root, game.scene, game.sprite, game.title, "", {column * 290, top ? 170.0f : -5.0f},
+           {260, 160}, kWhite, 0, Call(hub.gameObject(), "SelectGames", game.scene), game.symbol);
   }
 }
 
@@ -164,7 +164,7 @@ void BuildOneAppPanel(platform::Scene& scene, GameObject& root) {
     Veil(scene, panel, (name + " Veil").c_str());
     Tile(scene, panel, name + " Card", "", {0, 0}, {640, 420}, kCard, 1);
     Tile(scene, panel, name + " Picture", app.sprite, {0, 70}, {300, 170}, kWhite, 2);
-    Caption(scene, panel, name + " Icon", app.icon, {0, 70}, {300, 170}, 110, kInk, 3);
+    Tile(scene, panel, name + " Icon", app.sprite, {0, 70}, {150, 150}, kWhite, 3, app.symbol);
     Caption(scene, panel, name + " Title", app.title, {0, -50}, {600, 50}, 40, kInk, 2);
     Caption(scene, panel, name + " Text", "A new game from our friends. Free to try!", {0, -95}, {600, 30},
             22, kInk, 2);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/render/picture_symbol.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -12,19 +13,19 @@ namespace scenes {
 struct MiniGameTitle {
   const char* scene;
   const char* title;
-  // A symbol of the font drawn large on the game's button.
-  const char* icon;
+  // Drawn above the title on the game's button.
+  platform::PictureSymbol symbol;
   const char* sprite;
 };
 
 inline constexpr std::array<MiniGameTitle, 7> kMiniGames{{
-    {SceneNames::kGameMemory, "Memory Cards", "\u2660\u2665", "tile_memory"},
-    {SceneNames::kGameDrawLineMenu, "Draw Line", "\u270E", "tile_drawline"},
-    {SceneNames::kGameHop, "Lane Hop", "\u21C8", "tile_hop"},
-    {SceneNames::kGameVeer, "Turning Path", "\u21B1", "tile_veer"},
-    {SceneNames::kGameBreakOut, "Brick Breaker", "\u25A6", "tile_bricks"},
-    {SceneNames::kGameJump, "Platform Jumper", "\u21D1", "tile_jumper"},
-    {SceneNames::kGameMath, "Math Quiz", "\u00F7", "tile_math"},
+    {SceneNames::kGameMemory, "Memory Cards", platform::PictureSymbol::Cards, "tile_memory"},
+    {SceneNames::kGameDrawLineMenu, "Draw Line", platform::PictureSymbol::Lines, "tile_drawline"},
+    {SceneNames::kGameHop, "Lane Hop", platform::PictureSymbol::Hop, "tile_hop"},
+    {SceneNames::kGameVeer, "Turning Path", platform::PictureSymbol::Turn, "tile_veer"},
+    {SceneNames::kGameBreakOut, "Brick Breaker", platform::PictureSymbol::Bricks, "tile_bricks"},
+    {SceneNames::kGameJump, "Platform Jumper", platform::PictureSymbol::Jumper, "tile_jumper"},
+    {SceneNames::kGameMath, "Math Quiz", platform::PictureSymbol::Quiz, "tile_math"},
 }};
 
 // The title of the game whose scene is `scene`; empty for any other scene.

@@ -109,7 +109,7 @@ SettingsPanel& SettingsPanel::Open(platform::Engine& engine) {
     Label(layer, fmt::format("Settings{}Label", kGroupNames[i]), kGroupLabels[i], {-190, y}, {220, 50}, 24, 2)
         .alignment = platform::TextAlignment::MiddleLeft;
     GameObject& track = Child(layer, fmt::format("Settings{}", kGroupNames[i]));
-    Box(track, {70, y}, {280, 30}, kTrack, 2);
+    Box(track, {60, y}, {260, 30}, kTrack, 2);
     GameObject& fill = Child(track, fmt::format("Settings{}Fill", kGroupNames[i]));
     platform::UISprite& bar = Box(fill, {0, 0}, {0, 0}, kFill, 3);
     bar.rect.SetStretch();
@@ -121,6 +121,15 @@ SettingsPanel& SettingsPanel::Open(platform::Engine& engine) {
       if (SettingsPanel* p = self.get()) p->SetVolume(group, value);
     });
     panel->slider_[i] = slider;
+    // A round handle with a dark rim, over the track at the value.
+    platform::UILabel& knob =
+        Label(track, fmt::format("Settings{}Knob", kGroupNames[i]), "\u25CF", {0, 0}, {44, 44}, 44, 5);
+    knob.color = kInk;
+    platform::UILabel& face = Label(knob.gameObject(), fmt::format("Settings{}KnobFace", kGroupNames[i]),
+                                    "\u25CF", {0, 0}, {44, 44}, 36, 6);
+    face.rect.SetStretch();
+    face.color = Color(1, 0.98f, 0.94f, 1);
+    panel->knob_[i] = &knob;
     panel->percent_[i] =
         &Label(layer, fmt::format("Settings{}Percent", kGroupNames[i]), "", {260, y}, {90, 50}, 22, 2);
   }
@@ -166,6 +175,7 @@ void SettingsPanel::ShowValues() {
     const float volume = settings_.volume[static_cast<std::size_t>(i)];
     if (platform::UILabel* label = percent_[i].get())
       label->text = fmt::format("{}%", std::lround(volume * 100));
+    if (platform::UILabel* knob = knob_[i].get()) knob->rect.SetAnchored({volume, 0.5f}, {44, 44}, {0, 0});
   }
   if (platform::UILabel* label = muteLabel_.get())
     label->text = settings_.muted ? "Sound: muted" : "Sound: on";

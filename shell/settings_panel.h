@@ -53,6 +53,8 @@ class SettingsPanel final : public platform::Behaviour {
   std::int64_t openedFrame_ = -1;
   platform::Ref<platform::UILabel> percent_[platform::kAudioGroupCount];
   platform::Ref<platform::UIProgressBar> slider_[platform::kAudioGroupCount];
+  // The handle on each slider, at its value.
+  platform::Ref<platform::UILabel> knob_[platform::kAudioGroupCount];
   platform::Ref<platform::UILabel> muteLabel_;
   platform::Ref<platform::UILabel> microphoneLabel_;
 };

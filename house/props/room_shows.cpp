@@ -2,6 +2,7 @@
 #include "house/props/room_shows.h"
 
 #include "house/props/prop_sounds.h"
+#include "models/grow_in.h"
 #include "models/play_toys.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -66,6 +67,19 @@ void Rising(GameObject& from, const Specks& specks) {
   particles->shapeAngle = 22;
 }
 
+// A show on `showObject` that brings `item` (built hidden under it) to where the pet stands, for `seconds`.
+DelayedPropShow& ShowAtThePet(GameObject& showObject, GameObject& item, PetController& pet, int action,
+                              float seconds) {
+  item.SetActive(false);
+  auto* show = showObject.AddComponent<DelayedPropShow>();
+  show->playerControl = &pet;
+  show->ChildItem = &item;
+  show->CurrentAniType = action;
+  show->SetItemPos = true;
+  show->MoveTime = seconds;
+  return *show;
+}
+
 }  // namespace
 
 void BuildGiftShow(platform::Scene& scene, PetController& pet) {
@@ -105,17 +119,19 @@ ItemShow& BuildSpotlightShow(platform::Scene& scene, PetController& pet) {
   GameObject& light = models::Spotlight(scene, showObject.transform());
   Rising(light,
          {.color = Color(1.0f, 0.95f, 0.5f), .perSecond = 30, .speed = 1.4f, .lifetime = 1, .size = 0.08f});
-  light.SetActive(false);
-  auto* show = showObject.AddComponent<DelayedPropShow>();
-  show->playerControl = &pet;
-  show->ChildItem = &light;
-  show->CurrentAniType = kSpotlightShowAction;
-  show->DelayStart = 0.3f;
-  show->SetItemPos = true;
-  show->MoveTime = 3.5f;
-  show->Clips = PropSoundBank().showClips;
-  show->ClipTime = {0.1f, 1.8f};
-  return *show;
+  DelayedPropShow& show = ShowAtThePet(showObject, light, pet, kSpotlightShowAction, 3.5f);
+  show.DelayStart = 0.3f;
+  show.Clips = PropSoundBank().showClips;
+  show.ClipTime = {0.1f, 1.8f};
+  return show;
+}
+
+void BuildCarRideShow(platform::Scene& scene, PetController& pet) {
+  GameObject& showObject = scene.CreateGameObject("CarRideShow");
+  GameObject& car = models::RideOnCar(scene, showObject.transform());
+  car.AddComponent<models::GrowIn>()->seconds = 0.3f;
+  // As long as the pet's ride.
+  ShowAtThePet(showObject, car, pet, kCarRideAction, 3.0f);
 }
 
 void AddCameraFlight(platform::Scene& scene, ItemShow& show, Vec3 closeUp, Vec3 lookAt) {
@@ -144,9 +160,10 @@ void BuildPathWalk(platform::Scene& scene, PetController& pet, std::span<const V
 
 void BuildEntrance(platform::Scene& scene, PetController& pet, Vec3 landing) {
   // The move ends at (0, -0.1666667, 1.7) of the stage; the stage is tilted down a little, so the plane
-  // glides down onto the floor, and sits so that the end is the landing spot.
+  // glides down onto the floor, turned so that it crosses the view and lands showing its wings, and sits so
+  // that the end is the landing spot.
   GameObject& stage = scene.CreateGameObject("EntranceStage");
-  stage.transform().SetEulerAngles({10, 0, 0});
+  stage.transform().SetEulerAngles({10, 50, -25});
   stage.transform().SetPosition(landing - stage.transform().rotation() * Vec3(0, -0.1666667f, 1.7f));
   GameObject& plane = models::PaperPlane(scene, stage.transform());
   plane.transform().SetLocalPosition({0, -0.1666667f, 1.7f});
@@ -161,11 +178,12 @@ void BuildRadio(platform::Scene& scene, PetController& pet) {
   speaker->loop = true;
   speaker->playOnAwake = false;
 
-  // The clock sits in the dial window, on the radio's front (the item's box is 0.4 high and 0.3 deep).
+  // The clock sits in the dial window, on the radio's front (the item's box is 0.4 high and 0.3 deep), small
+  // enough that its six characters stay inside the window's 0.2.
   GameObject& clock = scene.CreateGameObject("Clock", &item->transform());
   clock.transform().SetLocalPosition({0.13f, 0.02f, -0.16f});
   auto* text = clock.AddComponent<platform::TextMesh>();
-  text->characterSize = 0.1f;
+  text->characterSize = 0.058f;
   text->anchor = platform::TextAnchor::MiddleCenter;
   text->alignment = platform::TextLineAlignment::Center;
   text->color = Color(0.15f, 0.1f, 0.05f);

@@ -1,6 +1,7 @@
 // The rooms' prop shows, path walk, entrance and switchable props, each placed by the room builders with a
-// line: the gift box's jack-in-the-box show, the spotlight show where the pet stands, the walk along the
-// yard's stones, the paper plane that glides in as a room opens, the radio and the lamp on the socket.
+// line: the gift box's jack-in-the-box show, the car the pet rides in, the spotlight show where the pet
+// stands, the walk along the yard's stones, the paper plane that glides in as a room opens, the radio and
+// the lamp on the socket.
 #pragma once
 
 #include <span>
@@ -16,10 +17,13 @@ namespace scenes {
 inline constexpr int kGiftShowAction = 6;
 inline constexpr int kSpotlightShowAction = 6;
 inline constexpr int kPathWalkAction = 2;
+inline constexpr int kCarRideAction = 7;
 
 // The jack pops out of the gift box on item "Box002"; a tap on the box pauses it, and a paused jack stays
 // until the next action.
 void BuildGiftShow(platform::Scene& scene, PetController& pet);
+// The ride-on car the pet sits in for its car ride, wherever it stands.
+void BuildCarRideShow(platform::Scene& scene, PetController& pet);
 // A pool of light under the pet, wherever it stands.
 ItemShow& BuildSpotlightShow(platform::Scene& scene, PetController& pet);
 // The show flies the camera to `closeUp`, looking at `lookAt`, and back.

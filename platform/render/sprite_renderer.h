@@ -16,7 +16,7 @@ struct Sprite {
   float pixelsPerUnit = 100;
   // Where the object's origin sits on the picture, (0, 0) bottom-left to (1, 1) top-right.
   Vec2 pivot{0.5f, 0.5f};
-  // Drawn on the picture's face; None draws the name's initial.
+  // Drawn on the picture's face; None leaves it plain.
   PictureSymbol symbol = PictureSymbol::None;
 
   bool empty() const { return name.empty(); }

@@ -58,6 +58,7 @@ void GlRenderer::ClearFor(const Camera& camera, const Viewport& viewport) {
 }
 
 void GlRenderer::DrawFrame(Engine& engine, const Viewport& viewport) {
+  atlas_.BeginFrame();
   // The bars, and a base under a scene whose cameras keep what was there.
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -75,7 +76,7 @@ void GlRenderer::DrawFrame(Engine& engine, const Viewport& viewport) {
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(std::max(1, viewport.height));
   for (Camera* camera : cameras_) {
     ClearFor(*camera, viewport);
-    scene_.Draw(engine, *camera, aspect);
+    scene_.Draw(engine, *camera, aspect, viewport.height);
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -146,6 +147,7 @@ Image GlRenderer::RenderCamera(Engine& engine, const Camera& camera, int width, 
     return Image();
   }
   if (!BindTarget(width, height)) return Image();
+  atlas_.BeginFrame();
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -154,7 +156,7 @@ Image GlRenderer::RenderCamera(Engine& engine, const Camera& camera, int width, 
   const Color c = clears ? camera.backgroundColor : Color::Black();
   glClearColor(c.r, c.g, c.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  scene_.Draw(engine, camera, static_cast<float>(width) / static_cast<float>(height));
+  scene_.Draw(engine, camera, static_cast<float>(width) / static_cast<float>(height), height);
   Image image = ReadBack(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -20,9 +21,11 @@ constexpr const char* kFontPaths[] = {
     "/usr/local/share/fonts/DejaVuSans.ttf",
 };
 
-// Rows of the white block kept at the texture's origin.
+// Rows of the white block kept at the first page's origin.
 constexpr int kWhite = 4;
 constexpr int kPad = 1;
+// The size the font is opened at, for its line spacing.
+constexpr int kReferencePixels = 48;
 
 }  // namespace
 
@@ -63,44 +66,41 @@ char32_t NextCodepoint(std::string_view text, std::size_t& i) {
   return cp;
 }
 
-void EncodeUtf8(char32_t cp, char (&out)[5]) {
-  out[0] = out[1] = out[2] = out[3] = out[4] = 0;
-  if (cp < 0x80) {
-    out[0] = static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (cp >> 6));
-    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out[0] = static_cast<char>(0xE0 | ((cp >> 12) & 0x0F));
-    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-  }
+int RasterPixels(float shown) {
+  const int px = static_cast<int>(std::lround(std::clamp(shown, 1.0f, 1e6f)));
+  const int step = px <= 32 ? 1 : px <= 64 ? 2 : px <= 128 ? 4 : 8;
+  return std::min(GlyphAtlas::kMaxRasterPixels, (px + step / 2) / step * step);
 }
 
 GlyphAtlas::~GlyphAtlas() {
-  if (texture_) glDeleteTextures(1, &texture_);
+  for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
   if (font_) TTF_CloseFont(font_);
   if (ttfStarted_) TTF_Quit();
 }
 
-bool GlyphAtlas::Init() {
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  std::vector<unsigned char> blank(static_cast<std::size_t>(kTextureSize) * kTextureSize, 0);
-  for (int y = 0; y < kWhite; ++y) {
-    for (int x = 0; x < kWhite; ++x) blank[static_cast<std::size_t>(y) * kTextureSize + x] = 255;
+void GlyphAtlas::AddPage() {
+  Page page;
+  glGenTextures(1, &page.texture);
+  glBindTexture(GL_TEXTURE_2D, page.texture);
+  std::vector<unsigned char> blank(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+  if (pages_.empty()) {
+    for (int y = 0; y < kWhite; ++y) {
+      for (int x = 0; x < kWhite; ++x) blank[static_cast<std::size_t>(y) * kPageSize + x] = 255;
+    }
+    page.cursorX = kWhite + kPad;
+    page.shelfHeight = kWhite;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kTextureSize, kTextureSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               blank.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  shelfY_ = 0;
-  cursorX_ = kWhite + kPad;
-  shelfHeight_ = kWhite;
+  pages_.push_back(page);
+}
 
+bool GlyphAtlas::Init() {
+  AddPage();
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
       Log::Warning(std::string("Text is not drawn: the font library did not start: ") + TTF_GetError());
@@ -111,39 +111,93 @@ bool GlyphAtlas::Init() {
   for (const char* path : kFontPaths) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) continue;
-    font_ = TTF_OpenFont(path, kPixelSize);
+    font_ = TTF_OpenFont(path, kReferencePixels);
     if (font_) break;
   }
   if (!font_) {
     Log::Warning("Text is not drawn: no DejaVu Sans font was found (install fonts-dejavu-core)");
     return true;
   }
-  lineSkip_ = static_cast<float>(TTF_FontLineSkip(font_));
-  ascent_ = static_cast<float>(TTF_FontAscent(font_));
-  height_ = static_cast<float>(TTF_FontHeight(font_));
+  selectedSize_ = kReferencePixels;
+  lineSkipPerPixel_ = static_cast<float>(TTF_FontLineSkip(font_)) / kReferencePixels;
   return true;
+}
+
+void GlyphAtlas::BeginFrame() {
+  if (!full_) return;
+  // Every face starts over; what this frame shows is rendered again.
+  full_ = false;
+  faces_.clear();
+  for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
+  pages_.clear();
+  AddPage();
+}
+
+void GlyphAtlas::SelectSize(float pixels) {
+  if (selectedSize_ == pixels) return;
+  TTF_SetFontSize(font_, static_cast<int>(pixels));
+  selectedSize_ = pixels;
+}
+
+int GlyphAtlas::Face(int pixels) {
+  const float size = static_cast<float>(std::clamp(pixels, 1, kMaxRasterPixels));
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    if (faces_[i].metrics.pixelSize == size) return static_cast<int>(i);
+  }
+  FaceGlyphs& face = faces_.emplace_back();
+  face.metrics = FaceMetrics{size, size * 1.2f, size, size * 1.2f};
+  if (font_) {
+    SelectSize(size);
+    face.metrics.lineSkip = static_cast<float>(TTF_FontLineSkip(font_));
+    face.metrics.ascent = static_cast<float>(TTF_FontAscent(font_));
+    face.metrics.height = static_cast<float>(TTF_FontHeight(font_));
+  }
+  return static_cast<int>(faces_.size() - 1);
 }
 
 bool GlyphAtlas::Provides(char32_t codepoint) const {
   return font_ && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint)) != 0;
 }
 
-const Glyph& GlyphAtlas::Get(char32_t codepoint) {
+const Glyph& GlyphAtlas::Get(int face, char32_t codepoint) {
+  FaceGlyphs& f = faces_[static_cast<std::size_t>(face)];
   if (codepoint < 128) {
-    if (!asciiDone_[codepoint]) {
-      ascii_[codepoint] = Render(codepoint);
-      asciiDone_[codepoint] = true;
+    if (!f.asciiDone[codepoint]) {
+      f.ascii[codepoint] = Render(f, codepoint);
+      f.asciiDone[codepoint] = true;
     }
-    return ascii_[codepoint];
+    return f.ascii[codepoint];
   }
-  auto it = others_.find(codepoint);
-  if (it != others_.end()) return it->second;
-  return others_.emplace(codepoint, Render(codepoint)).first->second;
+  auto it = f.others.find(codepoint);
+  if (it != f.others.end()) return it->second;
+  return f.others.emplace(codepoint, Render(f, codepoint)).first->second;
 }
 
-Glyph GlyphAtlas::Render(char32_t codepoint) {
+bool GlyphAtlas::Place(int w, int h, Page*& page, int& x, int& y) {
+  if (w > kPageSize || h > kPageSize) return false;
+  Page* p = &pages_.back();
+  if (p->cursorX + w + kPad > kPageSize) {
+    p->shelfY += p->shelfHeight + kPad;
+    p->cursorX = 0;
+    p->shelfHeight = 0;
+  }
+  if (p->shelfY + h > kPageSize) {
+    if (static_cast<int>(pages_.size()) >= kMaxPages) return false;
+    AddPage();
+    p = &pages_.back();
+  }
+  x = p->cursorX;
+  y = p->shelfY;
+  p->cursorX += w + kPad;
+  p->shelfHeight = std::max(p->shelfHeight, h);
+  page = p;
+  return true;
+}
+
+Glyph GlyphAtlas::Render(const FaceGlyphs& face, char32_t codepoint) {
   Glyph g;
   if (!font_) return g;
+  SelectSize(face.metrics.pixelSize);
   if (!Provides(codepoint)) codepoint = Provides(U'\uFFFD') ? U'\uFFFD' : U'?';
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) {
@@ -158,36 +212,32 @@ Glyph GlyphAtlas::Render(char32_t codepoint) {
   SDL_FreeSurface(rendered);
   if (!rgba) return g;
   const int w = rgba->w, h = rgba->h;
-  if (cursorX_ + w + kPad > kTextureSize) {
-    shelfY_ += shelfHeight_ + kPad;
-    cursorX_ = 0;
-    shelfHeight_ = 0;
-  }
-  if (shelfY_ + h > kTextureSize || w > kTextureSize) {
-    if (!fullWarned_) Log::Warning("The glyph texture is full; further characters are not drawn");
-    fullWarned_ = true;
+  Page* page = nullptr;
+  int x = 0, y = 0;
+  if (!Place(w, h, page, x, y)) {
+    // Left out of this frame; the pages start over before the next.
+    full_ = true;
     SDL_FreeSurface(rgba);
     return g;
   }
-  std::vector<unsigned char> coverage(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  coverage_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   SDL_LockSurface(rgba);
-  for (int y = 0; y < h; ++y) {
-    const auto* row =
-        static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < w; ++x) coverage[static_cast<std::size_t>(y) * w + x] = row[x * 4 + 3];
+  for (int row = 0; row < h; ++row) {
+    const auto* line =
+        static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+    for (int col = 0; col < w; ++col) coverage_[static_cast<std::size_t>(row) * w + col] = line[col * 4 + 3];
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindTexture(GL_TEXTURE_2D, page->texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, cursorX_, shelfY_, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
-  constexpr float kSize = kTextureSize;
-  g.uvTopLeft = Vec2(static_cast<float>(cursorX_) / kSize, static_cast<float>(shelfY_) / kSize);
-  g.uvBottomRight = Vec2(static_cast<float>(cursorX_ + w) / kSize, static_cast<float>(shelfY_ + h) / kSize);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage_.data());
+  constexpr float kSize = kPageSize;
+  g.uvTopLeft = Vec2(static_cast<float>(x) / kSize, static_cast<float>(y) / kSize);
+  g.uvBottomRight = Vec2(static_cast<float>(x + w) / kSize, static_cast<float>(y + h) / kSize);
   g.size = Vec2(static_cast<float>(w), static_cast<float>(h));
+  g.texture = page->texture;
   g.drawable = true;
-  cursorX_ += w + kPad;
-  shelfHeight_ = std::max(shelfHeight_, h);
   return g;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/sdl/sprite_look.h"
+#include "platform/sdl/symbol_quads.h"
 #include "platform/sdl/text_layout.h"
 
 namespace platform::sdl {
@@ -43,22 +44,32 @@ void DrawSprite(QuadBatch& quads, GlyphAtlas& atlas, const SpriteRenderer& s, co
   const Color base = SpriteBaseColor(s.sprite.name) * s.color;
   quads.Add(model, min, max, atlas.whiteUv(), atlas.whiteUv(), base, atlas.texture(), TextureMode::Coverage,
             side * 0.18f);
-  if (const SpriteMark mark = SpriteGlyph(s.sprite.name, s.sprite.symbol); !mark.empty()) {
+  if (s.sprite.symbol != PictureSymbol::None) {
     Color ink = ContrastColor(base);
     ink.a = base.a;
-    DrawText(quads, atlas, model, mark.utf8,
-             TextBlock{{min, max}, side * 0.6f, 0, HAlign::Center, VAlign::Middle, false}, ink);
+    AddSymbol(quads, atlas, model, s.sprite.symbol, {min, max}, ink, base, side * 0.01f);
   }
 }
 
-void DrawTextMesh(QuadBatch& quads, GlyphAtlas& atlas, const TextMesh& t, const Mat4& model) {
+// Screen pixels that one unit up the plane `model` places is shown as; 0 behind the camera.
+float PixelsPerUnit(const Mat4& viewProjection, const Mat4& model, Vec2 viewportPixels) {
+  const Vec4 origin = viewProjection * model * Vec4(0, 0, 0, 1);
+  const Vec4 up = viewProjection * model * Vec4(0, 1, 0, 1);
+  if (origin.w <= 0 || up.w <= 0) return 0;
+  const Vec2 d = (Vec2(up) / up.w - Vec2(origin) / origin.w) * 0.5f * viewportPixels;
+  return glm::length(d);
+}
+
+void DrawTextMesh(QuadBatch& quads, GlyphAtlas& atlas, const TextMesh& t, const Mat4& model,
+                  float pixelsPerUnit) {
   Vec2 min, max;
   t.LocalRect(min, max);
   TextBlock block;
   block.box = {min, max};
   block.lineAdvance = t.lineHeight() * t.lineSpacing;
-  block.size = t.lineHeight() * GlyphAtlas::kPixelSize / std::max(1.0f, atlas.lineSkip());
+  block.size = t.lineHeight() / atlas.lineSkipPerPixel();
   block.h = static_cast<HAlign>(static_cast<int>(t.alignment));
+  block.pixelsPerUnit = pixelsPerUnit;
   SplitAnchor(t.anchor, block.v);
   DrawText(quads, atlas, model, t.text, block, t.color);
 }
@@ -113,9 +124,10 @@ void ScenePass::DrawEyes(const Mat4& model, float blink, const Camera& camera) {
   }
 }
 
-void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect) {
+void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect, int pixelHeight) {
   const Mat4 view = camera.worldToCameraMatrix();
   const Mat4 projection = camera.ProjectionMatrix(aspect);
+  const Vec2 viewportPixels(static_cast<float>(pixelHeight) * aspect, static_cast<float>(pixelHeight));
   BuildDrawList(engine.System<RenderWorld>(), camera, aspect, items_);
   meshes_.SetView(view, projection, camera.transform().position());
   quads_.SetMatrix(projection * view);
@@ -165,7 +177,8 @@ void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect) {
         DrawSprite(quads_, atlas_, static_cast<const SpriteRenderer&>(r), model);
         break;
       case RendererKind::Text:
-        DrawTextMesh(quads_, atlas_, static_cast<const TextMesh&>(r), model);
+        DrawTextMesh(quads_, atlas_, static_cast<const TextMesh&>(r), model,
+                     PixelsPerUnit(projection * view, model, viewportPixels));
         break;
       case RendererKind::Particles:
         DrawParticles(quads_, atlas_, static_cast<const ParticleSystem&>(r), camera);

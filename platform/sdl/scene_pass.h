@@ -25,8 +25,9 @@ class ScenePass {
   ScenePass(MeshPass& meshes, QuadBatch& quads, GlyphAtlas& atlas)
       : meshes_(meshes), quads_(quads), atlas_(atlas) {}
 
-  // Draws `camera` into the bound framebuffer's current viewport of that aspect. Clearing is the caller's.
-  void Draw(Engine& engine, const Camera& camera, float aspect);
+  // Draws `camera` into the bound framebuffer's current viewport of that aspect, `pixelHeight` pixels tall.
+  // Clearing is the caller's.
+  void Draw(Engine& engine, const Camera& camera, float aspect, int pixelHeight);
 
  private:
   struct Posed {

@@ -1,44 +1,12 @@
-// Sprite colours from names, glyphs from symbols.
+// Sprite colours from names.
 #include "platform/sdl/sprite_look.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 
 #include "platform/anim/name_hash.h"
 
 namespace platform::sdl {
-namespace {
-
-struct Glyph {
-  PictureSymbol symbol;
-  std::string_view utf8;
-};
-
-constexpr Glyph kGlyphs[] = {
-    {PictureSymbol::Close, "\u2715"},    {PictureSymbol::Pause, "\u275A\u275A"},
-    {PictureSymbol::Play, "\u25B6"},     {PictureSymbol::Back, "\u25C0"},
-    {PictureSymbol::Up, "\u25B2"},       {PictureSymbol::Down, "\u25BC"},
-    {PictureSymbol::Heart, "\u2665"},    {PictureSymbol::Star, "\u2605"},
-    {PictureSymbol::Coin, "\u25CF"},     {PictureSymbol::Music, "\u266A"},
-    {PictureSymbol::Settings, "\u2699"}, {PictureSymbol::Home, "\u2302"},
-    {PictureSymbol::Share, "\u21AA"},    {PictureSymbol::Check, "\u2713"},
-    {PictureSymbol::Sun, "\u2600"},      {PictureSymbol::Moon, "\u263E"},
-    {PictureSymbol::Cloud, "\u2601"},    {PictureSymbol::Help, "?"},
-    {PictureSymbol::More, "\u2026"},     {PictureSymbol::Flag, "\u2691"},
-    {PictureSymbol::Clock, "\u231A"},    {PictureSymbol::Swap, "\u21C4"},
-    {PictureSymbol::Camera, "\u25C9"},   {PictureSymbol::Dice, "\u2684"},
-};
-
-// Empty for None.
-std::string_view GlyphOf(PictureSymbol symbol) {
-  for (const Glyph& g : kGlyphs) {
-    if (g.symbol == symbol) return g.utf8;
-  }
-  return {};
-}
-
-}  // namespace
 
 Color SpriteBaseColor(std::string_view name) {
   if (name.empty()) return Color::White();
@@ -69,21 +37,6 @@ Color SpriteBaseColor(std::string_view name) {
   }
   constexpr float kLight = 0.45f;
   return Color(kLight + (1 - kLight) * r, kLight + (1 - kLight) * g, kLight + (1 - kLight) * b, 1);
-}
-
-SpriteMark SpriteGlyph(std::string_view name, PictureSymbol symbol) {
-  SpriteMark mark;
-  if (const std::string_view glyph = GlyphOf(symbol); !glyph.empty()) {
-    glyph.copy(mark.utf8, sizeof(mark.utf8) - 1);
-    return mark;
-  }
-  for (char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c))) {
-      mark.utf8[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      break;
-    }
-  }
-  return mark;
 }
 
 Color ContrastColor(const Color& background) {

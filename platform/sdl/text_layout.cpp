@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/sdl/symbol_quads.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -14,8 +16,39 @@ struct Line {
 
 constexpr std::size_t kMaxLines = 64;
 
+// A symbol standing in the text, or None.
+PictureSymbol SymbolAt(char32_t cp) {
+  const char32_t n = cp - kTextSymbolFirst;
+  if (cp < kTextSymbolFirst || n == 0 || n > static_cast<char32_t>(kLastPictureSymbol))
+    return PictureSymbol::None;
+  return static_cast<PictureSymbol>(n);
+}
+
+// The face a text is rendered with, and the plane units of one of the face's pixels.
+struct Setting {
+  int face;
+  float scale;
+};
+
+Setting SettingFor(GlyphAtlas& atlas, float size, float pixelsPerUnit) {
+  const int face = atlas.Face(RasterPixels(size * pixelsPerUnit));
+  return {face, size / atlas.metrics(face).pixelSize};
+}
+
+// In plane units; a symbol is one em wide.
+float Advance(GlyphAtlas& atlas, const Setting& s, char32_t cp) {
+  if (SymbolAt(cp) != PictureSymbol::None) return atlas.metrics(s.face).pixelSize * s.scale;
+  return atlas.Get(s.face, cp == U'\t' ? U' ' : cp).advance * s.scale;
+}
+
+float Width(GlyphAtlas& atlas, const Setting& s, std::string_view line) {
+  float width = 0;
+  for (std::size_t i = 0; i < line.size();) width += Advance(atlas, s, NextCodepoint(line, i));
+  return width;
+}
+
 // Splits at '\n' and, with wrapping, before the word that would pass `maxWidth`. At most kMaxLines lines.
-std::size_t BreakLines(GlyphAtlas& atlas, std::string_view text, float scale, bool wrap, float maxWidth,
+std::size_t BreakLines(GlyphAtlas& atlas, const Setting& s, std::string_view text, bool wrap, float maxWidth,
                        std::array<Line, kMaxLines>& lines) {
   std::size_t count = 0;
   std::size_t lineBegin = 0, i = 0;
@@ -32,7 +65,7 @@ std::size_t BreakLines(GlyphAtlas& atlas, std::string_view text, float scale, bo
       lastSpace = std::string_view::npos;
       continue;
     }
-    const float advance = atlas.Get(cp == U'\t' ? U' ' : cp).advance * scale;
+    const float advance = Advance(atlas, s, cp);
     if (cp == U' ') {
       lastSpace = at;
       widthAtSpace = width;
@@ -41,7 +74,7 @@ std::size_t BreakLines(GlyphAtlas& atlas, std::string_view text, float scale, bo
       lines[count++] = Line{lineBegin, lastSpace, widthAtSpace};
       lineBegin = lastSpace + 1;
       // Measure what already sits after the space again, now on the new line.
-      width = LineWidth(atlas, text.substr(lineBegin, at - lineBegin), 1.0f) * scale;
+      width = Width(atlas, s, text.substr(lineBegin, at - lineBegin));
       lastSpace = std::string_view::npos;
     }
     width += advance;
@@ -64,28 +97,23 @@ void SplitAnchor(TextAnchor anchor, VAlign& v) {
   v = static_cast<VAlign>(static_cast<int>(anchor) / 3);
 }
 
-float LineWidth(GlyphAtlas& atlas, std::string_view line, float size) {
-  const float scale = size / static_cast<float>(GlyphAtlas::kPixelSize);
-  float width = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    const char32_t cp = NextCodepoint(line, i);
-    width += atlas.Get(cp == U'\t' ? U' ' : cp).advance * scale;
-  }
-  return width;
+float LineWidth(GlyphAtlas& atlas, std::string_view line, float size, float pixelsPerUnit) {
+  return Width(atlas, SettingFor(atlas, size, pixelsPerUnit), line);
 }
 
 void DrawText(QuadBatch& batch, GlyphAtlas& atlas, const Mat4& model, std::string_view text,
               const TextBlock& block, Color color) {
-  if (text.empty() || !atlas.hasFont() || block.size <= 0) return;
-  const float scale = block.size / static_cast<float>(GlyphAtlas::kPixelSize);
+  if (text.empty() || !atlas.hasFont() || block.size <= 0 || block.pixelsPerUnit <= 0) return;
+  const Setting s = SettingFor(atlas, block.size, block.pixelsPerUnit);
+  const FaceMetrics& face = atlas.metrics(s.face);
   std::array<Line, kMaxLines> lines;
-  const std::size_t count =
-      BreakLines(atlas, text, scale, block.wrap, block.box.max.x - block.box.min.x, lines);
-  const float advance = block.lineAdvance > 0 ? block.lineAdvance : atlas.lineSkip() * scale;
-  const float total = static_cast<float>(count - 1) * advance + atlas.height() * scale;
+  const std::size_t count = BreakLines(atlas, s, text, block.wrap, block.box.max.x - block.box.min.x, lines);
+  const float advance = block.lineAdvance > 0 ? block.lineAdvance : face.lineSkip * s.scale;
+  const float total = static_cast<float>(count - 1) * advance + face.height * s.scale;
   float top = block.box.max.y;
   if (block.v == VAlign::Middle) top = (block.box.min.y + block.box.max.y + total) * 0.5f;
   if (block.v == VAlign::Bottom) top = block.box.min.y + total;
+  const float em = face.pixelSize * s.scale;
 
   for (std::size_t n = 0; n < count; ++n) {
     const Line& line = lines[n];
@@ -95,13 +123,21 @@ void DrawText(QuadBatch& batch, GlyphAtlas& atlas, const Mat4& model, std::strin
     const float lineTop = top - static_cast<float>(n) * advance;
     for (std::size_t i = line.begin; i < line.end;) {
       const char32_t cp = NextCodepoint(text, i);
-      const Glyph& g = atlas.Get(cp == U'\t' ? U' ' : cp);
-      if (g.drawable) {
-        const Vec2 min(x, lineTop - g.size.y * scale), max(x + g.size.x * scale, lineTop);
-        batch.Add(model, min, max, Vec2(g.uvTopLeft.x, g.uvBottomRight.y),
-                  Vec2(g.uvBottomRight.x, g.uvTopLeft.y), color, atlas.texture(), TextureMode::Coverage);
+      if (const PictureSymbol symbol = SymbolAt(cp); symbol != PictureSymbol::None) {
+        // Centred on the middle of the capitals, its icon about as tall as they are.
+        const Vec2 middle(x + em * 0.5f, lineTop - face.ascent * s.scale + em * 0.36f);
+        const UiRect square{middle - Vec2(em * 0.6f), middle + Vec2(em * 0.6f)};
+        AddSymbol(batch, atlas, model, symbol, square, color, Color(0, 0, 0, 0), 1 / block.pixelsPerUnit);
+        x += em;
+        continue;
       }
-      x += g.advance * scale;
+      const Glyph& g = atlas.Get(s.face, cp == U'\t' ? U' ' : cp);
+      if (g.drawable) {
+        const Vec2 min(x, lineTop - g.size.y * s.scale), max(x + g.size.x * s.scale, lineTop);
+        batch.Add(model, min, max, Vec2(g.uvTopLeft.x, g.uvBottomRight.y),
+                  Vec2(g.uvBottomRight.x, g.uvTopLeft.y), color, g.texture, TextureMode::Coverage);
+      }
+      x += g.advance * s.scale;
     }
   }
 }

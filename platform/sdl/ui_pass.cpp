@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/sdl/sprite_look.h"
+#include "platform/sdl/symbol_quads.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_widget.h"
@@ -90,15 +91,11 @@ void UiPass::DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_
   const float side = std::min(size.x, size.y);
   quads_.Add(model, rect.min, rect.max, uv, uv, base, atlas_.texture(), TextureMode::Coverage,
              std::min(side * 0.15f, 16 * scale));
-  // Symbols on anything up to a large button, initials only on small pictures: big backgrounds stay plain.
-  const bool hasSymbol = symbol != PictureSymbol::None;
-  const float largest = std::max(size.x, size.y);
-  if ((hasSymbol && largest <= 300 * scale) || (!hasSymbol && largest <= 160 * scale)) {
-    const SpriteMark mark = SpriteGlyph(name, symbol);
+  // Symbols on anything up to a large button: big backgrounds stay plain.
+  if (symbol != PictureSymbol::None && std::max(size.x, size.y) <= 300 * scale) {
     Color ink = ContrastColor(base);
     ink.a = base.a;
-    DrawText(quads_, atlas_, model, mark.utf8,
-             TextBlock{item.rect, side * 0.6f, 0, HAlign::Center, VAlign::Middle, false}, ink);
+    AddSymbol(quads_, atlas_, model, symbol, item.rect, ink, base, 1);
   }
 }
 

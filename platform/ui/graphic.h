@@ -30,7 +30,7 @@ class UiImage final : public Graphic {
  public:
   UiImage() : Graphic(WidgetKind::Image) {}
   std::string spriteName;
-  // Drawn on a named image's face; None draws the name's initial.
+  // Drawn on a named image's face; None leaves it plain.
   PictureSymbol symbol = PictureSymbol::None;
   ImageType type = ImageType::Simple;
 

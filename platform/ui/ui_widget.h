@@ -44,7 +44,7 @@ class UISprite final : public UIWidget {
  public:
   UISprite() : UIWidget(WidgetKind::Sprite) {}
   std::string spriteName;
-  // Drawn on a named sprite's face; None draws the name's initial.
+  // Drawn on a named sprite's face; None leaves it plain.
   PictureSymbol symbol = PictureSymbol::None;
   SpriteType type = SpriteType::Simple;
 
@@ -61,7 +61,7 @@ class UITexture final : public UIWidget {
  public:
   UITexture() : UIWidget(WidgetKind::Texture) {}
   std::string textureName;
-  // Drawn on the face of a named texture without pixels; None draws the name's initial.
+  // Drawn on the face of a named texture without pixels; None leaves it plain.
   PictureSymbol symbol = PictureSymbol::None;
 
   // Width * height * 4 bytes; a buffer of the wrong size is refused with a logged error.

@@ -65,23 +65,32 @@ platform::UIButton& Button(platform::Scene& scene, platform::GameObject& parent,
                            std::string spriteName, std::string caption, std::string icon,
                            platform::Vec2 center, platform::Vec2 size, platform::Color color, int depth,
                            platform::UiBinding binding, platform::PictureSymbol symbol) {
-  platform::UISprite& tile =
-      Tile(scene, parent, name, std::move(spriteName), center, size, color, depth, symbol);
+  // With a caption the symbol goes above it, on a face of the tile's own colour.
+  const bool symbolOverCaption = symbol != platform::PictureSymbol::None && !caption.empty();
+  platform::UISprite& tile = Tile(scene, parent, name, spriteName, center, size, color, depth,
+                                  symbolOverCaption ? platform::PictureSymbol::None : symbol);
   platform::GameObject& go = tile.gameObject();
   auto* button = go.AddComponent<platform::UIButton>();
   button->binding = std::move(binding);
   const std::string base = go.name;
   if (caption.empty()) return *button;
-  if (icon.empty()) {
+  if (icon.empty() && !symbolOverCaption) {
     const int fontSize = FittingFontSize(caption, size.x, static_cast<int>(size.y * 0.42f));
     Caption(scene, go, base + " Label", std::move(caption), {0, 0}, size, fontSize, kInk, depth + 1);
-  } else {
-    Caption(scene, go, base + " Icon", std::move(icon), {0, size.y * 0.14f}, {size.x, size.y * 0.6f},
-            static_cast<int>(size.y * 0.42f), kInk, depth + 1);
-    const int fontSize = FittingFontSize(caption, size.x, static_cast<int>(size.y * 0.17f));
-    Caption(scene, go, base + " Label", std::move(caption), {0, -size.y * 0.3f}, {size.x, size.y * 0.3f},
-            fontSize, kInk, depth + 1);
+    return *button;
   }
+  // The icon above a smaller caption.
+  const platform::Vec2 iconAt{0, size.y * 0.14f};
+  if (symbolOverCaption) {
+    const float side = std::min(size.x, size.y * 0.62f);
+    Tile(scene, go, base + " Icon", std::move(spriteName), iconAt, {side, side}, color, depth + 1, symbol);
+  } else {
+    Caption(scene, go, base + " Icon", std::move(icon), iconAt, {size.x, size.y * 0.6f},
+            static_cast<int>(size.y * 0.42f), kInk, depth + 1);
+  }
+  const int fontSize = FittingFontSize(caption, size.x, static_cast<int>(size.y * 0.17f));
+  Caption(scene, go, base + " Label", std::move(caption), {0, -size.y * 0.3f}, {size.x, size.y * 0.3f},
+          fontSize, kInk, depth + 1);
   return *button;
 }
 

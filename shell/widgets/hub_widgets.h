@@ -27,8 +27,9 @@ platform::UISprite& Tile(platform::Scene& scene, platform::GameObject& parent, s
 platform::UILabel& Caption(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            std::string text, platform::Vec2 center, platform::Vec2 size, int fontSize,
                            platform::Color color, int depth);
-// A tile that calls `binding` when clicked, with `caption` across it (and `icon` above the caption when
-// given). The tile shows `symbol` (a close cross, a next arrow), so an icon-only button needs no caption.
+// A tile that calls `binding` when clicked, with `caption` across it (and `icon`, a text, above the caption
+// when given). `symbol` goes above the caption in place of `icon`, or, without a caption, on the tile (a
+// close cross, a next arrow), so an icon-only button needs no caption.
 platform::UIButton& Button(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            std::string spriteName, std::string caption, std::string icon,
                            platform::Vec2 center, platform::Vec2 size, platform::Color color, int depth,

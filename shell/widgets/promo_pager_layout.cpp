@@ -16,14 +16,14 @@ struct PagerApp {
   const char* package;
   const char* title;
   const char* sprite;
-  // A symbol drawn over the app's picture.
-  const char* icon;
+  // Drawn on the app's picture.
+  platform::PictureSymbol symbol;
 };
 
 constexpr PagerApp kPagerApps[3] = {
-    {"com.pompomfriends.teacuptown", "Teacup Town", "pager_teacuptown", "\u2615"},
-    {"com.pompomfriends.paperplanes", "Paper Planes", "pager_paperplanes", "\u2708"},
-    {"com.pompomfriends.berryhills", "Berry Hills", "pager_berryhills", "\u2618"},
+    {"com.pompomfriends.teacuptown", "Teacup Town", "pager_teacuptown", platform::PictureSymbol::Cup},
+    {"com.pompomfriends.paperplanes", "Paper Planes", "pager_paperplanes", platform::PictureSymbol::Plane},
+    {"com.pompomfriends.berryhills", "Berry Hills", "pager_berryhills", platform::PictureSymbol::Berry},
 };
 
 const platform::Color kWhite = platform::Color::White();
@@ -57,7 +57,7 @@ GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
     platform::UISprite& picture = Tile(scene, view, name, app.sprite, {x, 35}, {320, 190}, kWhite, 0);
     // The pages follow a drag of their pictures.
     picture.gameObject().AddComponent<platform::UIDragScrollView>();
-    Caption(scene, view, name + " Icon", app.icon, {x, 35}, {320, 190}, 120, kInk, 1);
+    Tile(scene, view, name + " Icon", app.sprite, {x, 35}, {170, 170}, kWhite, 1, app.symbol);
     Caption(scene, view, name + " Title", app.title, {x, -95}, {440, 44}, 34, kInk, 1);
     Caption(scene, view, name + " Text", "Page " + std::to_string(i + 1) + " of 3", {x, -130}, {440, 30}, 20,
             kInk, 1);

@@ -128,6 +128,28 @@ TEST(Rooms, EachRoomIsWiredForItsPetWithThePanelTheDragAndTheZoom) {
   }
 }
 
+TEST(Rooms, ZoomedAllTheWayInThePetIsStillWholeOnScreen) {
+  for (const char* scene : {"GameScene", "KitchenRoom", "BedRoom", "ZidodorOutDoor"}) {
+    SCOPED_TRACE(scene);
+    Harness h;
+    ASSERT_TRUE(h.LoadScene(scene));
+    h.StepSeconds(7);
+    // Fingers spreading by 100 px a frame, for long enough to pass any limit.
+    for (int frame = 0; frame < 30; ++frame) {
+      const platform::Touch pair[] = {{0, {540, 360}, {-50, 0}, platform::TouchPhase::Moved, 1},
+                                      {1, {740, 360}, {50, 0}, platform::TouchPhase::Moved, 1}};
+      h.SetTouches(pair);
+    }
+    h.SetTouches({});
+    const platform::Camera* camera = platform::Camera::main(h.engine());
+    const Vec3 feet = h.FindObjectOfType<PetController>()->transform().position();
+    for (const Vec3 at : {feet, feet + Vec3(0, 1.95f, 0)}) {
+      const Vec3 s = camera->WorldToScreenPoint(at);
+      EXPECT_TRUE(s.x > 0 && s.x < 1280 && s.y > 0 && s.y < 720 && s.z > 0) << s.x << "," << s.y;
+    }
+  }
+}
+
 TEST(Rooms, TheYardWalksOnItsGrassRoundItsObstaclesAndMarksTheTap) {
   Harness h;
   ASSERT_TRUE(h.LoadScene("ZidodorOutDoor"));

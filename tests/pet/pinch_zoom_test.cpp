@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -48,6 +49,25 @@ TEST_F(PinchZoomTest, ClosingWidensThePerspectiveViewUpTo179Point9) {
     Pinch(c.before, c.now);
     EXPECT_NEAR(camera->fieldOfView, c.expected, 1e-3f) << c.fieldOfView << " " << c.before << "->" << c.now;
   }
+}
+
+TEST_F(PinchZoomTest, ZoomingInStopsWhereWhatItKeepsInViewStillFitsWhole) {
+  platform::GameObject& pet = h.engine().CreateGameObject("Pet");
+  pet.transform().SetPosition({0, 0, 10});
+  auto* zoom = camera->GetComponent<PinchZoom>();
+  zoom->keepInView = &pet.transform();
+  zoom->keepCenter = {0, 1, 0};
+  zoom->keepRadius = 1;
+  camera->transform().SetPosition({0, 1, 0});
+  camera->fieldOfView = 60;
+  Pinch(100, 400);
+  const float fits = FieldOfViewToShow({0, 0, 10}, 1, camera->aspect());
+  EXPECT_NEAR(fits, 2 * std::asin(0.1f) * platform::kRad2Deg, 1e-4f) << "straight ahead";
+  EXPECT_GT(FieldOfViewToShow({0, 2, 10}, 1, 16.0f / 9), fits) << "off the axis it takes a wider view";
+  EXPECT_EQ(FieldOfViewToShow({0, 0, -10}, 1, 16.0f / 9), PinchZoom::kMaxFieldOfView) << "behind";
+  EXPECT_NEAR(camera->fieldOfView, fits, 1e-3f) << "spread all the way, the view stops at the ball";
+  Pinch(300, 200);
+  EXPECT_NEAR(camera->fieldOfView, fits + 50, 1e-3f) << "and widens again from there";
 }
 
 TEST_F(PinchZoomTest, SpreadingShrinksAnOrthographicViewDownTo0Point1) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/picture_symbol.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_widget.h"
@@ -47,7 +48,10 @@ TEST(FontSubset, EveryTextOfEverySceneHasItsGlyphs) {
       if (auto* label = object->GetComponent<platform::UILabel>()) texts.push_back(label->text);
       for (const std::string& text : texts) {
         for (Uint32 code : CodePoints(text)) {
-          if (code == '\n') continue;
+          // A symbol's character is drawn as its icon, not from the font.
+          if (code == '\n' || (code >= platform::kTextSymbolFirst &&
+                               code <= platform::TextSymbol(platform::kLastPictureSymbol)))
+            continue;
           EXPECT_TRUE(TTF_GlyphIsProvided32(font, code))
               << "U+" << std::hex << code << " in \"" << text << "\"";
         }

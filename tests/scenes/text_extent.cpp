@@ -16,20 +16,20 @@ using platform::UiRect;
 using platform::Vec2;
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int kPixelSize = platform::sdl::GlyphAtlas::kPixelSize;
-
 struct GlyphInk {
   float advance = 0;
   // Ink box from the pen on the baseline, y up; empty for a blank.
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 
+// The font at one of the renderer's raster sizes.
 struct Font {
   TTF_Font* font = nullptr;
+  int pixels = 0;
   std::unordered_map<char32_t, GlyphInk> glyphs;
 
-  Font() {
-    if (TTF_WasInit() || TTF_Init() == 0) font = TTF_OpenFont(kFont, kPixelSize);
+  explicit Font(int rasterPixels) : pixels(rasterPixels) {
+    if (TTF_WasInit() || TTF_Init() == 0) font = TTF_OpenFont(kFont, pixels);
   }
   const GlyphInk& Get(char32_t cp) {
     if (cp == U'\t') cp = U' ';
@@ -48,9 +48,11 @@ struct Font {
   }
 };
 
-Font& TheFont() {
-  static Font font;
-  return font;
+// The face the renderer draws text shown `size` pixels large with.
+Font& FontFor(float size) {
+  static std::unordered_map<int, Font> fonts;
+  const int pixels = platform::sdl::RasterPixels(size);
+  return fonts.try_emplace(pixels, pixels).first->second;
 }
 
 struct Line {
@@ -81,7 +83,7 @@ std::vector<Line> BreakLines(Font& font, std::string_view text, float scale, flo
     if (width + advance > maxWidth && cp != U' ' && lastSpace != std::string_view::npos) {
       lines.push_back({lineBegin, lastSpace, widthAtSpace});
       lineBegin = lastSpace + 1;
-      width = LineWidth(text.substr(lineBegin, at - lineBegin), scale * kPixelSize);
+      width = LineWidth(text.substr(lineBegin, at - lineBegin), scale * static_cast<float>(font.pixels));
       lastSpace = std::string_view::npos;
     }
     width += advance;
@@ -93,12 +95,12 @@ std::vector<Line> BreakLines(Font& font, std::string_view text, float scale, flo
 }  // namespace
 
 bool TextFontAvailable() {
-  return TheFont().font != nullptr;
+  return FontFor(32).font != nullptr;
 }
 
 float LineWidth(std::string_view line, float size) {
-  Font& font = TheFont();
-  const float scale = size / static_cast<float>(kPixelSize);
+  Font& font = FontFor(size);
+  const float scale = size / static_cast<float>(font.pixels);
   float width = 0;
   for (std::size_t i = 0; i < line.size();)
     width += font.Get(platform::sdl::NextCodepoint(line, i)).advance * scale;
@@ -106,9 +108,10 @@ float LineWidth(std::string_view line, float size) {
 }
 
 UiRect InkRect(std::string_view text, float size, const UiRect& box, platform::TextAlignment alignment) {
-  Font& font = TheFont();
-  if (!font.font || text.empty() || size <= 0) return {};
-  const float scale = size / static_cast<float>(kPixelSize);
+  if (text.empty() || size <= 0) return {};
+  Font& font = FontFor(size);
+  if (!font.font) return {};
+  const float scale = size / static_cast<float>(font.pixels);
   const std::vector<Line> lines = BreakLines(font, text, scale, box.max.x - box.min.x);
   const float advance = static_cast<float>(TTF_FontLineSkip(font.font)) * scale;
   const float total =

@@ -1,6 +1,6 @@
-// The settings panel: volumes, mute and the microphone set from its controls are heard and kept; the store's
-// values come back in the next run; the game stands still under the panel and the pet does not listen with
-// the microphone off.
+// The settings panel: volumes, mute and the microphone set from its controls are heard and kept, each
+// slider's handle showing its value; the store's values come back in the next run; the game stands still
+// under the panel and the pet does not listen with the microphone off.
 #include "shell/settings_panel.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include "house/game_scene.h"
 #include "pet/repeat_state_machine.h"
@@ -107,6 +108,10 @@ TEST_F(SettingsPanelTest, ControlsAreHeardAtOnceAndKeptInTheStore) {
     h.Tap(Along(h, s.slider, s.fraction));
     EXPECT_NEAR(audio.groupVolume(s.group), s.fraction, 0.02f) << s.slider;
     EXPECT_NEAR(h.prefs().GetFloat(s.key, -1), s.fraction, 0.02f) << s.slider;
+    h.Step(1);
+    EXPECT_NEAR(Along(h, (std::string(s.slider) + "Knob").c_str(), 0.5f).x, Along(h, s.slider, s.fraction).x,
+                3)
+        << "the handle stands at the value";
   }
   EXPECT_EQ(*h.TextOf("SettingsVoicePercent"), "50%");
 

@@ -32,6 +32,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/symbol_text.h"
 
 namespace scenes {
 namespace {
@@ -331,7 +332,7 @@ void BuildUi(platform::Scene& scene, BreakoutGame& manager) {
   manager.label_best_score = &AddScoreLabel(scene, main, {"BestLabelTile", "BestLabelCaption", "BestLabel"},
                                             "Best", {565, 130}, kCounter);
   manager.label_coin = &AddScoreLabel(scene, main, {"CoinLabelTile", "CoinLabelCaption", "CoinLabel"},
-                                      "\u25CF Coins", {565, 10}, kCounter);
+                                      symbol_text::kCoins, {565, 10}, kCounter);
   Button(scene, main, "ExitButton", "", "\u25C0 Exit", "", {-565, 310}, {140, 64}, Color(0.85f, 0.6f, 1.0f),
          2, Call(target, "ButtonIsExitGame"));
 

@@ -87,8 +87,9 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
        {"HowTo2", "", {-300, 86}, {480, 32}, 22}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 44}, {480, 40}, 28, kInk, 1);
   start.gameObject().AddComponent<GameHop::HopTextByPlatform>();
-  platform::UIButton& play = Button(scene, panel, "PlayButton", "tile_go", "Play", "\u25B6", {-300, -45},
-                                    {300, 110}, kGo, 2, Call(controllerObject, "Unpause"));
+  platform::UIButton& play =
+      Button(scene, panel, "PlayButton", "tile_go", "Play", "", {-300, -45}, {300, 110}, kGo, 2,
+             Call(controllerObject, "Unpause"), platform::PictureSymbol::Play);
   // The other way to play, in the place the pause screen gives to quitting.
   platform::UIButton& mode =
       Button(scene, panel, "ModeButton", "tile_offer", race ? "\u221E Endless" : "\u2691 Race", "",

@@ -35,6 +35,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/symbol_text.h"
 
 namespace scenes {
 namespace {
@@ -280,8 +281,8 @@ void BuildUi(platform::Scene& scene, GameJump::JumperPanels& ui) {
       &AddScoreLabel(scene, main, {"BestTile", "BestCaption", "BestLabel"}, "Best", {-500, 310}, beside);
   beside.caption.size = {110, 50};
   beside.caption.color = beside.number.color = gold;
-  ui.gold = &AddScoreLabel(scene, main, {"GoldTile", "GoldCaption", "GoldLabel"}, "\u25CF Gold", {-500, 230},
-                           beside);
+  ui.gold = &AddScoreLabel(scene, main, {"GoldTile", "GoldCaption", "GoldLabel"}, symbol_text::kGold,
+                           {-500, 230}, beside);
   Button(scene, main, "CloseButton", "btn_close", "", "", {580, 310}, {80, 80}, Color::White(), 2,
          Call(target, "GameMainClose"), platform::PictureSymbol::Close);
   ui.panelmain = &main;
@@ -292,9 +293,9 @@ void BuildUi(platform::Scene& scene, GameJump::JumperPanels& ui) {
                {{"OverTitle", "Game over", {0, 170}, {560, 70}, 52}});
   const ScoreLabelLook line{
       .caption = {{-90, 0}, {200, 50}, 32, kInk}, .number = {{90, 0}, {200, 50}, 40, kInk}, .depth = 2};
-  const auto numbers = AddResultLines(
-      scene, over, {.first = {0, 90}, .step = {0, -60}, .look = line},
-      {{"OverScoreCaption", "YouScoreLabel", "Score"}, {"OverCoinCaption", "YouCoinLabel", "\u25CF Gold"}});
+  const auto numbers = AddResultLines(scene, over, {.first = {0, 90}, .step = {0, -60}, .look = line},
+                                      {{"OverScoreCaption", "YouScoreLabel", "Score"},
+                                       {"OverCoinCaption", "YouCoinLabel", symbol_text::kGold}});
   ui.youscore = numbers[0];
   ui.youcoin = numbers[1];
   Button(scene, over, "RestartButton", "tile_getit", "\u21BB Again", "", {-140, -90}, {240, 80},

@@ -21,6 +21,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/symbol_text.h"
 
 namespace scenes {
 namespace {
@@ -111,10 +112,15 @@ void BuildTable(platform::Scene& scene) {
   Box(scene, "TableFelt", {0, 0, 1.5f}, {11.1f, 8.9f, 0.2f}, Color(0.1f, 0.45f, 0.25f, 1));
   // Only its horizontal scale matters: the width the deck is fitted to.
   scene.CreateGameObject("Table").transform().SetLocalScale({kDeckWidth, 1, 1});
-  // The shoe the cards are dealt from, with the top card showing.
-  Box(scene, "DealShoe", kShoe + Vec3(0, 0, 8.5f), {1.1f, 1.45f, 0.3f}, Color(0.22f, 0.12f, 0.08f, 1));
-  Box(scene, "DealShoeCard", kShoe + Vec3(0.05f, 0.05f, 8.3f), {0.85f, 1.2f, 0.1f},
-      Color(0.85f, 0.8f, 0.7f, 1));
+  // The deck the cards are dealt from: a few backs in the cards' pink, stacked a little out of line.
+  for (int k = 0; k < 3; ++k) {
+    const Vec3 at =
+        kShoe + Vec3(0.06f * static_cast<float>(k), -0.06f * static_cast<float>(k), 8.5f - 0.1f * k);
+    Box(scene, "DeckEdge", at, {0.92f, 1.28f, 0.05f}, Color(1, 0.93f, 0.95f, 1));
+    Box(scene, "DeckBack", at - Vec3(0, 0, 0.04f), {0.84f, 1.2f, 0.05f}, Color(1, 0.45f, 0.6f, 1));
+  }
+  Box(scene, "DeckPattern", kShoe + Vec3(0.12f, -0.12f, 8.2f), {0.62f, 0.98f, 0.05f},
+      Color(0.7f, 0.3f, 0.42f, 1));
 }
 
 std::shared_ptr<platform::AudioClip> Tune(std::initializer_list<synth::Note> notes, synth::Waveform wave) {
@@ -174,7 +180,7 @@ void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& ga
       AddScoreLabel(scene, main, {"ScorePlate", "ScoreTitle", "Score"}, "Score", {-530, 110}, kReadout);
   game.label_bestscore = AddScoreLabel(scene, main, {"BestScorePlate", "BestScoreTitle", "BestScore"}, "Best",
                                        {-530, -10}, kReadout);
-  game.label_coin = AddScoreLabel(scene, main, {"CoinsPlate", "CoinsTitle", "Coins"}, "\u25CF Coins",
+  game.label_coin = AddScoreLabel(scene, main, {"CoinsPlate", "CoinsTitle", "Coins"}, symbol_text::kCoins,
                                   {-530, -130}, kReadout);
   game.label_step =
       AddScoreLabel(scene, main, {"StepsPlate", "StepsTitle", "Steps"}, "Steps left", {530, 110}, kReadout);
@@ -215,9 +221,9 @@ void BuildPanels(platform::Scene& scene, GameObject& root, MemoryGameController&
                {Title("GameOver", "Game over"), Line("GameOver", "Well played!")});
   const ScoreLabelLook line{
       .caption = {{0, 30}, {200, 36}, 28, kInk}, .number = {{0, -15}, {200, 56}, 48, kInk}, .depth = 2};
-  const auto numbers =
-      AddResultLines(scene, over, {.first = {-110, 0}, .step = {220, 0}, .look = line},
-                     {{"YouScoreTitle", "YouScore", "Score"}, {"YouCoinTitle", "YouCoin", "\u25CF Coins"}});
+  const auto numbers = AddResultLines(
+      scene, over, {.first = {-110, 0}, .step = {220, 0}, .look = line},
+      {{"YouScoreTitle", "YouScore", "Score"}, {"YouCoinTitle", "YouCoin", symbol_text::kCoins}});
   game.label_youscore = *numbers[0];
   game.label_youcoin = *numbers[1];
   Button(scene, over, "PlayAgainButton", "tile_again", "\u21BA Play again", "", {-130, -130}, {230, 70},

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/symbol_text.h"
 
 namespace scenes {
 namespace {
@@ -112,7 +113,7 @@ void BuildGame(platform::Scene& scene, GameObject& canvas, GameMathController& q
   PlateButton(scene, game, "PauseButton", "\u275A\u275A", {-560, 300}, {90, 90}, Color(0.5f, 0.35f, 0.25f, 1),
               2, hub_widgets::Call(quiz.gameObject(), "ButtonIsExitGame"));
   Readout(scene, game, "ScoreValue", "Score", {-260, 290}, quiz.scoreValue);
-  Readout(scene, game, "CoinValue", "\u25CF Coins", {0, 290}, quiz.coinValue);
+  Readout(scene, game, "CoinValue", symbol_text::kCoins, {0, 290}, quiz.coinValue);
   Readout(scene, game, "BestScoreValue", "Best", {260, 290}, quiz.bestScoreValue);
 
   GameObject& bar = Image(scene, game, "TimeBar", {0, 195}, {1000, 34}, Color(0, 0, 0, 0.4f), 1).gameObject();
@@ -164,7 +165,7 @@ void BuildResult(platform::Scene& scene, GameObject& root, GameMathController& q
       .caption = {{0, 25}, {180, 34}, 26, kInk}, .number = {{0, -25}, {180, 60}, 52, kInk}, .depth = 1};
   const auto numbers = AddResultLines(scene, result, {.first = {-190, 60}, .step = {190, 0}, .look = line},
                                       {{"ResultScoreValueTitle", "ResultScoreValue", "Score"},
-                                       {"ResultCoinValueTitle", "ResultCoinValue", "\u25CF Coins"},
+                                       {"ResultCoinValueTitle", "ResultCoinValue", symbol_text::kCoins},
                                        {"ResultHigthScoreValueTitle", "ResultHigthScoreValue", "Best"}});
   quiz.ResultScoreValue = *numbers[0];
   quiz.ResultCoinValue = *numbers[1];

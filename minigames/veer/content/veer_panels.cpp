@@ -22,6 +22,7 @@
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
 #include "shell/widgets/shell_ui.h"
+#include "shell/widgets/symbol_text.h"
 
 namespace scenes::veer_scene {
 
@@ -114,8 +115,9 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameCon
        {"HowTo2", "or press Space to turn at each corner.", {-300, 80}, {500, 32}, 24}});
   platform::UILabel& start = Caption(scene, panel, "TextStart", "", {-300, 36}, {500, 40}, 28, kInk, 2);
   start.gameObject().AddComponent<GameVeer::VeerTextByPlatform>();
-  platform::UIButton& play = Button(scene, panel, "PlayButton", "tile_go", "Drive", "\u25B6", {-300, -60},
-                                    {300, 120}, kGo, 3, Call(controllerObject, "Unpause"));
+  platform::UIButton& play =
+      Button(scene, panel, "PlayButton", "tile_go", "Drive", "", {-300, -60}, {300, 120}, kGo, 3,
+             Call(controllerObject, "Unpause"), platform::PictureSymbol::Play);
   auto* screen = panel.AddComponent<VeerPauseScreen>();
   screen->game = controller;
   screen->texts = {
@@ -157,7 +159,7 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, VeerGameController&
                      .number = {{40, 0}, {130, 60}, 40, Color::White()},
                      .depth = 1});
   controller.label_coin =
-      AddScoreLabel(scene, hud, {"CoinTile", "CoinCaption", "CoinLabel"}, "\u25CF Coins", {-500, 230},
+      AddScoreLabel(scene, hud, {"CoinTile", "CoinCaption", "CoinLabel"}, symbol_text::kCoins, {-500, 230},
                     {.plate = {"", {230, 70}, kHudTile},
                      .caption = {{-50, 0}, {120, 50}, 24, kGold},
                      .number = {{45, 0}, {120, 60}, 40, kGold},
@@ -183,7 +185,7 @@ GameObject& AddResult(platform::Scene& scene, GameObject& root, VeerGameControll
   const auto numbers = AddResultLines(scene, panel, {.first = {0, 105}, .step = {0, -50}, .look = line},
                                       {{"ScoreCaption", "YouScore", "Score"},
                                        {"BestCaption", "YouBest", "Best"},
-                                       {"CoinCaption", "YouCoin", "\u25CF Coins", &coinLine}});
+                                       {"CoinCaption", "YouCoin", symbol_text::kCoins, &coinLine}});
   controller.youscore = *numbers[0];
   controller.youbestcoin = *numbers[1];
   controller.youcoin = *numbers[2];

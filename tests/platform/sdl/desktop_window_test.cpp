@@ -15,6 +15,8 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_widget.h"
 
 namespace platform::sdl {
 namespace {
@@ -176,6 +178,32 @@ TEST_F(DesktopWindowTest, TheWindowCarriesTheMenuEntrysNameAndWindowClass) {
   ASSERT_FALSE(windowClass.empty());
   EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_X11_WMCLASS"), windowClass.c_str());
   EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_WAYLAND_WMCLASS"), windowClass.c_str());
+}
+
+TEST_F(DesktopWindowTest, BigTextIsRenderedAtItsOwnSizeNotScaledUp) {
+  testing::Harness h(Options());
+  GameObject& root = h.engine().CreateGameObject("UI Root");
+  root.AddComponent<UIRoot>();
+  h.engine().CreateGameObject("Camera", &root.transform()).AddComponent<UICamera>();
+  auto* label = h.engine().CreateGameObject("Title", &root.transform()).AddComponent<UILabel>();
+  label->rect.SetAnchored({0.5f, 0.5f}, {600, 400}, {0, 0});
+  label->text = "I";
+  label->fontSize = 200;
+  label->color = Color::White();
+  h.Step(2);
+  const Image shot = h.Screenshot();
+  ASSERT_FALSE(shot.empty());
+  // Across the letter's stem, white on black: a glyph rendered at 200 px has edges a pixel or two wide; one
+  // rendered small and scaled up smears each over several.
+  const int row = shot.height() / 2;
+  int partial = 0, ink = 0;
+  for (int x = 0; x < shot.width(); ++x) {
+    const int r = shot.GetPixel(x, row).r;
+    partial += r > 40 && r < 215;
+    ink += r >= 215;
+  }
+  EXPECT_GT(ink, 10);
+  EXPECT_LE(partial, 4);
 }
 
 TEST(WindowIcon, IsARoundFaceWithDarkEyesOnATransparentSquare) {
