@@ -313,6 +313,15 @@ async function secondTabTest(browser, url, log) {
 
 // A puzzle save reaches the browser's storage at once, while the page is still shown.
 async function puzzleSaveTest(browser, url, log) {
+  // The tabs just closed let go of the data folder's lock a moment after they are gone: wait for it, seen
+  // from a page of the same address that does not run the game.
+  const probe = await browser.newPage();
+  await probe.goto(new URL('pompom.webmanifest', url).href);
+  await waitFor('the closed tabs to let go of the data folder', 10000, () => probe.evaluate(async () => {
+    const locks = await navigator.locks.query();
+    return !locks.held.some((lock) => lock.name === 'pompom-data-folder');
+  }));
+  await probe.close();
   const page = await openScene(browser, url, 'GameDrawLineMenu', log);
   if (await page.evaluate(() => Module.pompomElsewhere)) fail('a tab opened alone found the game open elsewhere');
   await waitFor('the puzzle save in the browser storage', 10000,
