@@ -4,11 +4,13 @@
 #include <cstdlib>
 
 #include "app/mic_file_source.h"
+#include "house/desktop_pet.h"
 #include "platform/audio/microphone.h"
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
+#include "platform/prefs/prefs.h"
 #include "platform/scenario/seeded_strong_random.h"
 #include "platform/services/services.h"
 #include "shell/sound_settings.h"
@@ -20,6 +22,15 @@ std::string StartScene(const AppOptions& options) {
   if (platform::SceneRegistry::Global().Has(kStartScene)) return kStartScene;
   platform::Log::Warning(std::string("No '") + kStartScene + "' scene in this build; opening 'Demo'");
   return "Demo";
+}
+
+bool StartsOnDesktop(const AppOptions& options, const std::filesystem::path& dataDir) {
+  if (options.desktopPet) return true;
+  if (!options.script.empty() || !options.scene.empty() || dataDir.empty()) return false;
+  const std::filesystem::path file = dataDir / platform::Prefs::kFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return false;
+  return platform::Prefs::OpenFile(file).GetInt(scenes::DesktopPet::kModeKey) == 1;
 }
 
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options) {

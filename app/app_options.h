@@ -33,6 +33,8 @@ struct AppOptions {
   bool stats = false;
   // Print "done N" as each script line N completes.
   bool progress = false;
+  // Open as the pet on the desktop.
+  bool desktopPet = false;
 };
 
 // The scene the window opens at without --scene.
@@ -41,6 +43,10 @@ inline constexpr const char* kStartScene = "Logo";
 // The scene a window opens at: --scene, else the start scene, else the demo when the build has no start
 // scene (logged).
 std::string StartScene(const AppOptions& options);
+
+// True when the window opens as the pet on the desktop: --desktop-pet, or a player who left the game there
+// (kept in `dataDir`'s settings; never for a script, which says where it starts).
+bool StartsOnDesktop(const AppOptions& options, const std::filesystem::path& dataDir);
 
 // Applies the player's saved sound settings, --seed, --no-ads and --mic-file to a new engine.
 void ApplyRunSettings(platform::Engine& engine, const AppOptions& options);

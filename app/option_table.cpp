@@ -22,6 +22,8 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
   cli.add_flag(
       "--progress", options.progress,
       "Print 'done N' on standard output as each script line N completes (for tools watching a run)");
+  cli.add_flag("--desktop-pet", options.desktopPet,
+               "Open as the pet on the desktop: a window of its own shape that walks over the others");
   cli.add_flag("--stats", options.stats, "Print the start-up and frame-time figures at exit (window only)");
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/data_dir_lock.h"
 #include "app/percentile.h"
+#include "house/desktop_pet.h"
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_capture.h"
+#include "shell/scene_names.h"
 
 namespace app {
 namespace {
@@ -91,6 +93,11 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
   }
   platform::sdl::Desktop desktop(started);
   platform::sdl::DesktopOptions desktopOptions;
+  const bool onDesktop = StartsOnDesktop(options, dataDir);
+  desktopOptions.desktopPet = true;
+  desktopOptions.startAsPet = onDesktop;
+  desktopOptions.petWidth = scenes::DesktopPet::kWindowWidth;
+  desktopOptions.petHeight = scenes::DesktopPet::kWindowHeight;
   // A scripted run is a test: it opens no browser.
   desktopOptions.openUrls = options.script.empty();
   desktopOptions.measureFrames = options.stats;
@@ -119,7 +126,7 @@ int RunDesktop(const AppOptions& options, std::chrono::steady_clock::time_point 
     result = RunScript(setup, options);
   } else {
     platform::Session session(setup);
-    if (!session.LoadScene(StartScene(options))) return 1;
+    if (!session.LoadScene(onDesktop ? SceneNames::kDesktopPet : StartScene(options))) return 1;
     for (int frame = 1; !session.closed() && (options.frames <= 0 || frame < options.frames); ++frame)
       session.Step(1);
   }

@@ -4,12 +4,7 @@ set(POMPOM_APP_ID org.pompom.pompom)
 set(POMPOM_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 set(POMPOM_ICON_SIZES 16 24 32 48 64 128 256)
 
-# Both tools run at build time on the host; they share the window icon and the option table with the game.
-add_executable(pompom_write_icons ${POMPOM_PACKAGING}/write_icons.cpp)
-pompom_include_view(pompom_write_icons ${engineFolders} platform/sdl)
-target_compile_options(pompom_write_icons PRIVATE ${POMPOM_WARNINGS})
-target_link_libraries(pompom_write_icons PRIVATE pompom_sdl)
-
+# The man page is written at build time on the host, from the game's own option table.
 add_executable(pompom_write_man_page ${POMPOM_PACKAGING}/write_man_page.cpp
   ${CMAKE_SOURCE_DIR}/app/man_page.cpp ${CMAKE_SOURCE_DIR}/app/option_table.cpp
   ${CMAKE_SOURCE_DIR}/app/command_line.cpp)
@@ -18,12 +13,7 @@ target_compile_options(pompom_write_man_page PRIVATE ${POMPOM_WARNINGS})
 target_link_libraries(pompom_write_man_page PRIVATE pompom_platform CLI11::CLI11 fmt::fmt)
 
 set(iconDir ${CMAKE_BINARY_DIR}/icons)
-list(TRANSFORM POMPOM_ICON_SIZES APPEND .png OUTPUT_VARIABLE iconNames)
-list(TRANSFORM iconNames PREPEND ${iconDir}/ OUTPUT_VARIABLE iconFiles)
-add_custom_command(OUTPUT ${iconFiles}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${iconDir}
-  COMMAND pompom_write_icons ${iconDir} ${POMPOM_ICON_SIZES}
-  DEPENDS pompom_write_icons VERBATIM)
+pompom_pet_face_icons(${iconDir} "${POMPOM_ICON_SIZES}" iconFiles)
 set(manPage ${CMAKE_BINARY_DIR}/pompom.6)
 add_custom_command(OUTPUT ${manPage} COMMAND pompom_write_man_page > ${manPage} DEPENDS pompom_write_man_page)
 add_custom_target(pompom_desktop_files ALL DEPENDS ${iconFiles} ${manPage})

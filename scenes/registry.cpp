@@ -2,6 +2,7 @@
 #include "scenes/registry.h"
 
 #include "house/bed_room.h"
+#include "house/desktop_pet_scene.h"
 #include "house/game_scene.h"
 #include "house/house_menu_layout.h"
 #include "house/kitchen_room.h"
@@ -48,6 +49,7 @@ void RegisterGameScenes(platform::SceneRegistry& registry) {
   registry.Register(SceneNames::kKitchenRoom, BuildKitchenRoom);
   registry.Register(SceneNames::kBedRoom, BuildBedRoom);
   registry.Register(SceneNames::kOutDoor, BuildOutDoorScene);
+  registry.Register(SceneNames::kDesktopPet, BuildDesktopPetScene);
   registry.Register(SceneNames::kPlayerStore, BuildPlayerStoreScene);
   registry.Register(SceneNames::kGameHop, Round([](platform::Scene& scene) { BuildHopScene(scene); }));
   registry.Register(SceneNames::kGameHopRace,

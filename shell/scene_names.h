@@ -18,6 +18,8 @@ inline constexpr const char* kOutDoor = "ZidodorOutDoor";
 // The house's other two rooms.
 inline constexpr const char* kKitchenRoom = "KitchenRoom";
 inline constexpr const char* kBedRoom = "BedRoom";
+// The pet on its own on the player's desktop.
+inline constexpr const char* kDesktopPet = "DesktopPet";
 // The mini-games, as the hub's buttons name them.
 inline constexpr const char* kGameMemory = "GameMemory";
 inline constexpr const char* kGameDrawLine = "GameDrawLine";

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/desktop_window.h"
 #include "platform/core/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/ui_button.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/scene_names.h"
 
 namespace shell {
 namespace {
@@ -139,9 +141,16 @@ SettingsPanel& SettingsPanel::Open(platform::Engine& engine) {
   panel->microphoneLabel_ = &AddButton(layer, "SettingsMicrophone", {150, -110}, {270, 64}, [self] {
     if (SettingsPanel* p = self.get()) p->ToggleMicrophone();
   });
-  AddButton(layer, "SettingsClose", {0, -190}, {220, 60}, [self] {
+  // Where the machine can put the pet on the desktop (not in a browser), a way there beside Close.
+  const bool desktopPet = platform::DesktopWindow::Of(engine).petWindowAvailable;
+  AddButton(layer, "SettingsClose", {desktopPet ? -130.0f : 0.0f, -190}, {220, 60}, [self] {
     if (SettingsPanel* p = self.get()) p->Close();
   }).text = "Close";
+  if (desktopPet) {
+    AddButton(layer, "SettingsDesktopPet", {130, -190}, {220, 60}, [self] {
+      if (SettingsPanel* p = self.get()) p->OpenDesktopPet();
+    }).text = "Desktop pet";
+  }
   panel->ShowValues();
   return *panel;
 }
@@ -182,6 +191,11 @@ void SettingsPanel::ShowValues() {
   if (platform::UILabel* label = microphoneLabel_.get()) {
     label->text = settings_.microphone ? "Microphone: on" : "Microphone: off";
   }
+}
+
+void SettingsPanel::OpenDesktopPet() {
+  Close();
+  engine().LoadScene(SceneNames::kDesktopPet);
 }
 
 void SettingsPanel::Close() {

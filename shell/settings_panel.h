@@ -1,7 +1,8 @@
 // SettingsPanel: the player's settings over whatever scene shows: a slider each for the volume of sound
-// effects, the pet's voice and music, a mute switch and a microphone switch. Every change is heard at once
-// and saved in the settings store at once. While it is open the game clock stands still and the scene under
-// it takes no touches; Close (its button, Escape or the settings key again) puts the clock back as it was.
+// effects, the pet's voice and music, a mute switch and a microphone switch, and on a desktop the way to put
+// the pet on it. Every change is heard at once and saved in the settings store at once. While it is open the
+// game clock stands still and the scene under it takes no touches; Close (its button, Escape or the settings
+// key again) puts the clock back as it was.
 //
 // A menu button opens it with one call: `shell::SettingsPanel::Open(engine)`. SettingsKey opens it from the
 // keyboard in scenes that carry one.
@@ -38,6 +39,8 @@ class SettingsPanel final : public platform::Behaviour {
   void SetVolume(platform::AudioGroup group, float volume);
   void ToggleMute();
   void ToggleMicrophone();
+  // Closes the panel and puts the pet on the player's desktop.
+  void OpenDesktopPet();
 
   void Update() override;
   void OnDestroy() override;

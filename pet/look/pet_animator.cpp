@@ -55,6 +55,7 @@ std::vector<ActionClip> ActionClips() {
   };
 }
 
+constexpr const char* kRestStates[] = {"sit", "lookAround", "yawn"};
 constexpr const char* kTouchStates[] = {"touchHead", "touchBelly", "touchFeet1",   "touchFeet2",
                                         "turnLeft",  "turnRight",  "turnFaceLeft", "turnFaceRight"};
 constexpr float kTouchLengths[] = {1.2f, 1.2f, 1.0f, 1.0f, 1.4f, 1.4f, 1.4f, 1.4f};
@@ -100,7 +101,8 @@ AnimatorControllerDesc PetDesc() {
                   {"Walk", AnimatorParameterType::Bool},
                   {"Jump", AnimatorParameterType::Trigger},
                   {"Happy", AnimatorParameterType::Trigger},
-                  {"Bows", AnimatorParameterType::Trigger}};
+                  {"Bows", AnimatorParameterType::Trigger},
+                  {"Rest", AnimatorParameterType::Int}};
   d.defaultState = "idle";
   d.states.push_back(
       {.name = "idle", .tag = "Idle", .length = 4.0f, .loop = true, .pose = PoseFamily::Breathe});
@@ -108,6 +110,11 @@ AnimatorControllerDesc PetDesc() {
   d.states.push_back(
       {.name = "listen", .tag = "Idle", .length = 2.0f, .loop = true, .pose = PoseFamily::Tilt});
   d.states.push_back({.name = "talk", .tag = "Talk", .length = 1.0f, .loop = true, .pose = PoseFamily::Talk});
+  // Pauses of a pet left to itself ("Rest" 1 to 3); they count as idle, so it listens through them.
+  for (const char* rest : kRestStates) {
+    d.states.push_back(
+        {.name = rest, .tag = "Idle", .length = 3.0f, .loop = true, .pose = PoseFamily::Breathe});
+  }
   d.states.push_back({.name = "enterGame",
                       .tag = "EnterGame",
                       .length = kPetEntranceSeconds,
@@ -188,6 +195,17 @@ AnimatorControllerDesc PetDesc() {
     d.transitions.push_back({.from = rest, .to = "run", .conditions = {{"Run"}}, .duration = 0.1f});
   d.transitions.push_back(
       {.from = "run", .to = "idle", .conditions = {{"Run", AnimatorConditionMode::IfNot}}, .duration = 0.1f});
+
+  for (std::size_t i = 0; i < std::size(kRestStates); ++i) {
+    d.transitions.push_back({.from = "idle",
+                             .to = kRestStates[i],
+                             .conditions = {{"Rest", AnimatorConditionMode::Equals, float(i + 1)}},
+                             .duration = 0.2f});
+    d.transitions.push_back({.from = kRestStates[i],
+                             .to = "idle",
+                             .conditions = {{"Rest", AnimatorConditionMode::NotEqual, float(i + 1)}},
+                             .duration = 0.2f});
+  }
 
   // Listening and talking, driven by the voice machine's flags.
   constexpr float kPose = 0.1f;

@@ -138,7 +138,8 @@ void Yawn(PetMotion& m, float seconds, float every, float length) {
 }
 
 bool IsResting(int stateHash) {
-  return stateHash == HashName("idle") || stateHash == HashName("listen") || stateHash == HashName("talk");
+  return stateHash == HashName("idle") || stateHash == HashName("listen") || stateHash == HashName("talk") ||
+         stateHash == HashName("sit") || stateHash == HashName("lookAround") || stateHash == HashName("yawn");
 }
 
 }  // namespace
@@ -193,6 +194,21 @@ PetMotion EvaluatePetMotion(int stateHash, float normalizedTime, float seconds) 
       Breathe(m, seconds);
       m.head.z = 12 * Smooth(std::min(t * 2, 1.0f));
       m.ears = -16 * Smooth(std::min(t * 6, 1.0f));
+      break;
+    case HashName("sit"):  // down on its haunches, leaning back a little
+      Breathe(m, seconds);
+      m.offset.y = -0.12f * Smooth(std::min(t * 3, 1.0f));
+      m.scale = m.scale * platform::Vec3(1.08f, 0.86f, 1.08f);
+      m.euler.x = 6;
+      break;
+    case HashName("lookAround"):  // the head turns one way, then the other
+      Breathe(m, seconds);
+      m.head.y = 38 * std::sin(platform::kPi * 2 * t / 3);
+      m.ears = 8 * Wave(1, t);
+      break;
+    case HashName("yawn"):
+      Breathe(m, seconds);
+      Yawn(m, t * 3, 3, 1.8f);
       break;
     case HashName("talk"):
       Breathe(m, seconds);

@@ -161,7 +161,7 @@ Prefs& Prefs::Of(Engine& engine) {
 Prefs::Prefs(Engine& engine)
     : Prefs(engine.application.persistentDataPath.empty()
                 ? OpenInMemory()
-                : OpenFile(std::filesystem::path(engine.application.persistentDataPath) / "prefs.db")) {}
+                : OpenFile(std::filesystem::path(engine.application.persistentDataPath) / kFileName)) {}
 
 Prefs::Prefs(Prefs&&) noexcept = default;
 Prefs& Prefs::operator=(Prefs&&) noexcept = default;

@@ -20,7 +20,8 @@ class Engine;
 class Prefs : public EngineSystem {
  public:
   static constexpr SystemOrder kOrder = SystemOrder::Settings;
-  // The engine's store: "prefs.db" in its persistent data path, or in memory when it has none.
+  static constexpr const char* kFileName = "prefs.db";
+  // The engine's store: kFileName in its persistent data path, or in memory when it has none.
   static Prefs& Of(Engine& engine);
   explicit Prefs(Engine& engine);
 

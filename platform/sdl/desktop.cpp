@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/microphone.h"
+#include "platform/core/desktop_window.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
@@ -57,26 +58,99 @@ bool Desktop::Open(const DesktopOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  GlWindowOptions windowOptions;
-  windowOptions.width = options.width;
-  windowOptions.height = options.height;
-  if (!window_.Open(windowOptions)) return false;
-  SetPetFaceIcon(window_.window());
+  const Vec2 petSize(static_cast<float>(options.petWidth), static_cast<float>(options.petHeight));
+  if (!OpenWindow(options.startAsPet, petSize, Vec2(0, 0))) return false;
   // SDL falls back to drawing off-screen when there is no display; say so unless that was asked for.
   if (!std::getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     Log::Warning("No display was found: the window is drawn off-screen, where nobody can see it");
   }
   // Pads plugged in now are announced as connected with the first events.
   gamepads_.Start(SDL_INIT_GAMECONTROLLER, "No gamepads: the game controller system did not start");
-  renderer_ = std::make_unique<GlRenderer>();
-  if (!renderer_->Init()) return false;
-  UpdateGeometry();
-  if (options.sound && audio_.Start(SDL_INIT_AUDIO, "No sound: the audio system did not start")) {
-    speaker_.Open();
-    microphone_.Open();
-  }
   if (options.measureFrames) stats_.frameMs.reserve(kMaxFrameSamples);
   return true;
+}
+
+bool Desktop::OpenWindow(bool pet, Vec2 petSize, Vec2 petPlace) {
+  GlWindowOptions windowOptions;
+  windowOptions.width = options_.width;
+  windowOptions.height = options_.height;
+  if (pet) {
+    windowOptions.petWindow = true;
+    windowOptions.letterbox = false;
+    windowOptions.resizable = false;
+    windowOptions.width = static_cast<int>(petSize.x);
+    windowOptions.height = static_cast<int>(petSize.y);
+    windowOptions.x = static_cast<int>(petPlace.x);
+    windowOptions.y = static_cast<int>(petPlace.y);
+  }
+  petWindow_ = pet;
+  shape_.Reset();
+  if (!window_.Open(windowOptions)) return false;
+  SetPetFaceIcon(window_.window());
+  renderer_ = std::make_unique<GlRenderer>();
+  if (!renderer_->Init()) return false;
+  // A window opened again after the first frame makes its textures at once, as the first one did then.
+  if (opened_) renderer_->BuildRest();
+  UpdateGeometry();
+  return true;
+}
+
+void Desktop::SwitchWindow(Engine& engine, bool pet) {
+  if (!petWindow_ && options_.rememberWindow) windowState_.Remember(platform::Prefs::Of(engine));
+  const DesktopRect& frame = DesktopWindow::Of(engine).frame;
+  const Vec2 size(static_cast<float>(frame.width), static_cast<float>(frame.height));
+  const Vec2 place(static_cast<float>(frame.x), static_cast<float>(frame.y));
+  engine.System<RenderWorld>().SetCaptureRenderer(nullptr);
+  renderer_.reset();
+  cursor_.Reset();
+  window_.Close();
+  Log::Info(pet ? "The pet moves onto the desktop" : "The house opens in the game's window");
+  if (!OpenWindow(pet, size, place)) {
+    Log::Error("The window could not be opened again; the game ends");
+    engine.application.Quit();
+    return;
+  }
+  if (!pet && options_.rememberWindow) windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
+  UpdateGeometry();
+  engine.System<RenderWorld>().SetCaptureRenderer(std::make_unique<GlCaptureRenderer>(*renderer_));
+  engine.screen.width = geometry_.viewport.width;
+  engine.screen.height = geometry_.viewport.height;
+  ReadDesktop(engine, true);
+}
+
+void Desktop::ReadDesktop(Engine& engine, bool displaysChanged) {
+  DesktopWindow& desktop = DesktopWindow::Of(engine);
+  if (displaysChanged) {
+    const int displays = SDL_GetNumVideoDisplays();
+    desktop.workAreas.clear();
+    for (int i = 0; i < displays; ++i) {
+      SDL_Rect r{};
+      if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+      if (r.w > 0 && r.h > 0) desktop.workAreas.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (desktop.workAreas.empty()) {
+      const Vec2 size = window_.windowSize();
+      desktop.workAreas.push_back({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    }
+  }
+  desktop.shaped = petWindow_ && window_.shaped();
+  desktop.pointerKnown = petWindow_;
+  if (petWindow_) {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    desktop.pointer = Vec2(static_cast<float>(x), static_cast<float>(y));
+  }
+}
+
+void Desktop::PlacePetWindow(Engine& engine) {
+  DesktopWindow& desktop = DesktopWindow::Of(engine);
+  const Vec2 size = window_.windowSize();
+  shape_.Update(window_, static_cast<int>(size.x), static_cast<int>(size.y),
+                ToRgba8(DesktopWindow::kShapeKeyColor));
+  // The first shape puts a shaped window where it was opened; the place the scene wants comes after it.
+  if (desktop.TakeMove() || shape_.reshapes() == 1) {
+    SDL_SetWindowPosition(window_.window(), desktop.frame.x, desktop.frame.y);
+  }
 }
 
 platform::Host Desktop::Host() {
@@ -98,25 +172,52 @@ void Desktop::UpdateGeometry() {
 }
 
 void Desktop::Attach(Engine& engine) {
-  if (options_.rememberWindow) windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
+  if (options_.rememberWindow && !petWindow_)
+    windowState_.Restore(window_.window(), platform::Prefs::Of(engine));
+  DesktopWindow& desktop = DesktopWindow::Of(engine);
+  desktop.petWindowAvailable = options_.desktopPet;
+  if (petWindow_) {
+    const Vec2 size = window_.windowSize();
+    desktop.frame.width = static_cast<int>(size.x);
+    desktop.frame.height = static_cast<int>(size.y);
+  }
+  ReadDesktop(engine, true);
   UpdateGeometry();
   touchableMask_ = 0;
   for (const std::string& layer : options_.touchableLayers) touchableMask_ |= Layers::GetMask({layer});
   engine.screen.width = geometry_.viewport.width;
   engine.screen.height = geometry_.viewport.height;
   engine.System<RenderWorld>().SetCaptureRenderer(std::make_unique<GlCaptureRenderer>(*renderer_));
-  if (auto device = speaker_.MakeDevice()) engine.System<AudioSystem>().SetDevice(std::move(device));
-  if (options_.sound) {
-    // With no microphone the device list is empty and the game does not listen.
-    engine.System<Microphone>().SetSource(microphone_.MakeSource());
+  if (opened_) {
+    HandSoundTo(engine);
+  } else if (options_.sound) {
+    // No capture device until the devices open: a scene's first frame does not listen yet.
+    engine.System<Microphone>().SetSource(nullptr);
   }
   engine.System<Services>().urls().settings.enabled = options_.openUrls;
   shownAd_ = AdKind::None;
   firstFrame_ = true;
 }
 
+void Desktop::HandSoundTo(Engine& engine) {
+  if (auto device = speaker_.MakeDevice()) engine.System<AudioSystem>().SetDevice(std::move(device));
+  Microphone& microphone = engine.System<Microphone>();
+  // With no microphone the device list is empty and the game does not listen.
+  if (options_.sound && !microphone.source()) microphone.SetSource(microphone_.MakeSource());
+}
+
+void Desktop::FinishOpening(Engine& engine) {
+  opened_ = true;
+  if (options_.sound && audio_.Start(SDL_INIT_AUDIO, "No sound: the audio system did not start")) {
+    speaker_.Open();
+    microphone_.Open();
+  }
+  HandSoundTo(engine);
+  renderer_->BuildRest();
+}
+
 void Desktop::Detach(Engine& engine) {
-  if (options_.rememberWindow) windowState_.Remember(platform::Prefs::Of(engine));
+  if (options_.rememberWindow && !petWindow_) windowState_.Remember(platform::Prefs::Of(engine));
   cursor_.Reset();
   shownAd_ = AdKind::None;
 }
@@ -158,10 +259,12 @@ void Desktop::PushWheel(float notches, bool ctrl) {
 bool Desktop::BeforeFrame(Engine& engine) {
   SDL_Event event;
   bool open = true;
+  bool displaysChanged = false;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_DISPLAYEVENT) displaysChanged = true;
     const bool wasFullscreen = windowState_.fullscreen();
-    if (windowState_.Handle(window_.window(), event)) {
+    if (!petWindow_ && windowState_.Handle(window_.window(), event)) {
       if (options_.rememberWindow && windowState_.fullscreen() != wasFullscreen) {
         windowState_.Remember(platform::Prefs::Of(engine));
       }
@@ -195,8 +298,11 @@ bool Desktop::BeforeFrame(Engine& engine) {
       SDL_EnableScreenSaver();
     }
   }
-  windowState_.Track(window_.window());
-  visible_ = WindowState::Visible(window_.window());
+  if (!petWindow_) windowState_.Track(window_.window());
+  // A shaped pet window shows itself once its first frame gave it its shape.
+  visible_ =
+      WindowState::Visible(window_.window()) || (petWindow_ && window_.shaped() && shape_.reshapes() == 0);
+  if (options_.desktopPet) ReadDesktop(engine, displaysChanged);
   return open && !engine.application.quitRequested;
 }
 
@@ -248,8 +354,15 @@ void Desktop::AfterFrame(Engine& engine) {
     engine.System<Services>().toasts().Push(ToastKind::Notice, kCannotSaveNotice, kCannotSaveSeconds);
     Log::Info(std::string("Notice shown: ") + kCannotSaveNotice);
   }
+  if (options_.desktopPet && DesktopWindow::Of(engine).wantsPetWindow() != petWindow_) {
+    SwitchWindow(engine, !petWindow_);
+    if (!window_.isOpen()) return;
+  }
   // Nobody can see the window: nothing is drawn.
-  if (!visible_) return;
+  if (!visible_) {
+    if (!opened_) FinishOpening(engine);
+    return;
+  }
   if (ad.kind == AdKind::None) {
     cursor_.Update(engine, input_.pointer(), touchableMask_);
   } else {
@@ -257,6 +370,7 @@ void Desktop::AfterFrame(Engine& engine) {
   }
   window_.WaitForLastFrame();
   renderer_->DrawFrame(engine, geometry_.viewport);
+  if (petWindow_) PlacePetWindow(engine);
   window_.Present();
   ++stats_.framesDrawn;
   if (options_.measureFrames) window_.Finish();
@@ -264,6 +378,7 @@ void Desktop::AfterFrame(Engine& engine) {
   if (stats_.firstPresentMs < 0) {
     stats_.firstPresentMs = std::chrono::duration<double, std::milli>(done - started_).count();
   }
+  if (!opened_) FinishOpening(engine);
   if (options_.measureFrames && stats_.frameMs.size() < kMaxFrameSamples) {
     stats_.frameMs.push_back(
         static_cast<float>(std::chrono::duration<double, std::milli>(done - workStart_).count()));

@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_capture.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_shape.h"
 #include "platform/sdl/window_state.h"
 #include "platform/services/simulated_ads.h"
 
@@ -42,6 +43,12 @@ struct DesktopOptions {
   bool rememberWindow = true;
   // Physics layers whose objects answer a touch: the mouse shows a hand over them.
   std::vector<std::string> touchableLayers;
+  // A scene may live on the desktop in the pet's own window (platform/core/desktop_window.h).
+  bool desktopPet = false;
+  // Open as the pet's window of `petWidth` x `petHeight` rather than the game's.
+  bool startAsPet = false;
+  int petWidth = 0;
+  int petHeight = 0;
 };
 
 // What a run's frames cost, for the performance figures.
@@ -79,8 +86,9 @@ class Desktop {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
-  // Opens the window, its renderer and the sound devices; false (logged) when there is no window or no
-  // OpenGL 3.3. Missing sound devices are not a failure.
+  // Opens the window and its renderer; false (logged) when there is no window or no OpenGL 3.3. The sound
+  // devices and whatever else the first picture can go without open once it is shown, so the window shows
+  // something as early as it can. Missing sound devices are not a failure.
   bool Open(const DesktopOptions& options);
 
   // The hooks that make a session run in this window. The desktop must outlive every session using them.
@@ -94,11 +102,22 @@ class Desktop {
   const WindowState& windowState() const { return windowState_; }
   const PointerCursor& cursor() const { return cursor_; }
   const FrameStats& stats() const { return stats_; }
+  // True while the window is the desktop pet's.
+  bool petWindow() const { return petWindow_; }
+  const WindowShape& shape() const { return shape_; }
   SdlAudioOutput& speaker() { return speaker_; }
   const SdlInput& input() const { return input_; }
   SdlCapture& microphone() { return microphone_; }
 
  private:
+  // Opens the game's window, or the pet's of `petSize` at `petPlace`, with its renderer.
+  bool OpenWindow(bool pet, Vec2 petSize, Vec2 petPlace);
+  // Puts the other kind of window in place of this one, for the engine's scene.
+  void SwitchWindow(Engine& engine, bool pet);
+  // The displays' work areas and the pointer, for a scene living on the desktop.
+  void ReadDesktop(Engine& engine, bool displaysChanged);
+  // Moves the pet's window where its scene put it, and keeps its shape to what it drew.
+  void PlacePetWindow(Engine& engine);
   void Attach(Engine& engine);
   void Detach(Engine& engine);
   bool BeforeFrame(Engine& engine);
@@ -109,6 +128,10 @@ class Desktop {
   void AfterFrame(Engine& engine);
   Image Screenshot(Engine& engine);
   void UpdateGeometry();
+  // After the first frame is shown: the sound devices (handed to `engine`) and the rest of the renderer.
+  void FinishOpening(Engine& engine);
+  // The open sound devices to `engine`; the microphone only where nothing else (a file) took its place.
+  void HandSoundTo(Engine& engine);
   // Pointer and key events while an ad card is up go to the card; true when it took the event.
   bool AdCardTakes(Engine& engine, const InputEvent& event);
 
@@ -136,7 +159,10 @@ class Desktop {
   Clock::time_point previousFrame_{};
   Clock::time_point workStart_{};
   bool firstFrame_ = true;
+  bool opened_ = false;
   bool releaseCtrl_ = false;
+  bool petWindow_ = false;
+  WindowShape shape_;
   int sleepTimeout_ = ScreenInfo::kSystemSetting;
   AdKind shownAd_ = AdKind::None;
   // The player has been told that changes cannot be saved; once a run, whatever the scripts restart.

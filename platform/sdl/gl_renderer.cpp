@@ -37,6 +37,10 @@ bool GlRenderer::Init() {
   return true;
 }
 
+void GlRenderer::BuildRest() {
+  meshes_.BuildTextures();
+}
+
 void GlRenderer::ClearFor(const Camera& camera, const Viewport& viewport) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -64,6 +68,7 @@ void GlRenderer::DrawFrame(Engine& engine, const Viewport& viewport) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  layer_.BeginFrame(viewport);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
   cameras_.clear();
@@ -73,15 +78,19 @@ void GlRenderer::DrawFrame(Engine& engine, const Viewport& viewport) {
   }
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  const float aspect = static_cast<float>(viewport.width) / static_cast<float>(std::max(1, viewport.height));
+  bool layerUsed = false;
   for (Camera* camera : cameras_) {
     ClearFor(*camera, viewport);
-    scene_.Draw(engine, *camera, aspect, viewport.height);
+    const bool clears =
+        camera->clearFlags == CameraClearFlags::SolidColor || camera->clearFlags == CameraClearFlags::Skybox;
+    scene_.Draw(engine, *camera, viewport, clears && !layerUsed ? &layer_ : nullptr);
+    layerUsed = layerUsed || clears;
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
   ui_.Draw(engine, viewport);
   overlay_.Draw(engine, viewport);
+  layer_.EndFrame();
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -156,7 +165,7 @@ Image GlRenderer::RenderCamera(Engine& engine, const Camera& camera, int width, 
   const Color c = clears ? camera.backgroundColor : Color::Black();
   glClearColor(c.r, c.g, c.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  scene_.Draw(engine, camera, static_cast<float>(width) / static_cast<float>(height), height);
+  scene_.Draw(engine, camera, Viewport{0, 0, width, height});
   Image image = ReadBack(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;

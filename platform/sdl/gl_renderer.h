@@ -33,6 +33,9 @@ class GlRenderer {
 
   // Builds the shaders, meshes and glyph texture; false (logged) when the context cannot.
   bool Init();
+  // Builds what a first frame can go without (the material textures); a frame that needs them sooner
+  // builds them itself.
+  void BuildRest();
 
   // The frame the player sees into the bound framebuffer: bars outside `viewport`, the game inside it.
   void DrawFrame(Engine& engine, const Viewport& viewport);
@@ -58,6 +61,8 @@ class GlRenderer {
   QuadBatch quads_;
   MeshPass meshes_;
   ScenePass scene_;
+  // The first camera's that clears to its background.
+  StaticLayer layer_;
   UiPass ui_;
   OverlayPass overlay_;
   Target target_;

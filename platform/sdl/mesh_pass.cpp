@@ -120,7 +120,6 @@ bool MeshPass::Init() {
   textured_ = program_.Uniform("uTextured");
   for (std::size_t i = 0; i < kShapes; ++i)
     shapes_[i] = Upload(GetPrimitiveMesh(static_cast<PrimitiveType>(i)));
-  textures_.Init();
   uploaded_.reserve(256);
   kept_.reserve(256);
   return true;
@@ -133,7 +132,7 @@ void MeshPass::SetView(const Mat4& view, const Mat4& projection, Vec3 eye) {
   glUniform1i(texture_, 0);
 }
 
-Surface MeshPass::SurfaceOf(const Material& material, Color color) const {
+Surface MeshPass::SurfaceOf(const Material& material, Color color) {
   Surface s;
   s.color = color;
   s.texture = textures_.Find(material.mainTexture);
@@ -143,7 +142,7 @@ Surface MeshPass::SurfaceOf(const Material& material, Color color) const {
   return s;
 }
 
-void MeshPass::DrawBuffers(const Buffers& b, const Mat4& model, const Surface& surface) {
+void MeshPass::Draw(const MeshGeometry& b, const Mat4& model, const Surface& surface) {
   if (!b.count) return;
   glUseProgram(program_.id());
   const Mat4 mvp = viewProjection_ * model;
@@ -165,18 +164,19 @@ void MeshPass::DrawBuffers(const Buffers& b, const Mat4& model, const Surface& s
   glBindVertexArray(0);
 }
 
-void MeshPass::Draw(PrimitiveType shape, const Mat4& model, const Surface& surface) {
-  DrawBuffers(shapes_[static_cast<std::size_t>(shape)], model, surface);
+MeshGeometry MeshPass::Geometry(PrimitiveType shape) const {
+  const Buffers& b = shapes_[static_cast<std::size_t>(shape)];
+  return MeshGeometry{b.vao, b.count};
 }
 
-void MeshPass::Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& model, const Surface& surface) {
-  if (!mesh) return;
+MeshGeometry MeshPass::Geometry(const std::shared_ptr<const Mesh>& mesh) {
+  if (!mesh) return MeshGeometry{};
   auto found = uploaded_.find(mesh.get());
   if (found == uploaded_.end()) {
     found = uploaded_.emplace(mesh.get(), Upload(*mesh)).first;
     kept_.push_back(mesh);
   }
-  DrawBuffers(found->second, model, surface);
+  return MeshGeometry{found->second.vao, found->second.count};
 }
 
 }  // namespace platform::sdl

@@ -32,6 +32,14 @@ struct Surface {
   Vec4 uv{1, 1, 0, 0};
   float emission = 0;
   float gloss = 0;
+  friend bool operator==(const Surface&, const Surface&) = default;
+};
+
+// A mesh on the GPU, as one draw call draws it.
+struct MeshGeometry {
+  GLuint vao = 0;
+  GLsizei count = 0;
+  friend bool operator==(const MeshGeometry&, const MeshGeometry&) = default;
 };
 
 class MeshPass {
@@ -42,13 +50,20 @@ class MeshPass {
   MeshPass& operator=(const MeshPass&) = delete;
 
   bool Init();
+  // The material textures, made now rather than at their first use.
+  void BuildTextures() { textures_.Build(); }
   // The camera of the draws that follow.
   void SetView(const Mat4& view, const Mat4& projection, Vec3 eye);
   // `material`'s look drawn in `color` (the renderer's draw colour).
-  Surface SurfaceOf(const Material& material, Color color) const;
-  // Draws `shape`, or `mesh` when set, placed by `model`. Blending and depth writes are the caller's.
-  void Draw(PrimitiveType shape, const Mat4& model, const Surface& surface);
-  void Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& model, const Surface& surface);
+  Surface SurfaceOf(const Material& material, Color color);
+  // The GPU copy of `shape`, or of `mesh` (uploaded at its first use).
+  MeshGeometry Geometry(PrimitiveType shape) const;
+  MeshGeometry Geometry(const std::shared_ptr<const Mesh>& mesh);
+  // Draws the geometry placed by `model`. Blending and depth writes are the caller's.
+  void Draw(const MeshGeometry& geometry, const Mat4& model, const Surface& surface);
+  void Draw(PrimitiveType shape, const Mat4& model, const Surface& surface) {
+    Draw(Geometry(shape), model, surface);
+  }
 
  private:
   struct Buffers {
@@ -60,7 +75,6 @@ class MeshPass {
   static constexpr std::size_t kShapes = static_cast<std::size_t>(PrimitiveType::Quad) + 1;
 
   Buffers Upload(const Mesh& mesh);
-  void DrawBuffers(const Buffers& b, const Mat4& model, const Surface& surface);
 
   GlProgram program_;
   GLint mvp_ = -1, model_ = -1, normal_ = -1, color_ = -1, uv_ = -1, eye_ = -1, emission_ = -1, gloss_ = -1,

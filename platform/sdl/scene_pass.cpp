@@ -124,7 +124,31 @@ void ScenePass::DrawEyes(const Mat4& model, float blink, const Camera& camera) {
   }
 }
 
-void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect, int pixelHeight) {
+bool ScenePass::PlanLayer(StaticLayer& layer, const StaticLayer::View& view, float seconds) {
+  layer.Begin(view);
+  // Opaque sprites, text and lines are drawn over the layer whatever their place in the order; a mesh
+  // after one of them (a card under its pips) keeps its place by not being kept.
+  bool afterFlatOpaque = false;
+  for (const DrawItem& item : items_) {
+    const Renderer& r = *item.renderer;
+    if (item.transparent) continue;
+    if (r.kind() != RendererKind::Mesh) {
+      afterFlatOpaque = afterFlatOpaque || r.kind() != RendererKind::SkinnedMesh;
+      continue;
+    }
+    const auto& mesh = static_cast<const MeshRenderer&>(r);
+    const Mat4 model = PoseFor(r, seconds).world * r.transform().localToWorldMatrix();
+    layer.Add(StaticLayer::MeshDraw{r.GetInstanceID(),
+                                    mesh.mesh ? meshes_.Geometry(mesh.mesh) : meshes_.Geometry(mesh.shape),
+                                    model, meshes_.SurfaceOf(r.sharedMaterial(), r.drawColor())},
+              !afterFlatOpaque);
+  }
+  return layer.Prepare(meshes_);
+}
+
+void ScenePass::Draw(Engine& engine, const Camera& camera, const Viewport& viewport, StaticLayer* layer) {
+  const float aspect = static_cast<float>(viewport.width) / static_cast<float>(std::max(1, viewport.height));
+  const int pixelHeight = viewport.height;
   const Mat4 view = camera.worldToCameraMatrix();
   const Mat4 projection = camera.ProjectionMatrix(aspect);
   const Vec2 viewportPixels(static_cast<float>(pixelHeight) * aspect, static_cast<float>(pixelHeight));
@@ -140,6 +164,13 @@ void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect, int pix
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   bool blending = false;
   SetBlendState(false);
+  const bool layered = layer && PlanLayer(*layer,
+                                          StaticLayer::View{projection * view, camera.transform().position(),
+                                                            camera.backgroundColor, viewport},
+                                          seconds);
+  if (layered) layer->Compose();
+  // The opaque meshes' place in the layer's list.
+  std::size_t layerIndex = 0;
   for (const DrawItem& item : items_) {
     const Renderer& r = *item.renderer;
     if (item.transparent != blending) {
@@ -152,13 +183,16 @@ void ScenePass::Draw(Engine& engine, const Camera& camera, float aspect, int pix
     switch (r.kind()) {
       case RendererKind::Mesh: {
         quads_.Flush();
+        if (layer && !item.transparent) {
+          const std::size_t k = layerIndex++;
+          if (layered && layer->Kept(k)) break;
+          const StaticLayer::MeshDraw& d = layer->draw(k);
+          meshes_.Draw(d.geometry, d.model, d.surface);
+          break;
+        }
         const auto& mesh = static_cast<const MeshRenderer&>(r);
         const Surface surface = meshes_.SurfaceOf(r.sharedMaterial(), r.drawColor());
-        if (mesh.mesh) {
-          meshes_.Draw(mesh.mesh, model, surface);
-        } else {
-          meshes_.Draw(mesh.shape, model, surface);
-        }
+        meshes_.Draw(mesh.mesh ? meshes_.Geometry(mesh.mesh) : meshes_.Geometry(mesh.shape), model, surface);
         break;
       }
       case RendererKind::SkinnedMesh: {

@@ -7,9 +7,11 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/mesh_pass.h"
 #include "platform/sdl/procedural_pose.h"
 #include "platform/sdl/quad_batch.h"
+#include "platform/sdl/static_layer.h"
 
 namespace platform {
 class Animator;
@@ -25,9 +27,9 @@ class ScenePass {
   ScenePass(MeshPass& meshes, QuadBatch& quads, GlyphAtlas& atlas)
       : meshes_(meshes), quads_(quads), atlas_(atlas) {}
 
-  // Draws `camera` into the bound framebuffer's current viewport of that aspect, `pixelHeight` pixels tall.
-  // Clearing is the caller's.
-  void Draw(Engine& engine, const Camera& camera, float aspect, int pixelHeight);
+  // Draws `camera` into `viewport`, the bound framebuffer's current one. Clearing is the caller's. With a
+  // `layer` (for a camera that clears to its background) the settled opaque meshes come from it.
+  void Draw(Engine& engine, const Camera& camera, const Viewport& viewport, StaticLayer* layer = nullptr);
 
  private:
   struct Posed {
@@ -38,6 +40,8 @@ class ScenePass {
   };
   // The pose of the nearest animator at or above the renderer; identity when none.
   const Posed& PoseFor(const Renderer& renderer, float seconds);
+  // Hands the frame's opaque meshes to `layer`; true when it holds some of them.
+  bool PlanLayer(StaticLayer& layer, const StaticLayer::View& view, float seconds);
   // Two eyes on a creature's face mesh, closed by `blink` (0 open, 1 shut).
   void DrawEyes(const Mat4& model, float blink, const Camera& camera);
 

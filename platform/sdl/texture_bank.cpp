@@ -25,7 +25,9 @@ GLuint TextureBank::Upload(int width, int height, const unsigned char* rgba, boo
   return id;
 }
 
-void TextureBank::Init() {
+void TextureBank::Build() {
+  if (built_) return;
+  built_ = true;
   for (std::string_view name : ProceduralTextureNames()) {
     const Image image = MakeProceduralTexture(name);
     // A shadow must not wrap round into its neighbour's edge.
@@ -34,7 +36,9 @@ void TextureBank::Init() {
   }
 }
 
-GLuint TextureBank::Find(std::string_view name) const {
+GLuint TextureBank::Find(std::string_view name) {
+  if (name.empty()) return 0;
+  Build();
   for (const auto& [known, id] : textures_) {
     if (known == name) return id;
   }

@@ -1,7 +1,8 @@
 // The web build in headless Chromium: the page loads and reaches the house, a click on the pet's head gives
 // the touch reaction, a value written before a reload (and before the tab is closed) is still there, a
-// second tab says the game is open elsewhere and saves nothing, a puzzle save is stored at once, and with a
-// fake microphone fed a spoken sentence the pet hears it and talks back. Prints the page's figures.
+// second tab says the game is open elsewhere and saves nothing, a puzzle save is stored at once, the page is
+// installable and reaches the house offline and a new build replaces the kept one whole, and with a fake
+// microphone fed a spoken sentence the pet hears it and talks back. Prints the page's figures.
 //
 // node tests/browser/page_test.js BUILD_DIR OUT_DIR   (puppeteer-core on NODE_PATH; see scripts/test-browser)
 'use strict';
@@ -18,34 +19,61 @@ const buildDir = path.resolve(process.argv[2] || 'build/web');
 const outDir = path.resolve(process.argv[3] || 'build/browser-test/out');
 const chromiumPath = process.env.CHROMIUM || '/usr/lib/chromium/chromium';
 const pageFiles = ['pompom.html', 'pompom.js', 'pompom.wasm', 'pompom.data'];
+// Beside those, what makes the page installable and keeps it offline.
+const offlineFiles = ['pompom.webmanifest', 'pompom-sw.js', 'icons'];
 const types = {
   '.html': 'text/html',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream'
+  '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png'
 };
 
 function fail(message) { throw new Error(message); }
 
-function serve(dir) {
+// Serves the files in site.dir; while site.cut is set, every request's connection is dropped as by a cut
+// network, and its path noted in site.refused.
+function serve(site) {
   const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname);
-    if (!pageFiles.includes(name)) {
+    if (site.cut) {
+      site.refused.push(new URL(request.url, 'http://127.0.0.1').pathname);
+      request.socket.destroy();
+      return;
+    }
+    const name = path.normalize(new URL(request.url, 'http://127.0.0.1').pathname).slice(1);
+    const type = types[path.extname(name)];
+    if (!type || name.startsWith('..')) {
       response.writeHead(404);
       response.end();
       return;
     }
-    fs.readFile(path.join(dir, name), (error, body) => {
+    fs.readFile(path.join(site.dir, name), (error, body) => {
       if (error) {
         response.writeHead(404);
         response.end();
         return;
       }
-      response.writeHead(200, {'Content-Type': types[path.extname(name)], 'Cache-Control': 'no-store'});
+      response.writeHead(200, {'Content-Type': type, 'Cache-Control': 'no-store'});
       response.end(body);
     });
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The page's files as the server holds them: a copy of the build, which the offline test rebuilds.
+function copySite(dir) {
+  for (const name of [...pageFiles, ...offlineFiles])
+    fs.cpSync(path.join(buildDir, name), path.join(dir, name), {recursive: true});
+}
+
+// The service worker for the files in DIR, as the build writes it.
+function writeServiceWorker(dir) {
+  const root = path.resolve(__dirname, '..', '..');
+  childProcess.execFileSync('cmake', [
+    '-DPAGE_DIR=' + dir, '-DTEMPLATE=' + path.join(root, 'platform/web/page/service_worker.js'), '-P',
+    path.join(root, 'cmake/write_service_worker.cmake')
+  ]);
 }
 
 // A spoken sentence with a pause after it, as the fake microphone's file (it loops).
@@ -70,6 +98,13 @@ async function launch(profile, extraArgs) {
   });
 }
 
+async function waitForHouse(page) {
+  await page.waitForFunction(
+      () => typeof Module !== 'undefined' && Module.calledRun &&
+          JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === 'GameScene',
+      {timeout: 60000, polling: 100});
+}
+
 // Opens the page, keeps its console in `log`, and waits for the house.
 async function openHouse(browser, url, log, viewport = {}) {
   const page = await browser.newPage();
@@ -78,10 +113,7 @@ async function openHouse(browser, url, log, viewport = {}) {
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
   const opened = Date.now();
   await page.goto(url, {waitUntil: 'load'});
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 60000});
-  await page.waitForFunction(
-      () => JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === 'GameScene',
-      {timeout: 60000, polling: 100});
+  await waitForHouse(page);
   return {page, secondsToHouse: (Date.now() - opened) / 1000};
 }
 
@@ -204,10 +236,7 @@ async function touchTest(browser, url, log, figures) {
   if ((await browser.pages()).length !== tabs) fail('a store link opened a tab');
 
   await page.reload({waitUntil: 'load'});
-  await page.waitForFunction(
-      () => typeof Module !== 'undefined' && Module.calledRun &&
-          JSON.parse(Module.ccall('pompom_page_state', 'string')).scene === 'GameScene',
-      {timeout: 60000, polling: 100});
+  await waitForHouse(page);
   if (await pref(page, 'TouchHintDone') !== '1') fail('the reload lost TouchHintDone');
   // The house as a returning player sees it: no hint.
   await waitFor('the pet to be idle after the reload', 30000, () => entranceOver(page));
@@ -284,6 +313,15 @@ async function secondTabTest(browser, url, log) {
 
 // A puzzle save reaches the browser's storage at once, while the page is still shown.
 async function puzzleSaveTest(browser, url, log) {
+  // The tabs just closed let go of the data folder's lock a moment after they are gone: wait for it, seen
+  // from a page of the same address that does not run the game.
+  const probe = await browser.newPage();
+  await probe.goto(new URL('pompom.webmanifest', url).href);
+  await waitFor('the closed tabs to let go of the data folder', 10000, () => probe.evaluate(async () => {
+    const locks = await navigator.locks.query();
+    return !locks.held.some((lock) => lock.name === 'pompom-data-folder');
+  }));
+  await probe.close();
   const page = await openScene(browser, url, 'GameDrawLineMenu', log);
   if (await page.evaluate(() => Module.pompomElsewhere)) fail('a tab opened alone found the game open elsewhere');
   await waitFor('the puzzle save in the browser storage', 10000,
@@ -322,6 +360,94 @@ async function voiceTest(browser, url, log, figures) {
   await page.close();
 }
 
+// The caches the page's origin holds, each with the number of files in it.
+function keptBuilds(page) {
+  return page.evaluate(async () => {
+    const kept = {};
+    for (const name of await caches.keys()) kept[name] = (await (await caches.open(name)).keys()).length;
+    return kept;
+  });
+}
+
+// Asks the browser to look for a new worker, and says how its install ended: 'installed' or 'redundant'.
+function installNewWorker(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    navigator.serviceWorker.getRegistration().then((registration) => {
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' || worker.state === 'redundant') resolve(worker.state);
+        });
+      });
+      registration.update().catch(reject);
+    });
+  }));
+}
+
+// The page is installable, and after its first load a reload reaches the house with the network cut. A new
+// build on the server replaces the kept one: not while one of its files is of yet another build (a server
+// updated during the download), not while a tab runs the old build, and once it does, the old cache is gone.
+async function offlineTest(browser, url, site, log, figures) {
+  const {page} = await openHouse(browser, url, log);
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  if (manifest.errors.length) fail('the manifest has errors: ' + JSON.stringify(manifest.errors));
+  const installability = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+  if (installability.length) fail('the page is not installable: ' + JSON.stringify(installability));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const first = await keptBuilds(page);
+  const firstName = Object.keys(first)[0];
+  if (Object.keys(first).length !== 1 || !firstName.startsWith('pompom-page-'))
+    fail('the page keeps ' + JSON.stringify(first) + ' instead of one build');
+
+  site.cut = true;
+  const cutAt = Date.now();
+  await page.reload({waitUntil: 'load'});
+  await waitForHouse(page);
+  const secondsToHouse = (Date.now() - cutAt) / 1000;
+  await page.screenshot({path: path.join(outDir, 'offline.png')});
+  // The browser itself may look for a new worker or the tab's icon; the game must need nothing.
+  const asked = site.refused.filter((name) => pageFiles.includes(name.slice(1)));
+  if (asked.length) fail('the offline reload asked the server for ' + asked.join(', '));
+  figures.offline = {
+    reloadReachedHouse: true, secondsToHouse, keptBuild: firstName, keptFiles: first[firstName],
+    browserRequestsRefusedWhileCut: site.refused.length
+  };
+  site.cut = false;
+
+  // The next build: its page differs, and while its worker is written one of its files is already a later one.
+  const mark = '<!-- the next build -->';
+  fs.appendFileSync(path.join(site.dir, 'pompom.html'), mark + '\n');
+  writeServiceWorker(site.dir);
+  const script = path.join(site.dir, 'pompom.js');
+  const nextScript = fs.readFileSync(script);
+  fs.appendFileSync(script, '// a later build\n');
+  const torn = await installNewWorker(page);
+  if (torn !== 'redundant') fail('a worker whose files are of two builds was ' + torn);
+  if (JSON.stringify(await keptBuilds(page)) !== JSON.stringify(first))
+    fail('a failed update changed the kept builds: ' + JSON.stringify(await keptBuilds(page)));
+  fs.writeFileSync(script, nextScript);
+  if (await installNewWorker(page) !== 'installed') fail('the next build\'s worker did not install');
+  const both = await keptBuilds(page);
+  const nextName = Object.keys(both).find((name) => name !== firstName);
+  if (Object.keys(both).length !== 2 || both[nextName] !== first[firstName])
+    fail('the next build is not kept whole beside the first: ' + JSON.stringify(both));
+
+  // A tab loaded with the first build goes on with it, even through a reload.
+  await page.reload({waitUntil: 'load'});
+  await waitForHouse(page);
+  if ((await page.content()).includes(mark)) fail('a reload mixed in the next build while its tab ran the first');
+  await page.close();
+
+  // With no tab of it left, the next build takes over, and the first build's cache is deleted.
+  const next = await openHouse(browser, url, log);
+  if (!(await next.page.content()).includes(mark)) fail('a new tab still got the first build');
+  await waitFor('the first build\'s cache to be deleted', 10000,
+                async () => JSON.stringify(await keptBuilds(next.page)) === JSON.stringify({[nextName]: both[nextName]}));
+  figures.update = {from: firstName, to: nextName, updateWithAFileOfAnotherBuild: torn};
+  await next.page.close();
+}
+
 function downloadSize() {
   let raw = 0;
   let gzipped = 0;
@@ -342,7 +468,9 @@ async function main() {
   }
   fs.mkdirSync(outDir, {recursive: true});
   const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'pompom-browser-'));
-  const server = await serve(buildDir);
+  const site = {dir: path.join(temp, 'site'), cut: false, refused: []};
+  copySite(site.dir);
+  const server = await serve(site);
   const url = 'http://127.0.0.1:' + server.address().port + '/pompom.html';
   const log = [];
   const figures = {download: downloadSize()};
@@ -353,6 +481,7 @@ async function main() {
     await secondTabTest(browser, url, log);
     await puzzleSaveTest(browser, url, log);
     await linkTest(browser, url, log);
+    await offlineTest(browser, url, site, log, figures);
     await browser.close();
     const wav = speechFile(temp);
     browser = await launch(path.join(temp, 'profile-mic'), [

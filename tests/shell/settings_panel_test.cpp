@@ -1,6 +1,6 @@
 // The settings panel: volumes, mute and the microphone set from its controls are heard and kept, each
 // slider's handle showing its value; the store's values come back in the next run; the game stands still
-// under the panel and the pet does not listen with the microphone off.
+// under the panel and the pet does not listen with the microphone off; on a desktop it puts the pet there.
 #include "shell/settings_panel.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,11 @@
 #include "pet/repeat_state_machine.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/microphone.h"
+#include "platform/core/desktop_window.h"
 #include "platform/prefs/prefs.h"
 #include "platform/testing/harness.h"
 #include "platform/ui/ui_system.h"
+#include "shell/scene_names.h"
 
 namespace shell {
 namespace {
@@ -90,6 +92,23 @@ TEST_F(SettingsPanelTest, TheKeyOpensItOverAStillGameAndClosesIt) {
   h.Step(1);
   EXPECT_EQ(SettingsPanel::Find(h.engine()), nullptr);
   EXPECT_EQ(h.engine().time.timeScale, 1.0f);
+}
+
+TEST_F(SettingsPanelTest, OnADesktopItPutsThePetOnItAndInABrowserItDoesNotOffer) {
+  SettingsPanel::Open(h.engine());
+  h.Step(1);
+  EXPECT_EQ(h.Find("SettingsDesktopPet"), nullptr) << "no host here can open the pet's own window";
+  SettingsPanel::Find(h.engine())->Close();
+  h.Step(1);
+
+  platform::DesktopWindow::Of(h.engine()).petWindowAvailable = true;
+  SettingsPanel::Open(h.engine());
+  h.Step(1);
+  ASSERT_TRUE(h.TapWidget("SettingsDesktopPet"));
+  h.Step(2);
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kDesktopPet);
+  EXPECT_EQ(h.engine().time.timeScale, 1.0f);
+  EXPECT_TRUE(platform::DesktopWindow::Of(h.engine()).wantsPetWindow());
 }
 
 TEST_F(SettingsPanelTest, ControlsAreHeardAtOnceAndKeptInTheStore) {
