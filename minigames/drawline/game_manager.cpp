@@ -348,6 +348,11 @@ bool GameManager::DrawWithKeys(const platform::Input& input) {
     currentGridCell = cell;
     drawDraggingElement = true;
     GridCellClickMoved();
+    // A step the line cannot take (another pair's dot, a jump): the focus stays with the pen.
+    if (GridCell* pen = previousGridCell.get(); pen && pen != cell && clickMoving) {
+      engine().System<platform::UiFocus>().Claim(pen->gameObject());
+      cell = pen;
+    }
   }
   if (const platform::Camera* camera = platform::Camera::main(engine()); camera && cell) {
     DrawDraggingElement(platform::Vec2(camera->WorldToScreenPoint(cell->transform().position())));

@@ -1,5 +1,6 @@
 // The puzzle drawn by keys alone: the focus walks the cells, Enter on a dot puts the pen down, the arrows
-// carry the line cell by cell to the partner dot, and Enter lifts an unfinished line.
+// carry the line cell by cell to the partner dot with the focus at the pen's end, and Enter lifts an
+// unfinished line.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,6 +63,14 @@ TEST_F(DrawLineKeys, TheArrowsCarryTheLineFromDotToDotAndEnterLiftsAnUnfinishedO
   DrawByKeys({first.begin(), first.begin() + 2});
   const int pair = f.cell(first.front()).gridLineIndex;
   EXPECT_EQ(f.line(pair).path.size(), 2u);
+  // Whatever way the arrows go, a step the line cannot take (another pair's dot, off the grid) included,
+  // the focus stays at the pen's end.
+  for (const char* key : {"up", "right", "down", "left", "left"}) {
+    f.h.PressKey(key);
+    f.h.Step();
+    ASSERT_FALSE(f.line(pair).path.empty());
+    EXPECT_EQ(Focused(), f.line(pair).path.back()) << key;
+  }
   f.h.PressKey("return");
   f.h.Step();
   EXPECT_TRUE(f.line(pair).path.empty());
