@@ -336,7 +336,7 @@ bool GameManager::DrawWithKeys(const platform::Input& input) {
     penDown_ = clickMoving;
     return penDown_;
   }
-  // The focus's own release of its tap is no lift.
+  // Only a new press lifts: the focus's release of the tap that put the pen down does not.
   if (focusPressed || input.pointerUsed()) {
     Release(currentLine.get());
     penDown_ = false;
