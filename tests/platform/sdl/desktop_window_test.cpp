@@ -176,8 +176,9 @@ TEST_F(DesktopWindowTest, TheWindowCarriesTheMenuEntrysNameAndWindowClass) {
   EXPECT_EQ(SDL_GetWindowTitle(SharedDesktop().window().window()), DesktopEntryValue("Name"));
   const std::string windowClass = DesktopEntryValue("StartupWMClass");
   ASSERT_FALSE(windowClass.empty());
-  EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_X11_WMCLASS"), windowClass.c_str());
-  EXPECT_STREQ(SDL_GetHint("SDL_VIDEO_WAYLAND_WMCLASS"), windowClass.c_str());
+  // Where SDL looks for it when it makes a window.
+  EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), windowClass.c_str());
+  EXPECT_STREQ(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), windowClass.c_str());
 }
 
 TEST_F(DesktopWindowTest, BigTextIsRenderedAtItsOwnSizeNotScaledUp) {
