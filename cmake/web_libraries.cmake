@@ -9,8 +9,8 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${POMPOM_WEB_SYSROOT})
 set(web_lib ${POMPOM_WEB_SYSROOT}/lib)
 
 # The game throws and catches as on the desktop; libc++ 13's missing <coroutine> comes from the compat folder.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat)
 
 find_package(SQLite3 REQUIRED)

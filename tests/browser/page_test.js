@@ -25,6 +25,10 @@ const types = {
   '.data': 'application/octet-stream'
 };
 
+const encodings = [{name: 'br', suffix: '.br'}, {name: 'gzip', suffix: '.gz'}];
+// How many responses went out in each encoding.
+const served = {};
+
 function fail(message) { throw new Error(message); }
 
 function serve(dir) {
@@ -35,13 +39,20 @@ function serve(dir) {
       response.end();
       return;
     }
-    fs.readFile(path.join(dir, name), (error, body) => {
+    // The copy build-web compressed ahead of time, in the best encoding the browser takes.
+    const accepted = request.headers['accept-encoding'] || '';
+    const encoding = encodings.find(
+        (e) => accepted.includes(e.name) && fs.existsSync(path.join(dir, name + e.suffix)));
+    fs.readFile(path.join(dir, name + (encoding ? encoding.suffix : '')), (error, body) => {
       if (error) {
         response.writeHead(404);
         response.end();
         return;
       }
-      response.writeHead(200, {'Content-Type': types[path.extname(name)], 'Cache-Control': 'no-store'});
+      const headers = {'Content-Type': types[path.extname(name)], 'Cache-Control': 'no-store'};
+      if (encoding) headers['Content-Encoding'] = encoding.name;
+      served[encoding ? encoding.name : 'identity'] = (served[encoding ? encoding.name : 'identity'] || 0) + 1;
+      response.writeHead(200, headers);
       response.end(body);
     });
   });
@@ -325,14 +336,21 @@ async function voiceTest(browser, url, log, figures) {
 function downloadSize() {
   let raw = 0;
   let gzipped = 0;
+  let brotli = 0;
   for (const name of pageFiles) {
     const file = path.join(buildDir, name);
     if (!fs.existsSync(file)) continue;
     const body = fs.readFileSync(file);
     raw += body.length;
     gzipped += zlib.gzipSync(body, {level: 9}).length;
+    const br = file + '.br';
+    brotli += fs.existsSync(br) ? fs.statSync(br).size : body.length;
   }
-  return {rawMB: +(raw / 1e6).toFixed(2), gzippedMB: +(gzipped / 1e6).toFixed(2)};
+  return {
+    rawMB: +(raw / 1e6).toFixed(2),
+    gzippedMB: +(gzipped / 1e6).toFixed(2),
+    servedBrotliMB: +(brotli / 1e6).toFixed(2)
+  };
 }
 
 async function main() {
@@ -364,6 +382,8 @@ async function main() {
     browser = null;
     const errors = log.filter((line) => /did not compile|did not link|page error|Aborted/.test(line));
     if (errors.length) fail('the page logged errors:\n' + errors.join('\n'));
+    if (!served.br && !served.gzip) fail('nothing was served compressed: ' + JSON.stringify(served));
+    figures.responsesByEncoding = served;
     console.log('browser test passed');
     console.log(JSON.stringify(figures, null, 2));
   } finally {
