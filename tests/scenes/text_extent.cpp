@@ -50,9 +50,10 @@ struct Font {
 
 // The face the renderer draws text shown `size` pixels large with.
 Font& FontFor(float size) {
-  static std::unordered_map<int, Font> fonts;
+  // Kept for the whole run and never torn down: a test may have shut the font library before exit.
+  static auto* fonts = new std::unordered_map<int, Font>;
   const int pixels = platform::sdl::RasterPixels(size);
-  return fonts.try_emplace(pixels, pixels).first->second;
+  return fonts->try_emplace(pixels, pixels).first->second;
 }
 
 struct Line {
