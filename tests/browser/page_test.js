@@ -39,11 +39,14 @@ function serve(dir) {
       response.end();
       return;
     }
-    // The copy build-web compressed ahead of time, in the best encoding the browser takes.
+    // The copy build-web compressed ahead of time, in the best encoding the browser takes; none older than
+    // the file (a build without build-web leaves the copies behind).
     const accepted = request.headers['accept-encoding'] || '';
+    const file = path.join(dir, name);
     const encoding = encodings.find(
-        (e) => accepted.includes(e.name) && fs.existsSync(path.join(dir, name + e.suffix)));
-    fs.readFile(path.join(dir, name + (encoding ? encoding.suffix : '')), (error, body) => {
+        (e) => accepted.includes(e.name) && fs.existsSync(file) && fs.existsSync(file + e.suffix) &&
+            fs.statSync(file + e.suffix).mtimeMs >= fs.statSync(file).mtimeMs);
+    fs.readFile(file + (encoding ? encoding.suffix : ''), (error, body) => {
       if (error) {
         response.writeHead(404);
         response.end();
