@@ -1,32 +1,12 @@
-// Replaces the global operator new/delete with counting wrappers around malloc/free.
+// The tests' counting operator new, and Bullet's heap beside it.
 #include "bench/alloc_counter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/physics/bullet_heap.h"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
+#include "tests/allocation_count.h"
 
 namespace bench {
 std::uint64_t AllocationCount() {
-  return allocations.load(std::memory_order_relaxed);
+  return test_allocations::Count();
 }
 
 void CountBulletAllocations() {
@@ -37,40 +17,3 @@ std::uint64_t AllocationCountWithBullet() {
   return AllocationCount() + platform::BulletHeapAllocations();
 }
 }  // namespace bench
-
-void* operator new(std::size_t size) {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}

@@ -1,5 +1,5 @@
-// Counts heap allocations made through the global operator new, and on request Bullet's, for the
-// zero-allocation benchmarks.
+// Counts heap allocations made through the global operator new (the tests' counter), and on request
+// Bullet's, for the zero-allocation benchmarks.
 #pragma once
 
 #include <cstdint>

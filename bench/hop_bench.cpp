@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bench/alloc_counter.h"
+#include "bench/hop_walk.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_player.h"
 #include "platform/testing/harness.h"
@@ -17,30 +18,18 @@ namespace {
 
 using platform::GameObject;
 
-// Walks the invulnerable hopper forward a third of a unit a frame, through trees, cars and logs alike, so
-// lanes are laid ahead and removed behind all the time and its touches run their rules.
-void Advance(platform::testing::Harness& h, GameHop::HopPlayer& player) {
-  if (player.attachedToObject.get()) player.Detach();
-  const platform::Vec3 next = player.transform().position() + platform::Vec3(1.0f / 3.0f, 0, 0);
-  player.transform().SetPosition({next.x, 0, 0});
-  GameHop::HopPlayer::targetPosition = player.transform().position();
-  h.Step();
-}
-
 void BM_HopFrame(benchmark::State& state) {
   platform::Log::SetEcho(false);
   bench::CountBulletAllocations();
   scenes::RegisterGameScenes(platform::SceneRegistry::Global());
   platform::testing::Harness h;
-  if (!h.LoadScene(SceneNames::kGameHop)) {
-    state.SkipWithError("GameHop is not registered");
+  GameHop::HopGameController* game = nullptr;
+  GameHop::HopPlayer* player = nullptr;
+  if (!bench::StartEndlessHop(h, game, player)) {
+    state.SkipWithError("GameHop is not there");
     return;
   }
-  auto* game = h.FindObjectOfType<GameHop::HopGameController>();
-  auto* player = h.FindObjectOfType<GameHop::HopPlayer>();
-  game->Unpause();
-  player->isInvulnerable = true;
-  while (game->lanesCreated < 300) Advance(h, *player);
+  while (game->lanesCreated < 300) bench::WalkHopper(h, *player);
   const auto& objects = h.engine().activeScene().objects();
   const std::size_t objectsBefore = objects.size();
   std::uint64_t allocations = 0, steadyAllocations = 0;
@@ -49,7 +38,7 @@ void BM_HopFrame(benchmark::State& state) {
   for (auto _ : state) {
     const std::uint64_t before = bench::AllocationCountWithBullet();
     const std::size_t objectsAtStart = objects.size();
-    Advance(h, *player);
+    bench::WalkHopper(h, *player);
     const std::uint64_t made = bench::AllocationCountWithBullet() - before;
     allocations += made;
     // A frame that finds no parked copy of the lane or item it lays builds one; every other frame is steady.

@@ -77,10 +77,12 @@ void BM_UiHitTest200(benchmark::State& state) {
     hits += camera->Raycast(p) != nullptr;
     hits += events->IsPointerOverGameObject(p);
   }
+  // Read before the counters are set: adding one to the report allocates.
+  const std::uint64_t allocations = bench::AllocationCount() - before;
   benchmark::DoNotOptimize(hits);
   state.counters["widgets"] = static_cast<double>(ui.widgetCount());
   state.counters["allocs_per_test"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UiHitTest200);
 

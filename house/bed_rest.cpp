@@ -40,7 +40,7 @@ void BedRest::Wake() {
   if (platform::GameObject* v = veil.get()) v->SetActive(false);
 }
 
-void BuildBedRest(platform::Scene& scene, platform::GameObject& root, PetNeeds& needs) {
+BedRest& BuildBedRest(platform::Scene& scene, platform::GameObject& root, PetNeeds& needs) {
   auto* rest = scene.CreateGameObject("BedRest").AddComponent<BedRest>();
   rest->needs = &needs;
   // Over the room's buttons, under the purse and the strength, which the player watches fill up.
@@ -63,6 +63,7 @@ void BuildBedRest(platform::Scene& scene, platform::GameObject& root, PetNeeds& 
                        platform::Color(0.85f, 0.88f, 1, 0.9f), 5);
   veil.SetActive(false);
   rest->veil = &veil;
+  return *rest;
 }
 
 }  // namespace scenes

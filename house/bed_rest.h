@@ -26,6 +26,6 @@ class BedRest : public platform::Behaviour {
 
 // Makes the bedroom's bed (its "BedTouch" collider on the "Item" layer) put `needs`'s pet to sleep, with the
 // veil under the toolkit `root`.
-void BuildBedRest(platform::Scene& scene, platform::GameObject& root, PetNeeds& needs);
+BedRest& BuildBedRest(platform::Scene& scene, platform::GameObject& root, PetNeeds& needs);
 
 }  // namespace scenes

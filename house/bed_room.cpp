@@ -12,6 +12,7 @@
 #include "platform/core/layers.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/shape_colliders.h"
+#include "shell/house_doors.h"
 #include "shell/scene_names.h"
 
 namespace scenes {
@@ -117,10 +118,24 @@ void Furnish(platform::Scene& scene) {
   scene.engine().System<platform::NavMeshWorld>().SetAreas({platform::NavArea{-2.6f, 1.6f, -1.2f, 2.8f, 0}});
 }
 
-// The bed that puts the pet to sleep, and the wardrobe's button and panel.
+// The bed that puts the pet to sleep, and the wardrobe's button and panel. The back key closes the
+// wardrobe, and wakes the pet, before it leaves the room.
 void RestAndDress(platform::Scene& scene, platform::GameObject& uiRoot, PetController& pet) {
-  if (PetNeeds* needs = pet.GetComponent<PetNeeds>()) BuildBedRest(scene, uiRoot, *needs);
-  BuildWardrobe(scene, uiRoot);
+  platform::GameObject& wardrobe = BuildWardrobe(scene, uiRoot);
+  HouseDoors* doors = scene.FindObjectOfType<HouseDoors>();
+  if (doors) {
+    doors->panels.push_back({&wardrobe, [shut = platform::Ref<platform::GameObject>(wardrobe)] {
+                               if (platform::GameObject* w = shut.get()) w->SetActive(false);
+                             }});
+  }
+  PetNeeds* needs = pet.GetComponent<PetNeeds>();
+  if (!needs) return;
+  BedRest& rest = BuildBedRest(scene, uiRoot, *needs);
+  if (doors) {
+    doors->panels.push_back({rest.veil, [waker = platform::Ref<BedRest>(rest)] {
+                               if (BedRest* r = waker.get()) r->Wake();
+                             }});
+  }
 }
 
 }  // namespace

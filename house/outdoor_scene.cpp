@@ -64,8 +64,10 @@ platform::NavObstacle BuildBush(platform::Scene& scene, Vec3 at) {
 
 void BuildHouseFront(platform::Scene& scene) {
   Transform& house = Group(scene, "HouseFront", {0, 0, kGrass.maxZ});
-  Shape(scene, "Wall", PrimitiveType::Box, {0, 2.2f, 0}, {10, 4.4f, 0.4f}, Color(0.95f, 0.85f, 0.7f), &house);
-  Shape(scene, "Roof", PrimitiveType::Box, {0, 4.9f, -0.4f}, {11, 0.5f, 1.6f}, Color(0.75f, 0.3f, 0.25f),
+  // Low enough that the roof stays clear of the purse and the strength along the top of the screen.
+  Shape(scene, "Wall", PrimitiveType::Box, {0, 1.85f, 0}, {10, 3.7f, 0.4f}, Color(0.95f, 0.85f, 0.7f),
+        &house);
+  Shape(scene, "Roof", PrimitiveType::Box, {0, 4.2f, -0.4f}, {11, 0.5f, 1.6f}, Color(0.75f, 0.3f, 0.25f),
         &house, {-20, 0, 0});
   Shape(scene, "Door", PrimitiveType::Box, {0, 1.1f, -0.21f}, {1.2f, 2.2f, 0.05f}, Color(0.55f, 0.35f, 0.2f),
         &house);
@@ -138,7 +140,7 @@ void GiveWalk(PetController& pet) {
 
 void BuildOutDoorScene(platform::Scene& scene) {
   BuildRoom(scene, {.name = SceneNames::kOutDoor,
-                    .cameraPlace = {{0, 4.2f, -9}, {20, 0, 0}},
+                    .cameraPlace = {{0, 4.2f, -9}, {19, 0, 0}},
                     .cameraOpening = {{0, 7.5f, -15}, {28, 0, 0}},
                     .background = Color(0.55f, 0.8f, 1.0f),
                     .floor = kMeadow,

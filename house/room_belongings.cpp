@@ -77,9 +77,9 @@ GameObject& BuildItemPanel(platform::Scene& scene, GameObject& root, PetItemKind
   panel->kind = kind;
   AddBelongingsButtons(scene, window, *panel, {0, 20}, kItemButton, 260);
   panel->note = &Note(scene, window, name + "Note", {0, -60});
-  platform::UIButton& close =
-      hub_widgets::Button(scene, window, name + "Close", "btn_close", "Close", "", {0, -120}, {160, 50},
-                          Color(0.95f, 0.8f, 0.6f, 1), 3, {}, platform::PictureSymbol::Close);
+  // Worded like the other dialogs' buttons, so "Close" reads at a glance.
+  platform::UIButton& close = hub_widgets::Button(scene, window, name + "Close", "dialog_button", "Close", "",
+                                                  {0, -120}, {200, 56}, Color(0.95f, 0.8f, 0.45f, 1), 3, {});
   close.onClick.push_back([shut = platform::Ref<GameObject>(dialog)] {
     if (GameObject* d = shut.get()) d->SetActive(false);
   });
@@ -93,13 +93,14 @@ void OpensOnClick(platform::UIButton& button, GameObject& panel) {
   });
 }
 
-void BuildWardrobe(platform::Scene& scene, GameObject& root) {
+GameObject& BuildWardrobe(platform::Scene& scene, GameObject& root) {
   GameObject& panel = BuildItemPanel(scene, root, PetItemKind::Wear);
   platform::UIButton& button = hub_widgets::Button(scene, root, "Wardrobe", "", "Wardrobe", "", {0, 0},
                                                    {170, 60}, Color(0.75f, 0.88f, 0.7f, 1), 0, {});
   // Bottom right, under the room's action buttons.
   button.GetComponent<platform::UISprite>()->rect.SetAnchored({1, 0}, {170, 60}, {-110, 150});
   OpensOnClick(button, panel);
+  return panel;
 }
 
 }  // namespace scenes

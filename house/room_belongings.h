@@ -21,7 +21,7 @@ void BuildFoodTray(platform::Scene& scene, platform::GameObject& root, PetContro
 platform::GameObject& BuildItemPanel(platform::Scene& scene, platform::GameObject& root, PetItemKind kind);
 // Makes `button` show `panel`.
 void OpensOnClick(platform::UIButton& button, platform::GameObject& panel);
-// The bedroom's "Wardrobe" button, bottom right, with its panel.
-void BuildWardrobe(platform::Scene& scene, platform::GameObject& root);
+// The bedroom's "Wardrobe" button, bottom right, with its panel, which it returns.
+platform::GameObject& BuildWardrobe(platform::Scene& scene, platform::GameObject& root);
 
 }  // namespace scenes

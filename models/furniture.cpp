@@ -40,10 +40,27 @@ GameObject& Sofa(platform::Scene& scene, platform::Transform& parent, const char
   sofa.Part("Back", kit::RoundedBox({2.0f, 0.55f, 0.22f}, 0.1f), cloth, {0, 0.68f, 0.33f}, {-8, 0, 0});
   sofa.Part("ArmLeft", kit::RoundedBox({0.22f, 0.5f, 0.86f}, 0.1f), cloth, {-1.0f, 0.45f, 0});
   sofa.Part("ArmRight", kit::RoundedBox({0.22f, 0.5f, 0.86f}, 0.1f), cloth, {1.0f, 0.45f, 0});
-  sofa.Part("Cushion", kit::RoundedBox({0.42f, 0.38f, 0.14f}, 0.1f), Paint{kCushion, "fabric", {2, 2}},
-            {-0.62f, 0.7f, 0.16f}, {-12, 0, 12});
+  // Propped in the left corner, leaning back against the back.
+  platform::Transform& cushion = Cushion(scene, sofa.root().transform()).transform();
+  cushion.SetLocalPosition({-0.6f, 0.52f, 0.14f});
+  cushion.SetLocalEulerAngles({-12, 0, 12});
   BlobShadow(scene, sofa.root().transform(), {2.6f, 1.2f}, 0.4f);
   return sofa.root();
+}
+
+GameObject& Cushion(platform::Scene& scene, platform::Transform& parent, const char* name) {
+  ModelBuilder cushion(scene, &parent, name);
+  const Paint cloth{kCushion, "fabric", {2, 2}, 0.05f};
+  constexpr float kMiddle = 0.19f;
+  cushion.Part("Filling", kit::RoundedBox({0.42f, 0.38f, 0.08f}, 0.04f), cloth, {0, kMiddle, 0});
+  // Plumped: each face swells out towards its middle, where a button holds the filling in.
+  cushion.Shape("PuffFront", platform::PrimitiveType::Sphere, cloth, {0, kMiddle, -0.02f},
+                {0.4f, 0.36f, 0.11f});
+  cushion.Shape("PuffBack", platform::PrimitiveType::Sphere, cloth, {0, kMiddle, 0.02f},
+                {0.4f, 0.36f, 0.11f});
+  cushion.Part("Button", kit::Cylinder(0.028f, 0.024f, 0.014f, 12),
+               Paint{kCushionButton, nullptr, {1, 1}, 0.4f}, {0, kMiddle, -0.072f}, {-90, 0, 0});
+  return cushion.root();
 }
 
 GameObject& Bed(platform::Scene& scene, platform::Transform& parent, const char* name) {

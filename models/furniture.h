@@ -9,6 +9,10 @@ namespace models {
 // "Base", "SeatLeft", "SeatRight", "Back", "ArmLeft", "ArmRight", "Leg0".."Leg3", "Cushion": 2.2 wide,
 // 0.9 high, 0.9 deep.
 platform::GameObject& Sofa(platform::Scene& scene, platform::Transform& parent, const char* name = "Sofa");
+// "Filling", "PuffFront", "PuffBack", "Button": a plump square cushion 0.42 wide, 0.38 high, standing on
+// its bottom edge.
+platform::GameObject& Cushion(platform::Scene& scene, platform::Transform& parent,
+                              const char* name = "Cushion");
 // "Frame", "Mattress", "Blanket", "Pillow", "Headboard", "Footboard": 1.4 wide, 2.1 long (Z), 1.0 high at
 // the headboard (which stands at +Z).
 platform::GameObject& Bed(platform::Scene& scene, platform::Transform& parent, const char* name = "Bed");

@@ -25,6 +25,7 @@ inline const Color kLeafDark{0.2f, 0.5f, 0.26f};
 inline const Color kSoil{0.3f, 0.2f, 0.14f};
 inline const Color kSofa{0.33f, 0.56f, 0.62f};
 inline const Color kCushion{0.93f, 0.78f, 0.42f};
+inline const Color kCushionButton{0.62f, 0.42f, 0.18f};
 inline const Color kLampShade{1.0f, 0.9f, 0.66f};
 inline const Color kWall{0.97f, 0.9f, 0.8f};
 inline const Color kFloor{0.82f, 0.6f, 0.4f};

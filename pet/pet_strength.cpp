@@ -27,10 +27,10 @@ platform::Prefs& Store() {
 std::optional<std::int64_t> StoredStamp(platform::Prefs& prefs, std::int64_t now) {
   for (const char* key : {kStampKey, kTimeKey}) {
     if (!prefs.HasKey(key)) continue;
-    const std::string text = prefs.GetString(key, "");
+    const std::string_view text = prefs.PeekString(key);
     const auto stamp = key == kStampKey ? ParseStamp(text) : ParseStrengthTime(text, now);
     if (stamp) return stamp;
-    platform::Log::Warning("Strength: the stored time " + std::string(key) + " \"" + text +
+    platform::Log::Warning("Strength: the stored time " + std::string(key) + " \"" + std::string(text) +
                            "\" cannot be read; the strength counts from now");
   }
   return std::nullopt;
@@ -70,7 +70,7 @@ int Apply(int delta) {
     platform::PrefsBatch batch(prefs);
     PlayerPrefsKey::SetStrengthValue(strength);
     prefs.SetString(kTimeKey, FormatStrengthTime(settled.stamp));
-    prefs.SetString(kStampKey, FormatStamp(settled.stamp));
+    prefs.SetString(kStampKey, FormatStamp(settled.stamp).view());
   }
   // Inside an outer batch the commit count moves only when it ends; the next settle then reads the store.
   known = {&prefs, prefs.commits(), settled.stamp};

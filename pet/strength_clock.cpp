@@ -77,11 +77,12 @@ std::optional<std::int64_t> LocalSeconds(const platform::LocalDateTime& t) {
   return DaysFromCivil(t.year, t.month, t.day) * kDay + t.hour * 3600 + t.minute * 60 + second;
 }
 
-std::string FormatStamp(std::int64_t localSeconds) {
+StampText FormatStamp(std::int64_t localSeconds) {
   const platform::LocalDateTime t = CivilFromSeconds(localSeconds);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
+  StampText text;
+  const int written = std::snprintf(text.chars.data(), text.chars.size(), "%04d-%02d-%02d %02d:%02d:%02d",
+                                    t.year, t.month, t.day, t.hour, t.minute, t.second);
+  text.size = std::min(static_cast<std::size_t>(std::max(written, 0)), text.chars.size() - 1);
   return text;
 }
 

@@ -3,6 +3,8 @@
 // Plain functions of the values they are given; pet_strength.h applies them to the settings store.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +33,13 @@ std::optional<std::int64_t> LocalSeconds(const platform::LocalDateTime& t);
 // The key beside "StrengthTime" that keeps the year, so a stamp a month or a year old reads as such:
 // "YYYY-MM-DD HH:MM:SS", local time.
 inline constexpr const char* kStampKey = "StrengthStamp";
-std::string FormatStamp(std::int64_t localSeconds);
+// A stamp's text, held in place so that writing one allocates nothing.
+struct StampText {
+  std::array<char, 20> chars{};
+  std::size_t size = 0;
+  std::string_view view() const { return {chars.data(), size}; }
+};
+StampText FormatStamp(std::int64_t localSeconds);
 std::optional<std::int64_t> ParseStamp(std::string_view text);
 
 // "StrengthTime" as the values store writes it: the month, "-", and the second of that month.

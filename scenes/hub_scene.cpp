@@ -152,9 +152,10 @@ void BuildLoadingPanel(platform::Scene& scene, GameObject& root, GameHub& hub) {
   hub.LoadingPanel = &panel;
 }
 
-void BuildOneAppPanel(platform::Scene& scene, GameObject& root) {
+void BuildOneAppPanel(platform::Scene& scene, GameObject& root, GameHub& hub) {
   GameObject& layer = Layer(scene, root, "MoreGames", 20);
   auto* more = layer.AddComponent<OneAppPromo>();
+  hub.OneApp = more;
   for (std::size_t i = 0; i < 3; ++i) {
     const PromotedApp& app = kOneAppPanelApps[i];
     more->GameLink.emplace_back(app.package);
@@ -190,11 +191,12 @@ void BuildHubScene(platform::Scene& scene) {
   shell_ui::AddCanvas(scene);
   GameHub& hub = BuildHub(scene);
   GameObject& pager = BuildPromoPager(scene, root);
+  hub.PagerPanel = &pager;
   BuildHeader(scene, root, hub, pager);
   BuildGameButtons(scene, root, hub);
   BuildLinkButtons(scene, root, hub);
   BuildLoadingPanel(scene, root, hub);
-  BuildOneAppPanel(scene, root);
+  BuildOneAppPanel(scene, root, hub);
 }
 
 }  // namespace scenes

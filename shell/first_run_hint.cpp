@@ -19,7 +19,7 @@ FirstRunHint& FirstRunHint::Add(platform::Scene& scene, platform::GameObject& ui
   platform::GameObject& go = scene.CreateGameObject("FirstRunHint", &uiRoot.transform());
   auto* backing = go.AddComponent<platform::UISprite>();
   // Under the purse and the strength bar.
-  backing->rect.SetAnchored({0.5f, 1.0f}, {460, 64}, {0, -104});
+  backing->rect.SetAnchored({0.5f, 1.0f}, {440, 64}, {0, -104});
   backing->color = platform::Color(1.0f, 0.97f, 0.88f, 0.92f);
   backing->depth = 5;
   platform::GameObject& text = scene.CreateGameObject("FirstRunHintText", &go.transform());

@@ -1,6 +1,8 @@
 // The mini-game hub: game buttons, promoted-app links, the install-state chain and the way home.
 #include "shell/game_hub.h"
 
+#include <algorithm>
+
 #include "pet/pet_touch_rules.h"
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
@@ -10,6 +12,7 @@
 #include "platform/services/services.h"
 #include "shell/install_state_marker.h"
 #include "shell/mobile_ads_manager.h"
+#include "shell/one_app_promo.h"
 #include "shell/scene_names.h"
 
 namespace {
@@ -22,8 +25,21 @@ void GameHub::Start() {
   engine().time.timeScale = 1;
 }
 
+// The back key acts on what is on top only: a game on its way keeps it, an open window closes.
 void GameHub::Update() {
-  if (platform::Input::Of(engine()).GetKeyDown("escape")) ExitGames();
+  if (!platform::Input::Of(engine()).GetKeyDown("escape")) return;
+  const auto shown = [](const platform::Ref<platform::GameObject>& o) {
+    return o.get() && o.get()->activeInHierarchy();
+  };
+  if (shown(LoadingPanel)) return;
+  if (shown(PagerPanel)) {
+    PagerPanel.get()->SetActive(false);
+  } else if (OneAppPromo* offer = OneApp.get();
+             offer && std::any_of(offer->MorePanel.begin(), offer->MorePanel.end(), shown)) {
+    offer->CloseMore();
+  } else {
+    ExitGames();
+  }
 }
 
 void GameHub::OnDestroy() {

@@ -13,12 +13,16 @@
 #include "shell/package_check.h"
 
 class InstallStateMarker;
+class OneAppPromo;
 
 class GameHub : public platform::Behaviour {
  public:
   // Configuration: the promoted apps of the link buttons, by index 0 to 14.
   std::vector<std::string> GamesList;
   platform::Ref<platform::GameObject> LoadingPanel;
+  // The windows the back key closes before it leaves: the list of promoted apps and the one-app offer.
+  platform::Ref<platform::GameObject> PagerPanel;
+  platform::Ref<OneAppPromo> OneApp;
   // The install-state markers of the promoted-app buttons, in checking order.
   std::vector<platform::Ref<InstallStateMarker>> SetState;
   // Configuration no operation uses.

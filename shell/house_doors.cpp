@@ -7,7 +7,17 @@
 #include "shell/mobile_ads_manager.h"
 
 void HouseDoors::Update() {
-  if (!BackScene.empty() && platform::Input::Of(engine()).GetKeyDown("escape")) SwitchTo(BackScene);
+  if (!platform::Input::Of(engine()).GetKeyDown("escape")) return;
+  for (const Panel& panel : panels) {
+    const platform::GameObject* shown = panel.shown.get();
+    if (shown && shown->activeInHierarchy()) {
+      // A copy: closing may change the list.
+      const std::function<void()> close = panel.close;
+      close();
+      return;
+    }
+  }
+  if (!BackScene.empty()) SwitchTo(BackScene);
 }
 
 void HouseDoors::GoToRoom(std::string sceneName) {

@@ -19,6 +19,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_widget.h"
+#include "shell/mini_game_exit.h"
 
 namespace GameHop {
 
@@ -144,21 +145,21 @@ void HopGameController::CreateLane() {
 void HopGameController::Update() {
   const float dt = engine().time.deltaTime;
   const platform::Input& input = platform::Input::Of(engine());
+  // The back key acts once, on what is on top: the result leaves for the menu, the pause screen goes back
+  // to the run, and the start screen or the run itself returns to the hub at once, unpaid.
+  const bool back = input.GetButtonDown(pauseButton);
   if (isGameOver) {
-    if (input.GetButtonDown(confirmButton)) {
-      Restart();
-    } else if (input.GetButtonDown(pauseButton)) {
+    if (back) {
       MainMenu();
+    } else if (input.GetButtonDown(confirmButton)) {
+      Restart();
     }
-  } else {
-    if (input.GetButtonDown(pauseButton)) {
-      if (isPaused) {
-        Unpause();
-      } else {
-        Pause();
-      }
-    }
-    if (swipeControls) ReadSwipes(dt);
+  } else if (back && isPaused && hasRun_) {
+    Unpause();
+  } else if (back) {
+    MiniGameExit(engine()).ToHubNow();
+  } else if (swipeControls) {
+    ReadSwipes(dt);
   }
   platform::GameObject* camera = cameraObject.get();
   if (!lanesList.empty() && camera && nextLanePosition - camera->transform().position().x < precreateLanes &&
@@ -473,6 +474,7 @@ void HopGameController::Pause() {
 
 void HopGameController::Unpause() {
   isPaused = false;
+  hasRun_ = true;
   engine().time.timeScale = gameSpeed;
   SetShown(pauseCanvas, false);
   SetShown(gameCanvas, true);

@@ -1,6 +1,7 @@
 // HopGameController: the one controller of the lane hopper. It lays the lanes ahead of the player, keeps
 // score, lives and the high score, runs the power-ups, reads swipes, follows the player with the camera,
-// pushes the death line on, and handles pause, game over (with the rewarded continue) and victory.
+// pushes the death line on, and handles pause, game over (with the rewarded continue), victory and the back
+// key, which returns to the hub at once: this game pays its coins when a game ends, never on the way out.
 #pragma once
 
 #include <array>
@@ -137,6 +138,8 @@ class HopGameController : public platform::Behaviour {
   platform::Ref<minigames_shared::CopyPool> pool_;
   // A mouse held down stands in for one touch, so swipes work with a mouse too.
   std::array<platform::Touch, 1> mouseTouch_{};
+  // Set by the first start, after which the pause panel is the pause screen rather than the start screen.
+  bool hasRun_ = false;
 };
 
 }  // namespace GameHop

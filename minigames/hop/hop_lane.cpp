@@ -1,6 +1,7 @@
 // The lane's traffic: placement in slots at start, then the passes.
 #include "minigames/hop/hop_lane.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "minigames/shared/copy_pool.h"
@@ -26,6 +27,14 @@ platform::Vec3 HopLane::FarEnd() const {
 void HopLane::SetWarning(bool shown) {
   platform::GameObject* warning = warningEffect.get();
   if (warning && warning->activeSelf() != shown) warning->SetActive(shown);
+}
+
+void HopLane::Awake() {
+  // Room for the most traffic a lay draws, made while the lane is built (spare copies too), so laying it
+  // later in play allocates nothing.
+  const auto most = static_cast<std::size_t>(std::max(0.0f, std::ceil(movingObjectsNumber.y)));
+  movingObjectsList.reserve(most);
+  transform().ReserveChildren(most);
 }
 
 void HopLane::Start() {

@@ -38,6 +38,7 @@ class HopLane : public platform::Behaviour {
   std::vector<platform::Ref<platform::GameObject>> movingObjectsList;
   float moveDelayCount = 0;
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void Update() override;

@@ -1,18 +1,12 @@
-// Scene switches from the hopper's panels, and the back key.
+// Scene switches from the hopper's panels.
 #include "minigames/hop/hop_load_level.h"
 
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/shared/shown_text.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
 #include "platform/services/services.h"
-#include "shell/mini_game_exit.h"
 
 namespace GameHop {
-
-void HopLoadLevel::Update() {
-  if (platform::Input::Of(engine()).GetKeyDown("escape")) MiniGameExit(engine()).ToHubNow();
-}
 
 void HopLoadLevel::LoadURL(std::string urlName) {
   engine().System<platform::Services>().urls().OpenURL(urlName);

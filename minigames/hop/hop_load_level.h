@@ -1,5 +1,5 @@
-// Panel buttons of the lane hopper (scene switches, the quit path, a web link) and the back key, which
-// returns to the hub at once: this game pays its coins when a game ends, never on the way out.
+// Panel buttons of the lane hopper: scene switches, the quit path, a web link. The back key is the
+// controller's.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@ namespace GameHop {
 
 class HopLoadLevel : public platform::Behaviour {
  public:
-  void Update() override;
   const platform::OperationTable* Operations() const override;
 
   void LoadURL(std::string urlName);

@@ -28,7 +28,10 @@ platform::GameObject* CopyPool::Unpark(int shelf) {
 }
 
 platform::GameObject& CopyPool::Make(int shelf, platform::GameObject& copy) {
-  shelves_[static_cast<std::size_t>(shelf)].made += 1;
+  Shelf& s = shelves_[static_cast<std::size_t>(shelf)];
+  s.made += 1;
+  // Every copy made may be parked at once: the room is made now, in a frame that builds anyway.
+  if (s.parked.capacity() < static_cast<std::size_t>(s.made)) s.parked.reserve(2 * s.parked.capacity());
   auto* marker = copy.AddComponent<PooledCopy>();
   marker->pool = platform::Ref<CopyPool>(this);
   marker->shelf = shelf;
@@ -62,6 +65,9 @@ void CopyPool::Park(PooledCopy& marker) {
   if (marker.shelf < 0 || marker.shelf >= static_cast<int>(shelves_.size())) return;
   marker.parked = true;
   marker.gameObject().SetActive(false);
+  // Parked as a root: left under what it rode on (a lane its cars), it would stay in that parent's child
+  // list, which would then grow as parked copies gather there.
+  marker.gameObject().transform().SetParent(nullptr, true);
   shelves_[static_cast<std::size_t>(marker.shelf)].parked.emplace_back(&marker);
 }
 

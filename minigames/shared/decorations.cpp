@@ -7,13 +7,21 @@
 
 namespace minigames_shared {
 
+namespace {
+// Walked in place rather than gathered: a pooled copy's first start in mid-play then allocates nothing.
+void Paint(platform::GameObject& object, platform::Color color) {
+  for (const auto& component : object.components()) {
+    if (auto* renderer = dynamic_cast<platform::Renderer*>(component.get()))
+      renderer->material().SetColor(color);
+  }
+  for (platform::Transform* child : object.transform().children()) Paint(child->gameObject(), color);
+}
+}  // namespace
+
 void PaintRandomColor(platform::GameObject& root, const std::vector<platform::Color>& colors) {
   if (colors.empty()) return;
   const int count = static_cast<int>(colors.size());
-  const platform::Color color = colors[static_cast<std::size_t>(platform::Random::Range(0, count))];
-  std::vector<platform::Renderer*> renderers;
-  root.GetComponentsInChildren<platform::Renderer>(renderers, true);
-  for (platform::Renderer* r : renderers) r->material().SetColor(color);
+  Paint(root, colors[static_cast<std::size_t>(platform::Random::Range(0, count))]);
 }
 
 void RandomizeColor::Start() {

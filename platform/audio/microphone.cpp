@@ -53,7 +53,8 @@ std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool l
     return nullptr;
   }
   if (recording_) End(device_);
-  auto clip = AudioClip::Create("Microphone", lengthSec * frequency, 1, frequency);
+  std::shared_ptr<AudioClip> clip = ReuseEnded(lengthSec * frequency, frequency);
+  if (!clip) clip = AudioClip::Create("Microphone", lengthSec * frequency, 1, frequency);
   if (enabled_ && !source_->Open(*name, frequency)) {
     Log::Warning(fmt::format("Microphone.Start: could not open '{}'", *name));
     return nullptr;
@@ -71,8 +72,19 @@ void Microphone::End(std::string_view deviceName) {
   if (!IsCurrent(deviceName)) return;
   recording_ = false;
   position_ = 0;
-  clip_.reset();
+  ended_ = std::move(clip_);
   if (enabled_) source_->Close();
+}
+
+std::shared_ptr<AudioClip> Microphone::ReuseEnded(int lengthSamples, int frequency) {
+  std::shared_ptr<AudioClip> clip = std::move(ended_);
+  // Held elsewhere, it is someone's recording (a voice being played back): theirs to keep.
+  if (!clip || clip.use_count() != 1 || clip->samples() != lengthSamples || clip->frequency() != frequency ||
+      clip->channels() != 1)
+    return nullptr;
+  const std::span<float> samples = clip->data();
+  std::fill(samples.begin(), samples.end(), 0.0f);
+  return clip;
 }
 
 void Microphone::SetEnabled(bool enabled) {

@@ -64,10 +64,16 @@ class Microphone final : public EngineSystem {
   bool IsCurrent(std::string_view deviceName) const;
   // Takes `samples` samples from the source into the clip.
   void Capture(std::int64_t samples);
+  // The last recording's clip, silenced, when it has that size and nobody else holds it any more; else
+  // nullptr.
+  std::shared_ptr<AudioClip> ReuseEnded(int lengthSamples, int frequency);
 
   Engine& engine_;
   std::unique_ptr<CaptureSource> source_;
   std::shared_ptr<AudioClip> clip_;
+  // The clip of the recording that ended last: a listener restarted over and over (the pet after each
+  // play) records into it again rather than into a new one.
+  std::shared_ptr<AudioClip> ended_;
   std::string device_;
   int position_ = 0;
   bool loop_ = false;

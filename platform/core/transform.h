@@ -69,6 +69,9 @@ class Transform final : public Component {
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
   const std::vector<Transform*>& children() const { return children_; }
+  // Room for `count` more children than it has, so that adding them later in play allocates nothing (a
+  // seat that will carry a rider, a lane its traffic).
+  void ReserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
   int GetSiblingIndex() const;
   bool IsChildOf(const Transform& ancestor) const;
   // Finds a descendant by a slash-separated path of child names ("UI Root/Camera"), inactive ones included.

@@ -46,8 +46,8 @@ class Input : public EngineSystem {
   static constexpr SystemOrder kOrder = SystemOrder::Input;
   static constexpr int kMouseButtons = 3;
 
-  Input() = default;
-  explicit Input(Engine&) {}
+  Input() { Reserve(); }
+  explicit Input(Engine&) { Reserve(); }
   // The engine's input (made on first use).
   static Input& Of(Engine& engine);
 
@@ -83,6 +83,11 @@ class Input : public EngineSystem {
   void OnFrameStart() override { BeginFrame(); }
 
  private:
+  // Room for a busy frame's events in both queues, which swap each frame, so input never grows them mid-play.
+  void Reserve() {
+    queue_.reserve(32);
+    applying_.reserve(32);
+  }
   static bool Valid(int button) { return button >= 0 && button < kMouseButtons; }
   static size_t Index(int button) { return static_cast<size_t>(button); }
   static bool Contains(const std::vector<std::string>& names, std::string_view name);

@@ -69,7 +69,7 @@ bool NavMeshWorld::ClosestPoint(Vec3 p, Vec3& closest) const {
 }
 
 bool NavMeshWorld::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
-  return nav::FindPath(areas_, obstacles_, from, to, corners);
+  return nav::FindPath(areas_, obstacles_, from, to, corners, search_);
 }
 
 bool NavMeshWorld::SamplePosition(Vec3 p, float maxDistance, Vec3& hit) const {

@@ -11,6 +11,7 @@
 #include "platform/core/engine_system.h"
 #include "platform/core/object.h"
 #include "platform/math/types.h"
+#include "platform/nav/path_search.h"
 
 namespace platform {
 
@@ -71,6 +72,8 @@ class NavMeshWorld : public EngineSystem {
   std::vector<NavArea> areas_;
   std::vector<NavObstacle> obstacles_;
   std::vector<Ref<NavMeshAgent>> agents_;
+  // The corner search's storage, reused by every agent's path.
+  mutable nav::PathSearch search_;
   bool dirty_ = false;
 };
 

@@ -17,6 +17,11 @@ namespace {
 constexpr float kArrived = 1e-4f;
 }  // namespace
 
+void NavMeshAgent::Awake() {
+  // Room for a path round a furnished room's corners, so that a new path mid-play allocates nothing.
+  corners_.reserve(16);
+}
+
 void NavMeshAgent::OnEnable() {
   engine().System<NavMeshWorld>().Add(*this);
   if (!hasPath_ && !pathPending_) destination_ = transform().position();

@@ -30,6 +30,7 @@ class NavMeshAgent : public Behaviour {
   bool updatePosition = true;
   bool updateRotation = true;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

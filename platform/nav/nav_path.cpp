@@ -79,14 +79,15 @@ bool SegmentClear(std::span<const NavArea> areas, std::span<const NavObstacle> o
 }
 
 bool FindPath(std::span<const NavArea> areas, std::span<const NavObstacle> obstacles, Vec3 from, Vec3 to,
-              std::vector<Vec3>& corners) {
+              std::vector<Vec3>& corners, PathSearch& search) {
   corners.clear();
   if (SegmentClear(areas, obstacles, from, to)) {
     corners.push_back(to);
     return true;
   }
   // Nodes: the start, the end, then every walkable corner just outside an obstacle or inside an area.
-  std::vector<Vec3> nodes{from, to};
+  std::vector<Vec3>& nodes = search.nodes;
+  nodes.assign({from, to});
   const float c = kCornerClearance;
   auto addCorner = [&](float x, float z) {
     if (Walkable(areas, obstacles, x, z)) nodes.emplace_back(x, to.y, z);
@@ -106,9 +107,12 @@ bool FindPath(std::span<const NavArea> areas, std::span<const NavObstacle> obsta
 
   // Dijkstra over the visibility graph; edges are tested as they are relaxed.
   const std::size_t n = nodes.size();
-  std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-  std::vector<int> previous(n, -1);
-  std::vector<bool> done(n, false);
+  std::vector<float>& cost = search.cost;
+  std::vector<int>& previous = search.previous;
+  std::vector<char>& done = search.done;
+  cost.assign(n, std::numeric_limits<float>::infinity());
+  previous.assign(n, -1);
+  done.assign(n, 0);
   cost[0] = 0;
   for (;;) {
     std::size_t best = n;
@@ -116,7 +120,7 @@ bool FindPath(std::span<const NavArea> areas, std::span<const NavObstacle> obsta
       if (!done[i] && std::isfinite(cost[i]) && (best == n || cost[i] < cost[best])) best = i;
     }
     if (best == n || best == 1) break;
-    done[best] = true;
+    done[best] = 1;
     for (std::size_t next = 0; next < n; ++next) {
       if (done[next]) continue;
       const float d = std::hypot(nodes[next].x - nodes[best].x, nodes[next].z - nodes[best].z);

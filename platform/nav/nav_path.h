@@ -8,6 +8,7 @@
 
 #include "platform/math/types.h"
 #include "platform/nav/nav_mesh.h"
+#include "platform/nav/path_search.h"
 
 namespace platform::nav {
 
@@ -20,6 +21,6 @@ bool SegmentClear(std::span<const NavArea> areas, std::span<const NavObstacle> o
 // Fills `corners` with the path's points after `from`, ending at `to`. False (and `corners` holding just
 // `to`) when no way round was found.
 bool FindPath(std::span<const NavArea> areas, std::span<const NavObstacle> obstacles, Vec3 from, Vec3 to,
-              std::vector<Vec3>& corners);
+              std::vector<Vec3>& corners, PathSearch& search);
 
 }  // namespace platform::nav

@@ -29,6 +29,12 @@ inline std::uint64_t ContactKey(std::uint32_t a, std::uint32_t b) {
 
 class ContactTracker {
  public:
+  // Room for a busy scene's pairs from the start, so steps do not grow the lists mid-play.
+  static constexpr std::size_t kExpectedPairs = 1024;
+  ContactTracker() {
+    pairs_.reserve(kExpectedPairs);
+    current_.reserve(kExpectedPairs);
+  }
   void Begin() { current_.clear(); }
   void Add(const ContactPair& pair) { current_.push_back(pair); }
   // Ends the step: appends the pairs that began to `entered` and those that ended to `exited`.

@@ -104,6 +104,8 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
   entries.reserve(256);
   spares.reserve(kMaxSpares);
   events.reserve(64);
+  entered.reserve(256);
+  exited.reserve(256);
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -101,8 +101,9 @@ struct PhysicsWorld::Impl {
   std::array<int, Layers::kCount> layerMasks;
   std::vector<std::unique_ptr<detail::PhysicsEntry>> entries;
   // Parked Bullet objects kept for reuse (a lane game parks a whole row of colliders at once, and takes them
-  // back a row later); beyond these, deleted entries leave the world.
-  static constexpr std::size_t kMaxSpares = 256;
+  // back a row later, and parks its spare copies' colliders when it starts); beyond these, deleted entries
+  // leave the world.
+  static constexpr std::size_t kMaxSpares = 2048;
   // Entries of deleted colliders and bodies whose Bullet objects stay parked in the world for reuse.
   std::vector<std::unique_ptr<detail::PhysicsEntry>> spares;
   ContactTracker contacts;

@@ -93,7 +93,10 @@ struct Prefs::Impl {
     return error;
   }
 
-  void Store(std::string_view key, PrefsValue value) {
+  // `value` as the caller has it: text is copied only into the cache, and into the string already kept
+  // there when there is one, so rewriting a value of the same length or shorter allocates nothing.
+  using PrefsInput = std::variant<std::int32_t, float, std::string_view>;
+  void Store(std::string_view key, PrefsInput value) {
     // Without a database (not even in memory) the cache is the whole store.
     if (upsert) {
       sqlite3_stmt* statement = upsert.get();
@@ -120,10 +123,25 @@ struct Prefs::Impl {
         WriteFailed(fmt::format("'{}'", key), *error);
       }
     }
-    if (const auto it = cache.find(key); it != cache.end()) {
-      it->second = std::move(value);
+    const auto it = cache.find(key);
+    std::string* kept = it != cache.end() ? std::get_if<std::string>(&it->second) : nullptr;
+    if (const std::string_view* text = std::get_if<std::string_view>(&value); text && kept) {
+      kept->assign(*text);
+      return;
+    }
+    PrefsValue stored = std::visit(
+        [](const auto& v) -> PrefsValue {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string_view>) {
+            return std::string(v);
+          } else {
+            return v;
+          }
+        },
+        value);
+    if (it != cache.end()) {
+      it->second = std::move(stored);
     } else {
-      cache.emplace(std::string(key), std::move(value));
+      cache.emplace(std::string(key), std::move(stored));
     }
   }
 
@@ -190,7 +208,7 @@ void Prefs::SetFloat(std::string_view key, float value) {
   impl_->Store(key, value);
 }
 void Prefs::SetString(std::string_view key, std::string_view value) {
-  impl_->Store(key, std::string(value));
+  impl_->Store(key, value);
 }
 
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -206,6 +224,11 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) const {
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
   const std::string* value = impl_->Find<std::string>(key);
   return value != nullptr ? *value : std::string(defaultValue);
+}
+
+std::string_view Prefs::PeekString(std::string_view key, std::string_view defaultValue) const {
+  const std::string* value = impl_->Find<std::string>(key);
+  return value != nullptr ? std::string_view(*value) : defaultValue;
 }
 
 bool Prefs::HasKey(std::string_view key) const {

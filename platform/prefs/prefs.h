@@ -55,6 +55,8 @@ class Prefs : public EngineSystem {
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  // The same text in place, without a copy: valid until the store next changes.
+  std::string_view PeekString(std::string_view key, std::string_view defaultValue = {}) const;
 
   bool HasKey(std::string_view key) const;
   // The stored value as text (ints in decimal, floats in their shortest form), or nothing when absent.

@@ -1,7 +1,7 @@
 // The rooms of the house and the yard as scenes: each is wired for its pet (room type, panel, drag box in
-// view and on the floor, zoom, the yard's walk and marker), its doors lead to every other room through
-// the ad facade, the back key leads home, only the kitchen skips the entrance sound, and every ball and
-// frisbee button plays.
+// view and on the floor, zoom, the yard's walk and marker, its roof under the status strip), its doors lead
+// to every other room through the ad facade, the back key leads home, only the kitchen skips the entrance
+// sound, and every ball and frisbee button plays.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +146,25 @@ TEST(Rooms, ZoomedAllTheWayInThePetIsStillWholeOnScreen) {
     for (const Vec3 at : {feet, feet + Vec3(0, 1.95f, 0)}) {
       const Vec3 s = camera->WorldToScreenPoint(at);
       EXPECT_TRUE(s.x > 0 && s.x < 1280 && s.y > 0 && s.y < 720 && s.z > 0) << s.x << "," << s.y;
+    }
+  }
+}
+
+TEST(Rooms, TheYardsRoofStaysBelowThePurseAndTheStrength) {
+  Harness h;
+  ASSERT_TRUE(h.LoadScene("ZidodorOutDoor"));
+  h.StepSeconds(7);
+  const platform::GameObject* roof = h.Find("Roof");
+  ASSERT_TRUE(roof);
+  // The strip's plates hang 8 px under the top edge and are 48 high; a little air under them.
+  const float stripBottom = 720 - 8 - 48 - 6;
+  const platform::Camera* camera = platform::Camera::main(h.engine());
+  for (float x : {-0.5f, 0.5f}) {
+    for (float y : {-0.5f, 0.5f}) {
+      for (float z : {-0.5f, 0.5f}) {
+        const Vec3 s = camera->WorldToScreenPoint(roof->transform().TransformPoint({x, y, z}));
+        EXPECT_LT(s.y, stripBottom) << x << "," << y << "," << z;
+      }
     }
   }
 }

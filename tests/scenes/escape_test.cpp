@@ -1,6 +1,6 @@
 // Escape acts on the topmost open dialog only: with a dialog of any registered scene open (a panel that lays
-// a veil over the rest), Escape closes it, or leaves the scene where the dialog is the scene's last word (a
-// result), and never opens another dialog on top.
+// a veil over the rest), Escape closes it and stays in the scene, or leaves the scene where the dialog is the
+// scene's last word (a result), and never opens another dialog on top.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,36 @@
 namespace {
 
 using platform::testing::Harness;
+
+enum class OnEscape { Closes, Leaves, Stays };
+
+struct DialogRule {
+  const char* scene;
+  const char* dialog;
+  OnEscape onEscape;
+};
+
+// Every dialog not listed closes on Escape, and the scene stays.
+constexpr DialogRule kRules[] = {
+    {"GameVeer", "UI Root/VideoOfferPanel", OnEscape::Leaves},
+    {"GameVeer", "UI Root/ResultPanel", OnEscape::Leaves},
+    {"GameMemory", "UI Root/GameAds", OnEscape::Leaves},
+    {"GameMemory", "UI Root/GameOver", OnEscape::Leaves},
+    {"GameDrawLine", "UI Root/ResultPanel", OnEscape::Leaves},
+    {"GameDrawLine", "UI Root/GameOverPanel", OnEscape::Leaves},
+    {"GameDrawLine", "UI Root/AwesomeDialog", OnEscape::Leaves},
+    {"GameBreakOut", "UI Root/ResultPanel", OnEscape::Leaves},
+    {"GameJump", "UI Root/GameOverPanel", OnEscape::Leaves},
+    // A game on its way keeps the key.
+    {"Games", "UI Root/LoadingPanel", OnEscape::Stays},
+};
+
+OnEscape RuleFor(const std::string& scene, const std::string& dialog) {
+  for (const DialogRule& rule : kRules) {
+    if (scene == rule.scene && dialog == rule.dialog) return rule.onEscape;
+  }
+  return OnEscape::Closes;
+}
 
 TEST(EscapeKey, ClosesTheOpenDialogOfEverySceneAndOpensNoneOnTop) {
   for (const std::string& scene : screen_checks::RegisteredScenes()) {
@@ -34,9 +64,18 @@ TEST(EscapeKey, ClosesTheOpenDialogOfEverySceneAndOpensNoneOnTop) {
       if (screen_checks::ShownDialogs(h.engine()) != std::vector<std::string>{panel}) continue;
       h.PressKey("escape");
       h.Step(2);
-      if (h.ActiveSceneName() != scene) continue;
-      for (const std::string& open : screen_checks::ShownDialogs(h.engine())) {
-        ADD_FAILURE() << scene << " with " << panel << ": after Escape " << open << " is open";
+      const OnEscape rule = RuleFor(scene, panel);
+      const bool left = h.ActiveSceneName() != scene;
+      EXPECT_EQ(left, rule == OnEscape::Leaves)
+          << scene << " with " << panel << ": Escape led to " << h.ActiveSceneName();
+      if (left) continue;
+      const std::vector<std::string> open = screen_checks::ShownDialogs(h.engine());
+      if (rule == OnEscape::Stays) {
+        EXPECT_EQ(open, std::vector<std::string>{panel}) << scene << " with " << panel;
+        continue;
+      }
+      for (const std::string& dialog : open) {
+        ADD_FAILURE() << scene << " with " << panel << ": after Escape " << dialog << " is open";
       }
     }
   }

@@ -1,5 +1,6 @@
 // "Games" as the player meets it: a labelled button per mini-game that leads to that game's scene,
-// the promoted-app buttons with their markers, and scripted runs that restart the game on the same saves.
+// the promoted-app buttons with their markers, the back key, and scripted runs that restart the game on the
+// same saves.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -60,6 +61,26 @@ TEST(HubScene, FifteenPromotedAppButtonsEachWithItsMarkerSomeHidden) {
     hidden += marker->gameObject().activeSelf() ? 0 : 1;
   }
   EXPECT_EQ(hidden, 3);
+}
+
+TEST(HubScene, TheBackKeyClosesTheOneAppOfferBeforeItLeaves) {
+  Harness h;
+  h.ads().interstitial.SetInterstitialReady(false);
+  h.ads().video.SetReady("video", false);
+  ASSERT_TRUE(h.LoadScene(SceneNames::kGames));
+  platform::GameObject* offer = h.Find("MorePanel0");
+  ASSERT_TRUE(offer);
+  offer->SetActive(true);
+  h.Step();
+  h.PressKey("escape");
+  h.Step();
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
+  EXPECT_FALSE(offer->activeInHierarchy());
+  // Past the guard a closed promotion keeps against a tap meant for it.
+  h.StepSeconds(1);
+  h.PressKey("escape");
+  h.Step();
+  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGameScene);
 }
 
 TEST(HubScene, TheRoundTripScenarioPasses) {

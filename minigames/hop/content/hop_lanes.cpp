@@ -147,8 +147,11 @@ platform::Prefab LogTemplate(const char* name, int segments) {
         hop_models::Log(root.scene(), root.transform(), static_cast<float>(segments) - 0.1f);
         const float first = -(static_cast<float>(segments) - 1) / 2;
         for (int i = 0; i < segments; ++i) {
-          Block(root, "Seat", {0, 0, first + static_cast<float>(i)}, {0.7f, 0.5f, 0.8f}, {0, 0.1f, 0},
-                {TouchFunction{"AttachToThis", GameHop::Types::kTouchTarget, 0}});
+          LaneBlock& seat =
+              Block(root, "Seat", {0, 0, first + static_cast<float>(i)}, {0.7f, 0.5f, 0.8f}, {0, 0.1f, 0},
+                    {TouchFunction{"AttachToThis", GameHop::Types::kTouchTarget, 0}});
+          // The rider, whenever one lands.
+          seat.transform().ReserveChildren(1);
         }
       }};
 }

@@ -174,8 +174,8 @@ void BuildHud(platform::Scene& scene, GameObject& root, MemoryGameController& ga
          0, Call(game.gameObject(), "BackTOSelectGameScene"));
   Button(scene, main, "RestartButton", "tile_again", "\u21BA Restart", "", {530, 310}, {190, 64},
          Color::White(), 0, Call(game.gameObject(), "RestartGame"));
-  // The title and the hint keep a margin from the window's edges.
-  Caption(scene, main, "GameTitle", "Memory Cards", {-520, 220}, {220, 40}, 30, Color::White(), 0);
+  // The title and the hint keep a margin from the window's edges and from the board's frame.
+  Caption(scene, main, "GameTitle", "Memory Cards", {-532, 220}, {200, 40}, 26, Color::White(), 0);
   game.label_socre =
       AddScoreLabel(scene, main, {"ScorePlate", "ScoreTitle", "Score"}, "Score", {-530, 110}, kReadout);
   game.label_bestscore = AddScoreLabel(scene, main, {"BestScorePlate", "BestScoreTitle", "BestScore"}, "Best",

@@ -87,17 +87,48 @@ TEST_F(HopShopTest, ButtonsCarryTheItemAsText) {
   EXPECT_EQ(h.prefs().GetInt("CurrentPlayer", -1), 0);
 }
 
-TEST(HopBackKey, ReturnsToTheHubAtOnceWithoutPaying) {
-  Harness h;
-  ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
-  const int purse = PlayerPrefsKey::GetGameCoins();
-  auto* game = h.FindObjectOfType<GameHop::HopGameController>();
-  ASSERT_TRUE(game);
-  game->Unpause();
-  game->ChangeScore(12);
-  h.PressKey("escape");
-  EXPECT_EQ(h.ActiveSceneName(), SceneNames::kGames);
-  EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), purse);
+// The back key acts once, on what is on top.
+struct BackKeyCase {
+  const char* name;
+  void (*reach)(GameHop::HopGameController& game);
+  const char* sceneAfter;
+  bool pausedAfter;
+};
+
+const BackKeyCase kBackKeyCases[] = {
+    {"start screen: to the hub", [](GameHop::HopGameController&) {}, SceneNames::kGames, false},
+    {"running: to the hub", [](GameHop::HopGameController& g) { g.Unpause(); }, SceneNames::kGames, false},
+    {"paused after a start: back to the run",
+     [](GameHop::HopGameController& g) {
+       g.Unpause();
+       g.Pause();
+     },
+     SceneNames::kGameHop, false},
+    {"game over: to the hub",
+     [](GameHop::HopGameController& g) {
+       g.Unpause();
+       g.GameOverSet();
+     },
+     SceneNames::kGames, false},
+};
+
+TEST(HopBackKey, ActsOnceOnWhatIsOnTopAndPaysNothingOnTheWayOut) {
+  for (const BackKeyCase& c : kBackKeyCases) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene(SceneNames::kGameHop));
+    auto* game = h.FindObjectOfType<GameHop::HopGameController>();
+    ASSERT_TRUE(game);
+    c.reach(*game);
+    h.Step();
+    const int purse = PlayerPrefsKey::GetGameCoins();
+    h.PressKey("escape");
+    EXPECT_EQ(h.ActiveSceneName(), c.sceneAfter) << c.name;
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), purse) << c.name;
+    if (h.ActiveSceneName() == SceneNames::kGameHop) {
+      EXPECT_EQ(game->isPaused, c.pausedAfter) << c.name;
+      EXPECT_GT(h.engine().time.timeScale, 0) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -24,11 +24,12 @@ bool Inside(const NavObstacle& o, Vec3 p) {
 
 TEST(NavPath, StraightWhenClearThroughCornersWhenBlocked) {
   std::vector<Vec3> corners;
-  EXPECT_TRUE(nav::FindPath(kYard, kRock, {-5, 0, -5}, {5, 0, -5}, corners));
+  nav::PathSearch search;
+  EXPECT_TRUE(nav::FindPath(kYard, kRock, {-5, 0, -5}, {5, 0, -5}, corners, search));
   ASSERT_EQ(corners.size(), 1u);
   EXPECT_EQ(corners[0], Vec3(5, 0, -5));
 
-  ASSERT_TRUE(nav::FindPath(kYard, kRock, {0, 0, -5}, {0, 0, 5}, corners));
+  ASSERT_TRUE(nav::FindPath(kYard, kRock, {0, 0, -5}, {0, 0, 5}, corners, search));
   ASSERT_EQ(corners.size(), 3u) << "round two corners of the rock";
   EXPECT_EQ(corners.back(), Vec3(0, 0, 5));
   Vec3 from{0, 0, -5};
@@ -48,10 +49,11 @@ TEST(NavPath, SegmentsMustStayOnTheAreas) {
   // An L-shaped floor: round its inner corner.
   const std::vector<NavArea> ell{{0, 2, 0, 10, 0}, {0, 10, 0, 2, 0}};
   std::vector<Vec3> corners;
-  ASSERT_TRUE(nav::FindPath(ell, {}, {1, 0, 9}, {9, 0, 1}, corners));
+  nav::PathSearch search;
+  ASSERT_TRUE(nav::FindPath(ell, {}, {1, 0, 9}, {9, 0, 1}, corners, search));
   EXPECT_EQ(corners.size(), 2u);
   std::vector<Vec3> none;
-  EXPECT_FALSE(nav::FindPath(apart, {}, {1, 0, 1}, {9, 0, 4}, none)) << "no way over the gap";
+  EXPECT_FALSE(nav::FindPath(apart, {}, {1, 0, 1}, {9, 0, 4}, none, search)) << "no way over the gap";
   EXPECT_EQ(none.size(), 1u);
 }
 

@@ -84,12 +84,12 @@ TEST(ScenarioScenes, TheLivingRoomsSideWallsAreOutOfViewAndNoTapReachesThem) {
 }
 
 TEST(ScenarioScenes, ThePetRunsToTheGrassTappedInTheYard) {
-  // (457.8, 369.6) is where the yard's camera shows the grass at (-3, 0, 3).
+  // (457.8, 356.1) is where the yard's camera shows the grass at (-3, 0, 3).
   const Outcome o = RunScript(
       "scene ZidodorOutDoor\n"
       "seconds 4\n"
       "expect near @Pet 0 0 -1 0.01\n"
-      "tap 457.8 369.6\n"
+      "tap 457.8 356.1\n"
       "seconds 4\n"
       "expect near @Pet -3 0 3 0.35\n"
       "expect onscreen @Pet\n");
