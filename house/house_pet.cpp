@@ -15,6 +15,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/focusable.h"
 
 namespace scenes {
 namespace {
@@ -85,8 +86,12 @@ PetController& BuildHousePet(platform::Scene& scene, PetController::SceneType ro
   // The touchable parts: colliders on "PlayerAni" that stay put while the look moves.
   GameObject& belly = Part(scene, "Belly", root, {0, 0.6f, 0}, {1.0f, 0.6f, 0.7f});
   GameObject& head = Part(scene, "Head", root, {0, 1.35f, 0}, {1.0f, 0.75f, 0.7f});
-  Part(scene, "LeftFeet", root, {-0.28f, 0.1f, -0.1f}, {0.32f, 0.2f, 0.4f});
-  Part(scene, "RightFeet", root, {0.28f, 0.1f, -0.1f}, {0.32f, 0.2f, 0.4f});
+  GameObject& leftFoot = Part(scene, "LeftFeet", root, {-0.28f, 0.1f, -0.1f}, {0.32f, 0.2f, 0.4f});
+  GameObject& rightFoot = Part(scene, "RightFeet", root, {0.28f, 0.1f, -0.1f}, {0.32f, 0.2f, 0.4f});
+  // Keys and pads touch the same parts; the head is the likely first touch.
+  head.AddComponent<platform::Focusable>()->priority = 1;
+  belly.AddComponent<platform::Focusable>();
+  for (GameObject* foot : {&leftFoot, &rightFoot}) foot->AddComponent<platform::Focusable>()->size = {70, 70};
 
   // The look, which PetPoser moves: the body, the belly patch, the head with its ears and face, the paws.
   GameObject& look = scene.CreateGameObject("Look", &root);

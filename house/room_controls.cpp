@@ -118,6 +118,8 @@ void BuildDoors(platform::Scene& scene, GameObject& root, std::string_view room)
                                     {SceneNames::kOutDoor, "Yard"}};
   // A column in the middle third of the left edge.
   float y = 420;
+  switcher->Room = std::string(room);
+  for (const Door& door : kDoors) switcher->Rooms.emplace_back(door.scene);
   for (const Door& door : kDoors) {
     if (room == door.scene) continue;
     platform::UIButton& button =

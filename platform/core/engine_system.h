@@ -18,6 +18,7 @@ enum class SystemOrder : int {
   Animation = 500,
   Render = 600,
   Ui = 700,
+  Focus = 710,
   Audio = 800,
   Microphone = 810,
 };

@@ -31,6 +31,7 @@ const Touch& Input::GetTouch(int index) const {
 }
 
 float Input::GetAxisRaw(std::string_view axis) const {
+  axesRead_ = true;
   auto held = [this](std::string_view a, std::string_view b) { return GetKey(a) || GetKey(b); };
   if (axis == "Horizontal") return (held("right", "d") ? 1.0f : 0.0f) - (held("left", "a") ? 1.0f : 0.0f);
   if (axis == "Vertical") return (held("up", "w") ? 1.0f : 0.0f) - (held("down", "s") ? 1.0f : 0.0f);
@@ -74,6 +75,9 @@ void Input::BeginFrame() {
   keysUp_.clear();
   buttonsDown_.clear();
   buttonsUp_.clear();
+  axesReadLastFrame_ = axesRead_;
+  axesRead_ = false;
+  pointerUsed_ = touchesChanged_;
 
   // Touches that ended last frame are gone; the rest stand still unless the source reports otherwise.
   if (touchesChanged_) {
@@ -91,6 +95,9 @@ void Input::BeginFrame() {
 
   applying_.swap(queue_);
   for (const InputEvent& e : applying_) {
+    const bool pointer = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::PointerUp ||
+                         e.type == InputEvent::Type::PointerMove || e.type == InputEvent::Type::Scroll;
+    if (pointer && !e.synthetic) pointerUsed_ = true;
     switch (e.type) {
       case InputEvent::Type::PointerDown:
         mousePosition_ = e.position;

@@ -39,6 +39,8 @@ struct InputEvent {
   int mouseButton = 0;
   // Key names are lower case ("escape", "return", "space", "a", "left"); button names as given ("Submit").
   std::string name;
+  // Pointer events the engine makes itself (the focus pressing a button) rather than the player's hand.
+  bool synthetic = false;
 };
 
 class Input : public EngineSystem {
@@ -72,6 +74,10 @@ class Input : public EngineSystem {
   // "Horizontal" (left/a −1, right/d +1) and "Vertical" (down/s −1, up/w +1); unknown axes read 0.
   float GetAxisRaw(std::string_view axis) const;
   float GetAxis(std::string_view axis) const { return GetAxisRaw(axis); }
+  // Whether something read an axis in the previous frame: a game steering with the arrows then owns them.
+  bool axesReadLastFrame() const { return axesReadLastFrame_; }
+  // True when the player's own pointer (mouse, finger, wheel) did anything this frame.
+  bool pointerUsed() const { return pointerUsed_; }
 
   // Queues an event for the next frame.
   void Push(InputEvent event);
@@ -100,6 +106,9 @@ class Input : public EngineSystem {
   std::array<bool, kMouseButtons> down_{}, up_{}, held_{};
   std::vector<Touch> touches_, nextTouches_;
   bool touchesChanged_ = false;
+  bool pointerUsed_ = false;
+  mutable bool axesRead_ = false;
+  bool axesReadLastFrame_ = false;
   std::vector<std::string> keysDown_, keysUp_, keysHeld_;
   std::vector<std::string> buttonsDown_, buttonsUp_, buttonsHeld_;
   std::vector<InputEvent> queue_, applying_;

@@ -66,6 +66,8 @@ bool Desktop::Open(const DesktopOptions& options) {
   if (!std::getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     Log::Warning("No display was found: the window is drawn off-screen, where nobody can see it");
   }
+  // Pads plugged in now are announced as connected with the first events.
+  gamepads_.Start(SDL_INIT_GAMECONTROLLER, "No gamepads: the game controller system did not start");
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Init()) return false;
   UpdateGeometry();

@@ -95,6 +95,7 @@ class Desktop {
   const PointerCursor& cursor() const { return cursor_; }
   const FrameStats& stats() const { return stats_; }
   SdlAudioOutput& speaker() { return speaker_; }
+  const SdlInput& input() const { return input_; }
   SdlCapture& microphone() { return microphone_; }
 
  private:
@@ -115,6 +116,8 @@ class Desktop {
   DesktopOptions options_;
   GlWindow window_;
   std::unique_ptr<GlRenderer> renderer_;
+  // Started before the input, which closes its gamepads before the system stops.
+  SdlSubsystem gamepads_;
   SdlInput input_;
   // Declared before the devices, so it stops after they close.
   SdlSubsystem audio_;

@@ -58,6 +58,7 @@ SdlInput::SdlInput() {
   heldBack_.reserve(16);
   carried_.reserve(16);
   fingers_.reserve(10);
+  padEvents_.reserve(16);
 }
 
 void SdlInput::Add(InputEvent event) {
@@ -121,6 +122,9 @@ void SdlInput::Handle(const SDL_Event& event, const WindowGeometry& g) {
       OnFinger(event.tfinger, g);
       break;
     default:
+      gamepads_.Handle(event, padEvents_);
+      for (InputEvent& e : padEvents_) Add(std::move(e));
+      padEvents_.clear();
       break;
   }
 }
@@ -189,6 +193,9 @@ void SdlInput::OnFinger(const SDL_TouchFingerEvent& e, const WindowGeometry& g) 
 }
 
 void SdlInput::ReleaseEverything() {
+  gamepads_.ReleaseAll(padEvents_);
+  for (InputEvent& e : padEvents_) Add(std::move(e));
+  padEvents_.clear();
   for (std::size_t i = 0; i < buttonsHeld_.size(); ++i) {
     if (!buttonsHeld_[i]) continue;
     buttonsHeld_[i] = false;

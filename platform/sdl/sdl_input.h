@@ -2,8 +2,8 @@
 // pointer; every finger is a touch with its phase and movement; ctrl + wheel pinches two made-up fingers
 // about the mouse; Escape and the Android back key are "escape", the keypad's Enter is "enter"; keys are
 // lower-case names ("return", "left", "a"). A press and a release that arrive within one frame are spread
-// over two, so the game always sees the press. When the window loses the focus or the pointer, whatever
-// is held is released: the game never waits for a release that will not come.
+// over two, so the game always sees the press. Gamepads play as keys (SdlGamepads). When the window loses the
+// focus or the pointer, whatever is held is released: the game never waits for a release that will not come.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +14,7 @@
 
 #include "platform/input/input.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_gamepads.h"
 
 namespace platform::sdl {
 
@@ -43,6 +44,8 @@ class SdlInput {
 
   // Where the pointer was last seen, in screen pixels.
   Vec2 pointer() const { return pointer_; }
+  // The gamepads plugged in (SDL's game controller system must be started for any to come).
+  const SdlGamepads& gamepads() const { return gamepads_; }
 
  private:
   struct Finger {
@@ -72,6 +75,8 @@ class SdlInput {
   int FreeIndex() const;
   void ReleaseEverything();
 
+  SdlGamepads gamepads_;
+  std::vector<InputEvent> padEvents_;
   std::vector<InputEvent> pending_;
   // Releases that met their press in the same frame: held back now, carried into the next frame.
   std::vector<InputEvent> heldBack_;

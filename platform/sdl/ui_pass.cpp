@@ -10,6 +10,7 @@
 #include "platform/sdl/symbol_quads.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_widget.h"
 
 namespace platform::sdl {
@@ -158,6 +159,22 @@ void UiPass::DrawItem(const UiDrawItem& item, float scale) {
   }
 }
 
+void UiPass::DrawFocusRing(const UiFocus& focus, float scale) {
+  UiRect rect;
+  if (!focus.RingRect(rect)) return;
+  // A bright band on a dark one, a little outside what it marks: seen on light and dark screens alike.
+  const float gap = 6 * scale, dark = 8 * scale, bright = 4 * scale;
+  const Vec2 half = rect.size() * 0.5f + Vec2(gap + dark);
+  const float radius = std::min(std::min(half.x, half.y), 18 * scale);
+  const Vec2 uv = atlas_.whiteUv();
+  quads_.AddShape(Mat4(1), rect.center(), half, 0, ShapeCut{QuadShape::Box, radius, 0, dark},
+                  Color(0.12f, 0.1f, 0.2f, 0.9f), atlas_.texture(), uv, 1);
+  const Vec2 inner = half - Vec2(0.5f * (dark - bright));
+  quads_.AddShape(Mat4(1), rect.center(), inner, 0,
+                  ShapeCut{QuadShape::Box, radius - 0.5f * (dark - bright), 0, bright},
+                  Color(1.0f, 0.84f, 0.1f, 1), atlas_.texture(), uv, 1);
+}
+
 void UiPass::Draw(Engine& engine, const Viewport& viewport) {
   ++frame_;
   UiSystem& ui = engine.System<UiSystem>();
@@ -182,6 +199,8 @@ void UiPass::Draw(Engine& engine, const Viewport& viewport) {
     ApplyClip(item.clip, viewport);
     DrawItem(item, scale);
   }
+  ApplyClip(UiRect::Everything(), viewport);
+  DrawFocusRing(engine.System<UiFocus>(), scale);
   quads_.Flush();
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
 }

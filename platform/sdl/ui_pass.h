@@ -1,6 +1,6 @@
 // UiPass: draws the UI system's draw list over the cameras — labels and texts with real glyphs, sprites and
 // images as coloured shapes (filled ones cut to their fill amount), textures from the game's own pixels —
-// clipped by panels and rotated as their Transforms say.
+// clipped by panels and rotated as their Transforms say; then the ring of the keyboard and gamepad focus.
 #pragma once
 
 #include "platform/sdl/gl.h"
@@ -18,7 +18,8 @@
 
 namespace platform {
 class Engine;
-}
+class UiFocus;
+}  // namespace platform
 
 namespace platform::sdl {
 
@@ -41,6 +42,8 @@ class UiPass {
   void DrawItem(const UiDrawItem& item, float scale);
   void DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_view name, PictureSymbol symbol,
                    const SymbolPaint* paint, bool filled, float fill, float scale);
+  // The keyboard and gamepad focus, over everything else.
+  void DrawFocusRing(const UiFocus& focus, float scale);
   GLuint TextureFor(const std::shared_ptr<const std::vector<std::uint8_t>>& pixels, int width, int height);
   void ApplyClip(const UiRect& clip, const Viewport& viewport);
 

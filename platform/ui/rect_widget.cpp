@@ -3,12 +3,15 @@
 #include "platform/ui/rect_widget.h"
 
 #include "platform/core/engine.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_system.h"
 
 namespace platform {
 
 void RectWidget::Awake() {
   engine().System<UiSystem>().Add(*this);
+  // Whatever shows a widget can be played with keys and pads too.
+  engine().System<UiFocus>();
 }
 
 void RectWidget::OnDestroy() {

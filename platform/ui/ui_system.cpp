@@ -30,6 +30,14 @@ UiRect Normalized(Vec2 a, Vec2 b) {
 
 }  // namespace
 
+bool IsVeil(const UiDrawItem& item, const UiRect& screen) {
+  const RectWidget& w = *item.widget;
+  const bool picture =
+      w.kind() == WidgetKind::Sprite || w.kind() == WidgetKind::Image || w.kind() == WidgetKind::Texture;
+  return picture && w.raycastTarget && item.rect.min.x <= screen.min.x && item.rect.min.y <= screen.min.y &&
+         item.rect.max.x >= screen.max.x && item.rect.max.y >= screen.max.y;
+}
+
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
   nodes_.reserve(256);
   solved_.reserve(256);

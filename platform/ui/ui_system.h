@@ -37,6 +37,10 @@ struct UiDrawItem {
   int layer = 0;                       // panel depth (toolkit) or canvas sorting order (engine UI)
 };
 
+// A full-screen picture that takes every tap: a dialog's veil over everything drawn before it. `screen` is
+// the screen's rectangle in pixels.
+bool IsVeil(const UiDrawItem& item, const UiRect& screen);
+
 class UiSystem final : public EngineSystem {
  public:
   static constexpr SystemOrder kOrder = SystemOrder::Ui;

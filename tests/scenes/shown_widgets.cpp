@@ -23,14 +23,6 @@ UiRect ScreenOf(const platform::Engine& engine) {
   return {{0, 0}, {static_cast<float>(engine.screen.width), static_cast<float>(engine.screen.height)}};
 }
 
-bool IsVeil(const platform::UiDrawItem& item, const UiRect& screen) {
-  const RectWidget& w = *item.widget;
-  const bool picture =
-      w.kind() == WidgetKind::Sprite || w.kind() == WidgetKind::Image || w.kind() == WidgetKind::Texture;
-  return picture && w.raycastTarget && item.rect.min.x <= screen.min.x && item.rect.min.y <= screen.min.y &&
-         item.rect.max.x >= screen.max.x && item.rect.max.y >= screen.max.y;
-}
-
 bool IsButton(const RectWidget& w) {
   return w.GetComponent<platform::UIButton>() != nullptr || w.GetComponent<platform::Button>() != nullptr;
 }
@@ -105,7 +97,7 @@ std::vector<ShownWidget> ShownWidgets(platform::Engine& engine) {
   const UiRect screen = ScreenOf(engine);
   std::size_t first = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (IsVeil(items[i], screen)) first = i + 1;
+    if (platform::IsVeil(items[i], screen)) first = i + 1;
   }
   std::vector<ShownWidget> shown;
   for (std::size_t i = first; i < items.size(); ++i) {
@@ -152,7 +144,7 @@ std::vector<std::string> ShownDialogs(platform::Engine& engine) {
   for (const platform::GameObject* layer : Layers(engine)) {
     if (!layer->activeInHierarchy()) continue;
     for (const platform::UiDrawItem& item : items) {
-      if (!IsVeil(item, screen) || !IsUnder(*item.widget, *layer)) continue;
+      if (!platform::IsVeil(item, screen) || !IsUnder(*item.widget, *layer)) continue;
       dialogs.push_back(PathOf(*layer));
       break;
     }

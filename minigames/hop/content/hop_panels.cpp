@@ -14,6 +14,7 @@
 #include "minigames/shared/panels/score_labels.h"
 #include "minigames/shared/shown_text.h"
 #include "platform/core/engine.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/mini_game_titles.h"
@@ -99,6 +100,7 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, GameObject&
   platform::UIButton& play =
       Button(scene, panel, "PlayButton", "tile_go", "Play", "", {-300, -45}, {300, 110}, kGo, 2,
              Call(controllerObject, "Unpause"), platform::PictureSymbol::Play);
+  play.gameObject().AddComponent<platform::Focusable>()->shortcut = "pause";
   // The other way to play, in the place the pause screen gives to quitting.
   platform::UIButton& mode =
       Button(scene, panel, "ModeButton", "tile_offer", race ? "\u221E Endless" : "\u2691 Race", "",
@@ -132,8 +134,11 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, GameObject& control
   Caption(scene, hud, "LivesLabel", "\u2665", {-600, 220}, {60, 50}, 40, Color(0.9f, 0.25f, 0.35f, 1), 1);
   controller.livesText =
       Caption(scene, hud, "TextLives", "", {-550, 220}, {60, 50}, 36, kInk, 1).gameObject();
-  Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
-         Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
+  platform::UIButton& pause =
+      Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
+             Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
+  // The Pause key (a gamepad's Start) pauses, and on the pause screen plays on.
+  pause.gameObject().AddComponent<platform::Focusable>()->shortcut = "pause";
   // The game's own music switch; the toggle dims its button while the music is off.
   platform::UIButton& sound = Button(scene, hud, "SoundButton", "tile_sound", "", "", {580, 195}, {90, 90},
                                      kCard, 2, platform::UiBinding{}, platform::PictureSymbol::Music);

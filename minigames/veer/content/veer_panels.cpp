@@ -18,6 +18,7 @@
 #include "minigames/veer/veer_shop.h"
 #include "models/palette.h"
 #include "platform/core/engine.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/widgets/hub_widgets.h"
@@ -118,6 +119,7 @@ GameObject& AddStartScreen(platform::Scene& scene, GameObject& root, VeerGameCon
   platform::UIButton& play =
       Button(scene, panel, "PlayButton", "tile_go", "Drive", "", {-300, -60}, {300, 120}, kGo, 3,
              Call(controllerObject, "Unpause"), platform::PictureSymbol::Play);
+  play.gameObject().AddComponent<platform::Focusable>()->shortcut = "pause";
   auto* screen = panel.AddComponent<VeerPauseScreen>();
   screen->game = controller;
   screen->texts = {
@@ -164,8 +166,11 @@ GameObject& AddHud(platform::Scene& scene, GameObject& root, VeerGameController&
                      .caption = {{-50, 0}, {120, 50}, 24, kGold},
                      .number = {{45, 0}, {120, 60}, 40, kGold},
                      .depth = 1});
-  Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
-         Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
+  platform::UIButton& pause =
+      Button(scene, hud, "PauseButton", "tile_pause", "", "", {580, 300}, {90, 90}, kCard, 2,
+             Call(controllerObject, "Pause"), platform::PictureSymbol::Pause);
+  // The Pause key (a gamepad's Start) pauses, and on the pause screen plays on.
+  pause.gameObject().AddComponent<platform::Focusable>()->shortcut = "pause";
   Button(scene, hud, "ExitButton", "btn_close", "", "", {580, 200}, {80, 80}, Color::White(), 2,
          Call(controllerObject, "ButtonIsExitGame"), platform::PictureSymbol::Close);
   return hud;

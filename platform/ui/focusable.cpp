@@ -1,0 +1,17 @@
+// Focus stops join the focus while they are enabled.
+#include "platform/ui/focusable.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/ui_focus.h"
+
+namespace platform {
+
+void Focusable::OnEnable() {
+  engine().System<UiFocus>().Add(*this);
+}
+
+void Focusable::OnDisable() {
+  engine().System<UiFocus>().Remove(*this);
+}
+
+}  // namespace platform
