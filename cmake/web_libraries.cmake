@@ -9,10 +9,17 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${POMPOM_WEB_SYSROOT})
 set(web_lib ${POMPOM_WEB_SYSROOT}/lib)
 
 # The game throws and catches as on the desktop; libc++ 13's missing <coroutine> comes from the compat folder.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat)
 
+# What the finds below found in another sysroot is looked for again in this one.
+if(NOT POMPOM_WEB_SYSROOT STREQUAL "${POMPOM_WEB_SYSROOT_FOUND_IN}")
+  foreach(found GTest_DIR SDL2_DIR SQLite3_INCLUDE_DIR SQLite3_LIBRARY TWEENY_INCLUDE_DIR fmt_DIR pugixml_DIR)
+    unset(${found} CACHE)
+  endforeach()
+  set(POMPOM_WEB_SYSROOT_FOUND_IN "${POMPOM_WEB_SYSROOT}" CACHE INTERNAL "")
+endif()
 find_package(SQLite3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)

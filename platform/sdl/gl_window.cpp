@@ -49,9 +49,10 @@ void PickSoftwareThreads(bool smallWindow) {
 
 bool GlWindow::Open(const GlWindowOptions& options) {
   PickSoftwareThreads(options.petWindow);
-  // Read when the video system starts; the environment's values win.
-  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass);
-  SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass);
+  // SDL reads the window class from the environment (a hint of that name is never looked at) when it makes
+  // the window; a value the player set wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("No window: the video system did not start: ") + SDL_GetError());
     return false;

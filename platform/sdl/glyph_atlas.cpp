@@ -208,27 +208,34 @@ Glyph GlyphAtlas::Render(const FaceGlyphs& face, char32_t codepoint) {
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(codepoint), white);
   if (!rendered) return g;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(rendered);
-  if (!rgba) return g;
-  const int w = rgba->w, h = rgba->h;
+  // Blended glyphs come as 32-bit pixels with alpha.
+  if (rendered->format->BytesPerPixel != 4 || rendered->format->Amask == 0) {
+    SDL_FreeSurface(rendered);
+    return g;
+  }
+  const int w = rendered->w, h = rendered->h;
   Page* page = nullptr;
   int x = 0, y = 0;
   if (!Place(w, h, page, x, y)) {
     // Left out of this frame; the pages start over before the next.
     full_ = true;
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(rendered);
     return g;
   }
+  // The coverage is the rendered glyph's alpha, read in place: a conversion would drag in SDL's blitters.
+  const SDL_PixelFormat& format = *rendered->format;
   coverage_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  SDL_LockSurface(rgba);
+  SDL_LockSurface(rendered);
   for (int row = 0; row < h; ++row) {
-    const auto* line =
-        static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-    for (int col = 0; col < w; ++col) coverage_[static_cast<std::size_t>(row) * w + col] = line[col * 4 + 3];
+    const auto* line = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(rendered->pixels) +
+                                                       static_cast<std::ptrdiff_t>(row) * rendered->pitch);
+    for (int col = 0; col < w; ++col) {
+      coverage_[static_cast<std::size_t>(row) * w + col] =
+          static_cast<unsigned char>((line[col] & format.Amask) >> format.Ashift);
+    }
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  SDL_UnlockSurface(rendered);
+  SDL_FreeSurface(rendered);
   glBindTexture(GL_TEXTURE_2D, page->texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage_.data());

@@ -30,6 +30,10 @@ const types = {
   '.png': 'image/png'
 };
 
+const encodings = [{name: 'br', suffix: '.br'}, {name: 'gzip', suffix: '.gz'}];
+// How many responses went out in each encoding.
+const served = {};
+
 function fail(message) { throw new Error(message); }
 
 // Serves the files in site.dir; while site.cut is set, every request's connection is dropped as by a cut
@@ -48,13 +52,23 @@ function serve(site) {
       response.end();
       return;
     }
-    fs.readFile(path.join(site.dir, name), (error, body) => {
+    // The copy build-web compressed ahead of time, in the best encoding the browser takes; none older than
+    // the file (a build without build-web leaves the copies behind, and a file changed since is newer).
+    const accepted = request.headers['accept-encoding'] || '';
+    const file = path.join(site.dir, name);
+    const encoding = encodings.find(
+        (e) => accepted.includes(e.name) && fs.existsSync(file) && fs.existsSync(file + e.suffix) &&
+            fs.statSync(file + e.suffix).mtimeMs >= fs.statSync(file).mtimeMs);
+    fs.readFile(file + (encoding ? encoding.suffix : ''), (error, body) => {
       if (error) {
         response.writeHead(404);
         response.end();
         return;
       }
-      response.writeHead(200, {'Content-Type': type, 'Cache-Control': 'no-store'});
+      const headers = {'Content-Type': type, 'Cache-Control': 'no-store'};
+      if (encoding) headers['Content-Encoding'] = encoding.name;
+      served[encoding ? encoding.name : 'identity'] = (served[encoding ? encoding.name : 'identity'] || 0) + 1;
+      response.writeHead(200, headers);
       response.end(body);
     });
   });
@@ -63,8 +77,13 @@ function serve(site) {
 
 // The page's files as the server holds them: a copy of the build, which the offline test rebuilds.
 function copySite(dir) {
-  for (const name of [...pageFiles, ...offlineFiles])
-    fs.cpSync(path.join(buildDir, name), path.join(dir, name), {recursive: true});
+  // With their compressed copies, and their times, which tell a copy that is still current.
+  const names = [...pageFiles, ...offlineFiles];
+  for (const name of pageFiles) names.push(...encodings.map((e) => name + e.suffix));
+  for (const name of names) {
+    const from = path.join(buildDir, name);
+    if (fs.existsSync(from)) fs.cpSync(from, path.join(dir, name), {recursive: true, preserveTimestamps: true});
+  }
 }
 
 // The service worker for the files in DIR, as the build writes it.
@@ -451,14 +470,21 @@ async function offlineTest(browser, url, site, log, figures) {
 function downloadSize() {
   let raw = 0;
   let gzipped = 0;
+  let brotli = 0;
   for (const name of pageFiles) {
     const file = path.join(buildDir, name);
     if (!fs.existsSync(file)) continue;
     const body = fs.readFileSync(file);
     raw += body.length;
     gzipped += zlib.gzipSync(body, {level: 9}).length;
+    const br = file + '.br';
+    brotli += fs.existsSync(br) ? fs.statSync(br).size : body.length;
   }
-  return {rawMB: +(raw / 1e6).toFixed(2), gzippedMB: +(gzipped / 1e6).toFixed(2)};
+  return {
+    rawMB: +(raw / 1e6).toFixed(2),
+    gzippedMB: +(gzipped / 1e6).toFixed(2),
+    servedBrotliMB: +(brotli / 1e6).toFixed(2)
+  };
 }
 
 async function main() {
@@ -493,6 +519,8 @@ async function main() {
     browser = null;
     const errors = log.filter((line) => /did not compile|did not link|page error|Aborted/.test(line));
     if (errors.length) fail('the page logged errors:\n' + errors.join('\n'));
+    if (!served.br && !served.gzip) fail('nothing was served compressed: ' + JSON.stringify(served));
+    figures.responsesByEncoding = served;
     console.log('browser test passed');
     console.log(JSON.stringify(figures, null, 2));
   } finally {
