@@ -12,6 +12,7 @@
 #include "platform/core/layers.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/shape_colliders.h"
+#include "platform/ui/focusable.h"
 #include "shell/house_doors.h"
 #include "shell/scene_names.h"
 
@@ -36,6 +37,7 @@ void BuildBed(platform::Scene& scene) {
   touch.transform().SetLocalPosition({0, 0.6f, 0});
   touch.layer = platform::Layers::NameToLayer("Item");
   touch.AddComponent<platform::BoxCollider>()->size = {2.3f, 1.2f, 3.2f};
+  touch.AddComponent<platform::Focusable>()->worldSize = {2.3f, 1.2f};
   Shape(scene, "Frame", PrimitiveType::Box, {0, 0.3f, 0}, {2.2f, 0.3f, 3.1f}, kWood, &bed);
   for (float x : {-1.0f, 1.0f}) {
     for (float z : {-1.45f, 1.45f}) {

@@ -20,6 +20,7 @@
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/focusable.h"
 #include "shell/first_run_hint.h"
 #include "shell/house_menu.h"
 #include "shell/settings_panel.h"
@@ -47,6 +48,7 @@ GameObject& Item(platform::Scene& scene, const char* name, Vec3 position, Vec3 s
   go.layer = platform::Layers::NameToLayer("Item");
   go.transform().SetPosition(position);
   go.AddComponent<platform::BoxCollider>()->size = size;
+  go.AddComponent<platform::Focusable>()->worldSize = {size.x, size.y};
   DressItem(scene, go, size);
   return go;
 }
@@ -79,6 +81,7 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   ball.GetComponent<platform::MeshRenderer>()->material().SetFloat("_Glossiness", 0.8f);
   ball.layer = platform::Layers::NameToLayer("Item");
   ball.AddComponent<platform::SphereCollider>();
+  ball.AddComponent<platform::Focusable>()->worldSize = {0.3f, 0.3f};
   ball.AddComponent<platform::Animator>()->SetController(BallAnimatorController());
 
   // The sign is a poster on the back wall, up and to the right where the pet never stands in front of it.
@@ -92,6 +95,7 @@ void BuildItems(platform::Scene& scene, const HouseConfig& config) {
   picture->drawSize = kSignSize;
   picture->SetEnabled(false);
   sign.AddComponent<platform::BoxCollider>()->size = {kSignSize.x, kSignSize.y, 0.05f};
+  sign.AddComponent<platform::Focusable>()->worldSize = kSignSize;
   DressGamesSign(scene, sign, kSignSize);
 }
 

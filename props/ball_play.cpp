@@ -13,6 +13,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_spin.h"
 #include "props/ball_rules.h"
 #include "props/play_dispatcher.h"
@@ -65,6 +66,8 @@ void BallPlay::StartMove() {
   if (ball && BallPos) {
     ShowBall(true);
     ball->SetPosition(BallPos->position());
+    // Throwing it is what the player does next.
+    if (auto* focus = ball->gameObject().GetComponent<platform::Focusable>()) focus->TakeFocus();
   }
   if (BallPos) pointA = BallPos->position();
   if (BallEndPos) pointB = BallEndPos->position() - platform::Vec3(OffetX, 0, 0);

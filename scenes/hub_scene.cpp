@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/anim/animation.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
@@ -176,6 +177,8 @@ void BuildOneAppPanel(platform::Scene& scene, GameObject& root, GameHub& hub) {
                                         {240, 64}, kWhite, 3, Call(layer, "ClickDownLoad"));
   platform::UIButton& close = Button(scene, layer, "MoreClose", "btn_close", "", "", {285, 175}, {64, 64},
                                      kWhite, 3, Call(layer, "CloseMore"), platform::PictureSymbol::Close);
+  // A player who did not ask for the offer most likely closes it.
+  close.gameObject().AddComponent<platform::Focusable>()->priority = 1;
   download.gameObject().SetActive(false);
   close.gameObject().SetActive(false);
   more->ClickButton = &download.gameObject();

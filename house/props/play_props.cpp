@@ -12,6 +12,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_kit.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_spin.h"
 #include "props/ball_play.h"
 #include "props/frisbee_fetch.h"
@@ -55,6 +56,8 @@ void BuildBall(platform::Scene& scene, BallPlay& play, const PlayLayout& layout)
   ball.transform().SetPosition(layout.throwPoint);
   ball.transform().SetEulerAngles({0, 180, 0});
   ball.AddComponent<platform::SphereCollider>()->radius = kBallSize * 0.7f;
+  // A stop while it is out, so Enter throws it as a tap does.
+  ball.AddComponent<platform::Focusable>()->worldSize = {2 * kBallSize, 2 * kBallSize};
   GameObject& spin = scene.CreateGameObject("Spin", &ball.transform());
   auto* rotate = spin.AddComponent<platform::UISpin>();
   rotate->axis = {1, 0, 0};

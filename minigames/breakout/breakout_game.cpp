@@ -73,7 +73,10 @@ void BreakoutGame::Update() {
   }
   switch (currentState_) {
     case GameState::NotStarted:
-      if (input.GetMouseButtonDown(0) && !PlayerPrefsKey::IsMouseOverUI()) {
+      // Space or Enter (a pad's A) launches too: the arrows steer the paddle, so the focus leaves both keys
+      // to the game.
+      if ((input.GetMouseButtonDown(0) && !PlayerPrefsKey::IsMouseOverUI()) || input.GetKeyDown("space") ||
+          input.GetKeyDown("return")) {
         for (const platform::Ref<Ball>& ball : allBalls) {
           if (Ball* b = ball.get()) b->Launch();
         }

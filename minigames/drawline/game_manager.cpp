@@ -25,6 +25,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/focusable.h"
+#include "platform/ui/ui_focus.h"
 #include "shell/mobile_ads_manager.h"
 
 namespace GameDrawLine {
@@ -189,6 +191,11 @@ void GameManager::BuildTheGrid() {
       cell->index = i * numberOfColumns + j;
       cell->DefineAdjacents(i, j);
       go.transform().SetLocalScale(platform::Vec3(w, h, 1));
+      // The keyboard and the pad draw through the focus: it walks the cells, starting on the grid.
+      auto* stop = go.GetComponent<platform::Focusable>();
+      if (!stop) stop = go.AddComponent<platform::Focusable>();
+      stop->worldSize = {w, h};
+      stop->priority = 1;
       go.name = "GridCell-" + std::to_string(cell->index + 1);
       gridCells[static_cast<std::size_t>(cell->index)] = cell;
     }
@@ -308,6 +315,7 @@ void GameManager::Update() {
   EheckGameOver();
   if (!isRunning || held_) return;
   const platform::Input& input = platform::Input::Of(engine());
+  if (DrawWithKeys(input)) return;
   const platform::Vec2 pointer = input.mousePosition();
   if (input.GetMouseButtonDown(0) && engine().time.frameCount != releasedInFrame_) {
     RayCast(pointer, ClickType::Began);
@@ -316,6 +324,41 @@ void GameManager::Update() {
   }
   if (clickMoving) RayCast(pointer, ClickType::Moved);
   DrawDraggingElement(pointer);
+}
+
+// Enter on a dot (the focus taps it) puts the pen down there; the arrows then carry the line from cell to
+// cell as the focus moves, until it reaches the partner dot; Enter again, or the pointer, lifts the pen.
+bool GameManager::DrawWithKeys(const platform::Input& input) {
+  const bool focusPressed = input.GetMouseButtonDown(0) && !input.pointerUsed();
+  if (!penDown_) {
+    if (!focusPressed || engine().time.frameCount == releasedInFrame_) return false;
+    RayCast(input.mousePosition(), ClickType::Began);
+    penDown_ = clickMoving;
+    return penDown_;
+  }
+  // Only a new press lifts: the focus's release of the tap that put the pen down does not.
+  if (focusPressed || input.pointerUsed()) {
+    Release(currentLine.get());
+    penDown_ = false;
+    return !input.pointerUsed();
+  }
+  const platform::GameObject* focused = engine().System<platform::UiFocus>().focused();
+  GridCell* cell = focused ? focused->GetComponent<GridCell>() : nullptr;
+  if (cell && cell != previousGridCell.get()) {
+    currentGridCell = cell;
+    drawDraggingElement = true;
+    GridCellClickMoved();
+    // A step the line cannot take (another pair's dot, a jump): the focus stays with the pen.
+    if (GridCell* pen = previousGridCell.get(); pen && pen != cell && clickMoving) {
+      engine().System<platform::UiFocus>().Claim(pen->gameObject());
+      cell = pen;
+    }
+  }
+  if (const platform::Camera* camera = platform::Camera::main(engine()); camera && cell) {
+    DrawDraggingElement(platform::Vec2(camera->WorldToScreenPoint(cell->transform().position())));
+  }
+  penDown_ = clickMoving;
+  return true;
 }
 
 platform::Vec3 GameManager::ScreenToWorld(platform::Vec2 screenPosition) const {

@@ -23,6 +23,10 @@
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
 
+namespace platform {
+class Input;
+}  // namespace platform
+
 namespace GameDrawLine {
 
 enum class ClickType { Began = 0, Moved = 1, Ended = 2 };
@@ -125,7 +129,11 @@ class GameManager : public platform::Behaviour {
   Line* LineOf(int index) const;
   const platform::Color& PairColor(int pair) const;
   char movesText_[32] = {};
+  // Drawing by keys: true from Enter on a dot until the line is done or the pen lifted; false for the
+  // pointer.
+  bool DrawWithKeys(const platform::Input& input);
   bool held_ = false;
+  bool penDown_ = false;
   std::int64_t releasedInFrame_ = -1;
 };
 

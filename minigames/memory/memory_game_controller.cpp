@@ -22,6 +22,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/services/services.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_widget.h"
 #include "shell/ad_show_result.h"
@@ -141,6 +142,8 @@ void MemoryGameController::CreateDeck() {
     platform::GameObject& card = e.CreateGameObject("Card", &deckParent.transform());
     card.tag = "Card";
     card.AddComponent<platform::BoxCollider2D>()->size = {w, h};
+    // The keyboard and the pad turn cards as a tap does: through the focus.
+    card.AddComponent<platform::Focusable>()->priority = 1;
     auto* props = card.AddComponent<CardProperties>();
     props->Pair = pair;
     const platform::Sprite& face =
@@ -176,6 +179,11 @@ void MemoryGameController::CreateDeck() {
   temp.transform().SetLocalPosition(platform::Vec3(-k * centre, 0));
   temp.transform().SetLocalScale(platform::Vec3(k));
   deckParent.transform().SetLocalScale(platform::Vec3(k));
+  for (const platform::Ref<CardProperties>& card : cards_) {
+    card->GetComponent<platform::Focusable>()->worldSize = {k * w, k * h};
+  }
+  // A new deck: the focus waits for its first card.
+  cards_.front()->GetComponent<platform::Focusable>()->TakeFocus();
   shadOffsetX = k * shadowOffsetX;
   shadOffsetY = k * shadowOffsetY;
   dealing_ = StartCoroutine(DealCards(deck_));

@@ -10,6 +10,10 @@ void Focusable::OnEnable() {
   engine().System<UiFocus>().Add(*this);
 }
 
+void Focusable::TakeFocus() {
+  engine().System<UiFocus>().Claim(gameObject());
+}
+
 void Focusable::OnDisable() {
   engine().System<UiFocus>().Remove(*this);
 }

@@ -16,9 +16,15 @@ class Focusable final : public Behaviour {
   int priority = 0;
   // A world stop's ring, in reference pixels.
   Vec2 size{120, 120};
+  // When set, the ring covers this much of the world instead (across and up as the camera sees it), so it
+  // fits a card or a bed however near the camera is.
+  Vec2 worldSize{0, 0};
   // A key name that presses this stop wherever the focus is, while a tap could reach it (a game's pause
   // button answers "pause"); empty: none.
   std::string shortcut;
+
+  // Moves the focus here as soon as this is a stop (see UiFocus::Claim).
+  void TakeFocus();
 
   void OnEnable() override;
   void OnDisable() override;

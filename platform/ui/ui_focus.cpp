@@ -39,6 +39,16 @@ Vec2 ArrowDown(const Input& input) {
   return {0, 0};
 }
 
+// Half the screen extent of a world stop's `worldSize`, about its position.
+Vec2 WorldHalfSize(const Camera& camera, const Focusable& f) {
+  const Transform& eye = camera.transform();
+  const Vec3 at = f.transform().position();
+  const Vec3 centre = camera.WorldToScreenPoint(at);
+  const Vec3 across = camera.WorldToScreenPoint(at + eye.right() * (0.5f * f.worldSize.x));
+  const Vec3 up = camera.WorldToScreenPoint(at + eye.up() * (0.5f * f.worldSize.y));
+  return {glm::length(Vec2(across - centre)), glm::length(Vec2(up - centre))};
+}
+
 }  // namespace
 
 UiFocus::UiFocus(Engine& engine) : engine_(engine) {
@@ -97,14 +107,17 @@ void UiFocus::Gather() {
     const Vec2 at(p.x, p.y);
     if (p.z <= 0 || !screen.Contains(at)) continue;
     if (ui.Raycast(at, UiFamily::Toolkit) || ui.Raycast(at, UiFamily::Engine)) continue;
-    const Vec2 half = f->size * (0.5f * scale);
+    const Vec2 half = f->worldSize == Vec2(0) ? f->size * (0.5f * scale) : WorldHalfSize(*camera, *f);
     add(go, UiRect{at - half, at + half}, true);
   }
   ToReadingOrder(stops_);
 }
 
 int UiFocus::IndexOfFocused() const {
-  const GameObject* go = focused_.get();
+  return IndexOf(focused_.get());
+}
+
+int UiFocus::IndexOf(const GameObject* go) const {
   if (!go) return -1;
   for (std::size_t i = 0; i < stops_.size(); ++i) {
     if (objects_[static_cast<std::size_t>(stops_[i].id)] == go) return static_cast<int>(i);
@@ -165,6 +178,11 @@ void UiFocus::OnFrameStart() {
   const int count = static_cast<int>(stops_.size());
   const bool gameSteers = !dialogOpen_ && input.axesReadLastFrame();
   int current = IndexOfFocused();
+  const int claimed = IndexOf(claimed_.get());
+  if (claimed >= 0) {
+    current = claimed;
+    claimed_.reset();
+  }
   // The focused button went away (its panel closed, a dialog covered it): the panel now on top starts
   // afresh, unless the game took over the arrows (a start screen gave way to the play).
   if (current < 0 && visible_) {
@@ -196,7 +214,7 @@ void UiFocus::OnFrameStart() {
   const bool moves = tab != 0 || arrow != Vec2(0) || (press && !gameSteers);
   if (moves && (!visible_ || current < 0)) {
     // The first key shows where the focus is before it moves or presses anything.
-    current = StartingStop(stops_);
+    current = claimed >= 0 ? claimed : StartingStop(stops_);
     visible_ = true;
   } else if (tab != 0 && count > 0) {
     current = (current + tab + count) % count;

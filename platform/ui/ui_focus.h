@@ -28,6 +28,9 @@ class UiFocus final : public EngineSystem {
 
   void Add(Focusable& focusable);
   void Remove(Focusable& focusable);
+  // Moves the focus to `go` as soon as it is a stop (a ball thrown in, a deck dealt): the ring goes there if
+  // it shows, else the first key starts there. A later claim replaces an earlier one.
+  void Claim(GameObject& go) { claimed_ = &go; }
 
   // The object of the focused button or world stop, or nullptr.
   GameObject* focused() const { return focused_.get(); }
@@ -46,6 +49,7 @@ class UiFocus final : public EngineSystem {
   // Taps the centre of stop `index`: down now, up in the next frame.
   void Press(int index);
   int FirstWorldStop() const;
+  int IndexOf(const GameObject* go) const;
   bool ShortcutDown(const Input& input) const;
 
   Engine& engine_;
@@ -57,6 +61,7 @@ class UiFocus final : public EngineSystem {
   std::vector<GameObject*> objects_;
   std::vector<bool> world_;
   Ref<GameObject> focused_;
+  Ref<GameObject> claimed_;
   bool visible_ = false;
   bool dialogOpen_ = false;
   bool releasePending_ = false;

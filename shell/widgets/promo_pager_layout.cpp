@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/ui/focusable.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_widget.h"
@@ -79,6 +80,8 @@ GameObject& BuildPromoPager(platform::Scene& scene, GameObject& root) {
          Call(layer, "DownLoad"));
   platform::UIButton& close = Button(scene, layer, "PagerClose", "btn_close", "", "", {300, 220}, {60, 60},
                                      kWhite, 2, {}, platform::PictureSymbol::Close);
+  // A player who did not ask for the pages most likely closes them.
+  close.gameObject().AddComponent<platform::Focusable>()->priority = 1;
   close.onClick.push_back([self = platform::Ref<GameObject>(layer)] {
     if (GameObject* p = self.get()) p->SetActive(false);
   });

@@ -69,6 +69,15 @@ TEST_F(BreakOut, TheBoardHasAWallOfSixtyBricksOfSeveralKindsAndItsBalls) {
   EXPECT_EQ(h.TextOf("FeedbackText"), manager->GameNotStartedText);
 }
 
+TEST_F(BreakOut, SpaceAndEnterLaunchAsATapDoes) {
+  for (const char* key : {"space", "return"}) {
+    SetUp();
+    h.Step();
+    h.PressKey(key);
+    EXPECT_EQ(manager->currentState(), GameState::Playing) << key;
+  }
+}
+
 TEST_F(BreakOut, ATapLaunchesTheBallWhichBreaksBricksOnThePhysicsBoard) {
   Launch();
   EXPECT_EQ(manager->currentState(), GameState::Playing);

@@ -1,9 +1,12 @@
 // The keyboard and gamepad focus: hidden until a key, Tab in reading order, Enter presses by a tap, the
 // pointer hides it, a dialog keeps it to its own buttons, a game steering with the arrows keeps them, world
-// stops are touched with Space, and a shortcut key presses its button while a tap could reach it.
+// stops are touched with Space, a shortcut key presses its button while a tap could reach it, and a stop that
+// takes the focus gets it once it is on the screen.
 #include "platform/ui/ui_focus.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -214,6 +217,33 @@ TEST_F(UiFocusTest, AShortcutPressesItsButtonWhileATapCouldReachIt) {
   Press("pause");
   h.Step(2);
   EXPECT_TRUE(receiver->got.empty()) << "under the dialog's veil";
+}
+
+TEST_F(UiFocusTest, AStopThatTakesTheFocusGetsItOnceOnScreenAndItsRingCoversItsWorldSize) {
+  GameObject& eye = engine().CreateGameObject("Eye");
+  eye.tag = "MainCamera";
+  eye.AddComponent<Camera>();
+  GameObject& card = engine().CreateGameObject("Card");
+  card.transform().SetPosition({0, 0, -50});
+  auto* stop = card.AddComponent<Focusable>();
+  stop->worldSize = {1, 2};
+  Press("tab");
+  ASSERT_EQ(Focused(), "Play");
+  stop->TakeFocus();
+  h.Step();
+  EXPECT_EQ(Focused(), "Play") << "behind the camera it waits";
+  card.transform().SetPosition({0, 1, 5});
+  h.Step();
+  EXPECT_EQ(Focused(), "Card");
+  const Camera& camera = *Camera::main(engine());
+  const Vec3 centre = camera.WorldToScreenPoint({0, 1, 5});
+  const Vec3 corner = camera.WorldToScreenPoint({0.5f, 2, 5});
+  UiRect ring;
+  ASSERT_TRUE(focus().RingRect(ring));
+  EXPECT_NEAR(ring.size().x, 2 * std::abs(corner.x - centre.x), 0.5f);
+  EXPECT_NEAR(ring.size().y, 2 * std::abs(corner.y - centre.y), 0.5f);
+  Press("tab");
+  EXPECT_NE(Focused(), "Card") << "taken once, the focus moves on as usual";
 }
 
 }  // namespace
