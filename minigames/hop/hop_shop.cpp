@@ -1,7 +1,10 @@
 // The shared purse behind the hopper's shop.
 #include "minigames/hop/hop_shop.h"
 
+#include <string>
+
 #include "pet/player_prefs_key.h"
+#include "shell/widgets/symbol_text.h"
 
 namespace GameHop {
 
@@ -11,6 +14,10 @@ int HopShop::ReadPurse() {
 
 void HopShop::ChargePurse(int price) {
   PlayerPrefsKey::AddGameCoins(-price);
+}
+
+std::string HopShop::CoinsLabel(int coins) const {
+  return std::string(scenes::symbol_text::kCoin) + " " + std::to_string(coins);
 }
 
 }  // namespace GameHop

@@ -9,6 +9,8 @@ class HopShop final : public minigames_shared::ShopPanel {
  protected:
   int ReadPurse() override;
   void ChargePurse(int price) override;
+  // The purse's coin before the number.
+  std::string CoinsLabel(int coins) const override;
 };
 
 }  // namespace GameHop

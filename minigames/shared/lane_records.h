@@ -48,6 +48,8 @@ struct ShopItem {
   int lockState = 0;
   int costToUnlock = 100;
   std::string playerPrefsName = "RivuvaUnlock";
+  // Tinted with the button when there is one, so that a locked item's picture dims with it.
+  platform::Ref<platform::GameObject> picture;
 };
 
 // "TouchTarget" as a rule's targetTag: the object that touched the block receives the message.

@@ -26,17 +26,16 @@ void ShopPanel::UpdateItems() {
     item.lockState = prefs.GetInt(item.playerPrefsName, item.lockState);
     platform::GameObject* button = item.itemButton.get();
     if (!button) continue;
-    TintGraphic(*button, unselectedColor);
     platform::GameObject* price = Child(*button, "TextPrice");
-    if (item.lockState <= 0) {
-      if (price) {
-        price->SetActive(true);
-        ShowText(*price, CoinsLabel(item.costToUnlock));
-      }
-    } else {
-      if (price) price->SetActive(false);
-      if (static_cast<int>(i) == currentItem) TintGraphic(*button, selectedColor);
+    const bool locked = item.lockState <= 0;
+    if (price) {
+      price->SetActive(locked);
+      if (locked) ShowText(*price, CoinsLabel(item.costToUnlock));
     }
+    const platform::Color tint =
+        !locked && static_cast<int>(i) == currentItem ? selectedColor : unselectedColor;
+    TintGraphic(*button, tint);
+    if (platform::GameObject* picture = item.picture.get()) TintGraphic(*picture, tint);
   }
 }
 

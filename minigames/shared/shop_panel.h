@@ -27,7 +27,8 @@ class ShopPanel : public platform::Behaviour {
   void Start() override;
   const platform::OperationTable* Operations() const override;
 
-  // Reads each item's lock from the store, tints the buttons and shows the prices of the locked ones.
+  // Reads each item's lock from the store, tints the buttons and their pictures and shows the prices of the
+  // locked ones.
   void UpdateItems();
   // Unlocks (when the purse allows) and picks the item; the price and the unlock are stored together.
   void BuyItem(int itemNumber);

@@ -55,10 +55,13 @@ enum class PictureSymbol : std::uint8_t {
   Maze,
   Paw,
   Leaf,
+  // Portraits of the plush characters, in the picture's paint.
+  LongEaredPlush,
+  RoundEaredPlush,
 };
 
 // The last symbol, for walks over all of them.
-inline constexpr PictureSymbol kLastPictureSymbol = PictureSymbol::Leaf;
+inline constexpr PictureSymbol kLastPictureSymbol = PictureSymbol::RoundEaredPlush;
 
 // A symbol may also stand in a text (a label, a caption) as the private-use character kTextSymbolFirst plus
 // its number; the desktop draws its icon there, an em wide.

@@ -1,6 +1,7 @@
 // Each symbol's shapes. Strokes are capsules, so joints and ends come out round: one look for every icon.
 #include "platform/sdl/symbol_drawings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -312,6 +313,33 @@ void Leaf(Pen& p) {
   p.Stroke({-0.62f, -0.88f}, {-0.36f, -0.5f}, 0.1f);
 }
 
+// A plush's ears, mirrored about the middle: the right one's centre, half size and lean (degrees, negative
+// to the right); equal halves make a round ear. `lining` is the share of the ear its inside takes.
+struct Ears {
+  Vec2 center, half;
+  float lean, lining;
+};
+
+// A plush's head from the front in its paint, outlined in ink as the coin is: the ears lined, the head with
+// its muzzle patch, the eyes, the nose and a smile.
+void PlushHead(Pen& p, Vec2 head, float r, const Ears& ears) {
+  constexpr float kOutline = 0.08f;
+  const auto ear = [&](float side, Vec2 half, T tone) {
+    p.Bar({side * ears.center.x, ears.center.y}, half, std::min(half.x, half.y), side * ears.lean, tone);
+  };
+  for (float side : {-1.0f, 1.0f}) ear(side, ears.half + Vec2(kOutline), T::Ink);
+  p.Disc(head, r + kOutline, T::Ink);
+  for (float side : {-1.0f, 1.0f}) {
+    ear(side, ears.half, T::Coat);
+    ear(side, ears.half * ears.lining, T::Lining);
+  }
+  p.Disc(head, r, T::Coat);
+  p.Bar(head + Vec2(0, -0.4f * r), {0.5f * r, 0.36f * r}, 0.36f * r, 0, T::Patch);
+  for (float side : {-1.0f, 1.0f}) p.Disc(head + Vec2(side * 0.38f, 0.1f) * r, 0.13f * r);
+  p.Triangle(head + Vec2(0, -0.24f * r), {0.16f * r, 0.11f * r}, 180, 0.04f);
+  p.Arc(head + Vec2(0, -0.36f * r), 0.16f * r, 0.05f, 180, 60);
+}
+
 }  // namespace
 
 void DrawSymbol(PictureSymbol symbol, SymbolSink& sink) {
@@ -450,6 +478,12 @@ void DrawSymbol(PictureSymbol symbol, SymbolSink& sink) {
       break;
     case PictureSymbol::Leaf:
       Leaf(p);
+      break;
+    case PictureSymbol::LongEaredPlush:
+      PlushHead(p, {0, -0.3f}, 0.58f, {{0.26f, 0.42f}, {0.17f, 0.44f}, -12, 0.5f});
+      break;
+    case PictureSymbol::RoundEaredPlush:
+      PlushHead(p, {0, -0.12f}, 0.74f, {{0.54f, 0.4f}, {0.26f, 0.26f}, 0, 0.52f});
       break;
   }
 }

@@ -10,9 +10,9 @@
 
 namespace platform::sdl {
 
-// Which colour a shape takes: the icon's ink, the face of the picture it sits on (for cut-outs), or the
-// gold of a coin and its deeper shade.
-enum class SymbolTone : std::uint8_t { Ink, Face, Gold, Amber };
+// Which colour a shape takes: the icon's ink, the face of the picture it sits on (for cut-outs), the gold
+// of a coin and its deeper shade, or a portrait's paint (its coat, muzzle patch and ear lining).
+enum class SymbolTone : std::uint8_t { Ink, Face, Gold, Amber, Coat, Patch, Lining };
 
 struct SymbolPart {
   Vec2 center{0, 0};

@@ -14,7 +14,7 @@ const Color kAmber(0.76f, 0.5f, 0.1f, 1);
 class QuadSink final : public SymbolSink {
  public:
   QuadSink(QuadBatch& batch, const GlyphAtlas& atlas, const Mat4& model, Vec2 center, float unit, Color ink,
-           Color face, float pad)
+           Color face, float pad, const SymbolPaint* paint)
       : batch_(batch),
         atlas_(atlas),
         model_(model),
@@ -22,7 +22,8 @@ class QuadSink final : public SymbolSink {
         unit_(unit),
         ink_(ink),
         face_(face),
-        pad_(pad) {}
+        pad_(pad),
+        paint_(paint) {}
 
   void Add(const SymbolPart& part) override {
     ShapeCut cut = part.cut;
@@ -35,6 +36,9 @@ class QuadSink final : public SymbolSink {
  private:
   // Cut-outs keep the face's own alpha: a clear face (a symbol inside a text) leaves them out.
   Color ColorOf(SymbolTone tone) const {
+    if (tone == SymbolTone::Coat) return paint_ ? paint_->coat : ink_;
+    if (tone == SymbolTone::Patch) return paint_ ? paint_->patch : face_;
+    if (tone == SymbolTone::Lining) return paint_ ? paint_->lining : face_;
     if (tone == SymbolTone::Face) return face_;
     Color c = ink_;
     if (tone == SymbolTone::Gold) c = kGold;
@@ -50,15 +54,16 @@ class QuadSink final : public SymbolSink {
   float unit_;
   Color ink_, face_;
   float pad_;
+  const SymbolPaint* paint_;
 };
 
 }  // namespace
 
 void AddSymbol(QuadBatch& batch, const GlyphAtlas& atlas, const Mat4& model, PictureSymbol symbol,
-               const UiRect& face, Color ink, Color faceColor, float pad) {
+               const UiRect& face, Color ink, Color faceColor, float pad, const SymbolPaint* paint) {
   const Vec2 size = face.size();
   const float unit = std::min(size.x, size.y) * kSymbolShare * 0.5f;
-  QuadSink sink(batch, atlas, model, face.center(), unit, ink, faceColor, pad);
+  QuadSink sink(batch, atlas, model, face.center(), unit, ink, faceColor, pad, paint);
   DrawSymbol(symbol, sink);
 }
 

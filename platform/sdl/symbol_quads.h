@@ -4,6 +4,7 @@
 #include "platform/math/color.h"
 #include "platform/math/types.h"
 #include "platform/render/picture_symbol.h"
+#include "platform/render/symbol_paint.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/quad_batch.h"
 #include "platform/ui/ui_rect.h"
@@ -14,9 +15,9 @@ namespace platform::sdl {
 // side, so that the picture's rounded edge frames it.
 inline constexpr float kSymbolShare = 0.64f;
 
-// `ink` colours the strokes, `faceColor` the cut-outs (the colour of the face under them); `pad` is about a
-// pixel in plane units, the room the smooth edges need.
+// `ink` colours the strokes, `faceColor` the cut-outs (the colour of the face under them), `paint` (when
+// given, already tinted) a portrait; `pad` is about a pixel in plane units, the room the smooth edges need.
 void AddSymbol(QuadBatch& batch, const GlyphAtlas& atlas, const Mat4& model, PictureSymbol symbol,
-               const UiRect& face, Color ink, Color faceColor, float pad);
+               const UiRect& face, Color ink, Color faceColor, float pad, const SymbolPaint* paint = nullptr);
 
 }  // namespace platform::sdl

@@ -70,7 +70,8 @@ void UiPass::ApplyClip(const UiRect& clip, const Viewport& viewport) {
 }
 
 void UiPass::DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_view name,
-                         PictureSymbol symbol, bool filled, float fill, float scale) {
+                         PictureSymbol symbol, const SymbolPaint* paint, bool filled, float fill,
+                         float scale) {
   UiRect rect = item.rect;
   const Vec2 size = rect.size();
   if (filled) {
@@ -96,7 +97,12 @@ void UiPass::DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_
   if (symbol != PictureSymbol::None && std::max(size.x, size.y) <= 300 * scale) {
     Color ink = ContrastColor(base);
     ink.a = base.a;
-    AddSymbol(quads_, atlas_, model, symbol, item.rect, ink, base, 1);
+    if (!paint) {
+      AddSymbol(quads_, atlas_, model, symbol, item.rect, ink, base, 1);
+      return;
+    }
+    const SymbolPaint tinted{paint->coat * item.color, paint->patch * item.color, paint->lining * item.color};
+    AddSymbol(quads_, atlas_, model, symbol, item.rect, ink, base, 1, &tinted);
   }
 }
 
@@ -127,13 +133,14 @@ void UiPass::DrawItem(const UiDrawItem& item, float scale) {
     }
     case WidgetKind::Sprite: {
       const auto& sprite = static_cast<const UISprite&>(w);
-      DrawPicture(item, model, sprite.spriteName, sprite.symbol, sprite.type == SpriteType::Filled,
+      DrawPicture(item, model, sprite.spriteName, sprite.symbol,
+                  sprite.symbolPaint ? &*sprite.symbolPaint : nullptr, sprite.type == SpriteType::Filled,
                   sprite.fillAmount(), scale);
       break;
     }
     case WidgetKind::Image: {
       const auto& image = static_cast<const UiImage&>(w);
-      DrawPicture(item, model, image.spriteName, image.symbol, image.type == ImageType::Filled,
+      DrawPicture(item, model, image.spriteName, image.symbol, nullptr, image.type == ImageType::Filled,
                   image.fillAmount(), scale);
       break;
     }
@@ -143,7 +150,7 @@ void UiPass::DrawItem(const UiDrawItem& item, float scale) {
         const GLuint id = TextureFor(texture.pixels(), texture.pixelWidth(), texture.pixelHeight());
         quads_.Add(model, item.rect.min, item.rect.max, Vec2(0), Vec2(1), item.color, id, TextureMode::Rgba);
       } else {
-        DrawPicture(item, model, texture.textureName, texture.symbol, false, 1, scale);
+        DrawPicture(item, model, texture.textureName, texture.symbol, nullptr, false, 1, scale);
       }
       break;
     }

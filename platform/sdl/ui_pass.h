@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/picture_symbol.h"
+#include "platform/render/symbol_paint.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/quad_batch.h"
@@ -40,7 +41,7 @@ class UiPass {
   };
   void DrawItem(const UiDrawItem& item, float scale);
   void DrawPicture(const UiDrawItem& item, const Mat4& model, std::string_view name, PictureSymbol symbol,
-                   bool filled, float fill, float scale);
+                   const SymbolPaint* paint, bool filled, float fill, float scale);
   // The keyboard and gamepad focus, over everything else.
   void DrawFocusRing(const UiFocus& focus, float scale);
   GLuint TextureFor(const std::shared_ptr<const std::vector<std::uint8_t>>& pixels, int width, int height);

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/picture_symbol.h"
+#include "platform/render/symbol_paint.h"
 #include "platform/ui/rect_widget.h"
 #include "platform/ui/text_alignment.h"
 
@@ -46,6 +48,8 @@ class UISprite final : public UIWidget {
   std::string spriteName;
   // Drawn on a named sprite's face; None leaves it plain.
   PictureSymbol symbol = PictureSymbol::None;
+  // A portrait symbol's colours, tinted with the sprite.
+  std::optional<SymbolPaint> symbolPaint;
   SpriteType type = SpriteType::Simple;
 
   // The drawn part of a filled sprite, 0..1 (values outside are clamped).

@@ -7,6 +7,7 @@
 namespace scenes::symbol_text {
 
 static_assert(platform::TextSymbol(platform::PictureSymbol::Coin) == U'\uE009', "the coin's character");
+inline constexpr const char* kCoin = "\uE009";
 inline constexpr const char* kCoins = "\uE009 Coins";
 inline constexpr const char* kGold = "\uE009 Gold";
 

@@ -3,15 +3,18 @@
 // screen buying the next plush, which the next start shows.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "minigames/hop/hop_game_controller.h"
 #include "pet/player_prefs_key.h"
 #include "platform/render/png.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/ui_system.h"
 #include "scenes/registry.h"
 #include "shell/one_app_promo.h"
 #include "shell/scene_names.h"
+#include "shell/widgets/symbol_text.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/shared_window.h"
 
@@ -41,6 +44,25 @@ int NearColourAround(Harness& h, const platform::Image& shot, const char* name, 
     }
   }
   return n;
+}
+
+// Pixels within 40 of colour `c` inside the named widget: its picture is drawn in that colour.
+int NearColourIn(Harness& h, const platform::Image& shot, const char* name, platform::Rgba8 c) {
+  const auto* widget = h.Find(name)->GetComponent<platform::RectWidget>();
+  const std::optional<platform::UiRect> rect = h.engine().System<platform::UiSystem>().ScreenRectOf(*widget);
+  if (!rect) return 0;
+  int n = 0;
+  for (int y = static_cast<int>(rect->min.y); y < rect->max.y; ++y) {
+    for (int x = static_cast<int>(rect->min.x); x < rect->max.x; ++x) {
+      if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height())
+        n += PixelDistance(shot.GetPixel(x, y), c) < 40 ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+std::string Coins(int n) {
+  return std::string(scenes::symbol_text::kCoin) + " " + std::to_string(n);
 }
 
 class HopWindow : public ::testing::Test {
@@ -79,7 +101,7 @@ TEST_F(HopWindow, KnockedOutContinuedByVideoKnockedOutAgainThenHopAgainAndANewPl
   ASSERT_TRUE(bunny);
   h.Step(2);
   Shoot(h, "hop-start.png");
-  EXPECT_EQ(h.TextOf("TextCoins"), "150");
+  EXPECT_EQ(h.TextOf("TextCoins"), Coins(150));
   ASSERT_TRUE(h.TapWidget("PlayButton"));
   EXPECT_FALSE(game->isPaused);
 
@@ -121,12 +143,13 @@ TEST_F(HopWindow, KnockedOutContinuedByVideoKnockedOutAgainThenHopAgainAndANewPl
   game = h.FindObjectOfType<GameHop::HopGameController>();
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->isPaused);
-  EXPECT_EQ(h.TextOf("TextCoins"), std::to_string(150 + score));
+  EXPECT_EQ(h.TextOf("TextCoins"), Coins(150 + score));
   ASSERT_TRUE(h.TapWidget("Item1"));
   h.Step();
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 50 + score);
-  EXPECT_EQ(h.TextOf("TextCoins"), std::to_string(50 + score));
+  EXPECT_EQ(h.TextOf("TextCoins"), Coins(50 + score));
   Shoot(h, "hop-shop.png");
+  EXPECT_GT(NearColourIn(h, h.Screenshot(), "Item1/Portrait", {168, 115, 77, 255}), 200) << "no brown bear";
   ASSERT_TRUE(h.TapWidget("PlayChosenButton"));
   h.Step(2);
   EXPECT_TRUE(h.Find("Bear"));

@@ -1,7 +1,9 @@
 // The hopper's panels on the toolkit UI: the start screen with the character shop (the pause panel), the
 // in-game HUD, game over and victory. Texts the game writes are named as the controller looks them up.
+#include <array>
 #include <string>
 
+#include "minigames/hop/content/hop_characters.h"
 #include "minigames/hop/content/hop_scene.h"
 #include "minigames/hop/hop_game_controller.h"
 #include "minigames/hop/hop_load_level.h"
@@ -42,7 +44,8 @@ GameObject& Panel(platform::Scene& scene, GameObject& root, const char* name) {
   return panel;
 }
 
-// The character shop on the start screen: a button per character with its price until it is bought.
+// The character shop on the start screen: a button per character with its portrait, its name and its price
+// until it is bought.
 GameObject& AddShop(platform::Scene& scene, GameObject& panel, GameObject& controllerObject) {
   GameObject& parent = Panel(scene, panel, "ShopArea");
   AddPanelCard(scene, parent, {.tile = {"ShopCard", "tile_shop", {300, 10}, {560, 440}, kCard}, .depth = 0},
@@ -52,22 +55,28 @@ GameObject& AddShop(platform::Scene& scene, GameObject& panel, GameObject& contr
   shop->coinsText = Caption(scene, parent, "TextCoins", "", {300, 140}, {520, 40}, 28, kInk, 1).gameObject();
   struct Offer {
     const char* name;
-    const char* caption;
-    Color tint;
     int lockState, price;
     const char* key;
   };
-  const Offer offers[] = {{"Item0", "Bunny", Color(0.97f, 0.93f, 0.9f, 1), 1, 0, "HopBunnyUnlock"},
-                          {"Item1", "Bear", Color(0.8f, 0.62f, 0.46f, 1), 0, 100, "HopBearUnlock"},
-                          {"Item2", "Mint", Color(0.66f, 0.9f, 0.8f, 1), 0, 150, "HopMintUnlock"}};
+  const std::array<Offer, hop_characters::kCharacters.size()> offers{{{"Item0", 1, 0, "HopBunnyUnlock"},
+                                                                      {"Item1", 0, 100, "HopBearUnlock"},
+                                                                      {"Item2", 0, 150, "HopMintUnlock"}}};
   float x = 130;
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < offers.size(); ++i) {
     const Offer& o = offers[i];
-    platform::UIButton& button =
-        Button(scene, parent, o.name, "tile_character", o.caption, "", {x, 10}, {150, 170}, o.tint, 2,
-               Call(shopObject, "BuyItem", std::to_string(i)));
-    Caption(scene, button.gameObject(), "TextPrice", "", {0, -60}, {150, 36}, 26, kInk, 4);
-    shop->shopItems.push_back(GameHop::Types::ShopItem{button.gameObject(), o.lockState, o.price, o.key});
+    const hop_characters::Character& plush = hop_characters::kCharacters[i];
+    platform::UIButton& button = Button(scene, parent, o.name, "tile_character", "", "", {x, 10}, {150, 170},
+                                        Color::White(), 2, Call(shopObject, "BuyItem", std::to_string(i)));
+    GameObject& tile = button.gameObject();
+    // On a face of the tile's own colour, so that only the plush shows.
+    platform::UISprite& portrait = Tile(
+        scene, tile, "Portrait", "tile_character", {0, 20}, {150, 140}, Color::White(), 3,
+        plush.longEars ? platform::PictureSymbol::LongEaredPlush : platform::PictureSymbol::RoundEaredPlush);
+    portrait.symbolPaint = platform::SymbolPaint{plush.colors.fur, plush.colors.belly, plush.colors.ears};
+    Caption(scene, tile, "TextName", plush.name, {0, -42}, {140, 28}, 22, kInk, 4);
+    Caption(scene, tile, "TextPrice", "", {0, -67}, {140, 28}, 22, kInk, 4);
+    shop->shopItems.push_back(
+        GameHop::Types::ShopItem{tile, o.lockState, o.price, o.key, portrait.gameObject()});
     x += 170;
   }
   Button(scene, parent, "PlayChosenButton", "tile_go", "Play as this plush", "", {300, -150}, {380, 70}, kGo,

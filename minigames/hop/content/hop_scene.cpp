@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "minigames/hop/content/hop_characters.h"
 #include "minigames/hop/content/hop_models.h"
 #include "minigames/hop/hop_bounce.h"
 #include "minigames/hop/hop_game_controller.h"
@@ -26,6 +27,8 @@
 
 namespace scenes {
 
+using hop_characters::Character;
+using hop_characters::kCharacters;
 using platform::GameObject;
 using platform::Vec3;
 namespace synth = platform::synth;
@@ -48,18 +51,6 @@ GameObject& AddCameraRig(platform::Scene& scene) {
   lens->fieldOfView = 40;
   return rig;
 }
-
-struct Character {
-  const char* name;
-  hop_models::PlushColors colors;
-  bool longEars;
-};
-
-const std::array<Character, 3> kCharacters{{
-    {"Bunny", {{0.97f, 0.93f, 0.9f}, {1.0f, 0.82f, 0.86f}, {1.0f, 0.72f, 0.8f}}, true},
-    {"Bear", {{0.66f, 0.45f, 0.3f}, {0.93f, 0.8f, 0.62f}, {0.5f, 0.33f, 0.22f}}, false},
-    {"Mint", {{0.56f, 0.86f, 0.74f}, {0.95f, 0.97f, 0.86f}, {0.98f, 0.6f, 0.7f}}, true},
-}};
 
 // A hopper: the plush model, a trigger-sensing body and the player behaviour.
 GameObject& AddHopper(platform::Scene& scene, const Character& c, bool player) {

@@ -15,8 +15,10 @@
 #include "minigames/hop/hop_player.h"
 #include "pet/player_prefs_key.h"
 #include "platform/core/engine.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/services/simulated_ads.h"
 #include "platform/testing/harness.h"
+#include "platform/ui/ui_widget.h"
 #include "shell/scene_names.h"
 #include "tests/minigames/log_warnings.h"
 
@@ -70,6 +72,38 @@ TEST_F(HopScene, OpensPausedWithLanesAheadAndOnePlushChosen) {
   EXPECT_FALSE(h.Find("PausePanel"));
   EXPECT_EQ(h.TextOf("TextLives"), "2");
   EXPECT_FALSE(h.Find("PowerupIcon")) << "shown only while a star runs";
+}
+
+// The colour of a part of a hopper's model, as the lanes draw it.
+platform::Color PartColour(const GameObject& hopper, const char* part) {
+  const platform::Transform* t = hopper.transform().Find(std::string("Model/Look/") + part);
+  return t ? t->gameObject().GetComponent<platform::MeshRenderer>()->sharedMaterial().color()
+           : platform::Color();
+}
+
+bool LongEars(const GameObject& hopper) {
+  const platform::Transform* ear = hopper.transform().Find("Model/Look/EarLeft");
+  const platform::Vec3 size =
+      ear->gameObject().GetComponent<platform::MeshRenderer>()->DrawnMesh().bounds.size();
+  return size.y > 2 * size.x;
+}
+
+TEST_F(HopScene, EachShopTileShowsAPortraitOfItsOwnPlushInItsColours) {
+  ASSERT_EQ(game->playerObjects.size(), 3u);
+  for (std::size_t i = 0; i < game->playerObjects.size(); ++i) {
+    const GameObject& hopper = *game->playerObjects[i].get();
+    SCOPED_TRACE(hopper.name);
+    const GameObject* portrait = h.Find("Item" + std::to_string(i) + "/Portrait");
+    ASSERT_TRUE(portrait);
+    const auto* sprite = portrait->GetComponent<platform::UISprite>();
+    ASSERT_TRUE(sprite && sprite->symbolPaint);
+    EXPECT_EQ(sprite->symbol, LongEars(hopper) ? platform::PictureSymbol::LongEaredPlush
+                                               : platform::PictureSymbol::RoundEaredPlush);
+    EXPECT_EQ(sprite->symbolPaint->coat, PartColour(hopper, "Body"));
+    EXPECT_EQ(sprite->symbolPaint->patch, PartColour(hopper, "Muzzle"));
+    EXPECT_EQ(sprite->symbolPaint->lining, PartColour(hopper, "EarLeft"));
+    EXPECT_EQ(h.TextOf("Item" + std::to_string(i) + "/TextName"), hopper.name);
+  }
 }
 
 TEST_F(HopScene, AStoredChoiceShowsThatPlush) {

@@ -24,6 +24,7 @@ class HopShopTest : public ::testing::Test {
   HopShop* shop = nullptr;
   GameObject* coins = nullptr;
   GameObject* buttons[2]{};
+  GameObject* pictures[2]{};
 
   void Open(int purse) {
     h.prefs().SetInt("GameCoins", purse);
@@ -36,21 +37,28 @@ class HopShopTest : public ::testing::Test {
       buttons[i] = &h.engine().CreateGameObject("Item" + std::to_string(i));
       buttons[i]->AddComponent<platform::UISprite>();
       h.engine().CreateGameObject("TextPrice", &buttons[i]->transform()).AddComponent<platform::UILabel>();
-      shop->shopItems.push_back(
-          GameHop::Types::ShopItem{*buttons[i], i == 0 ? 1 : 0, 100, i == 0 ? "Free" : "RivuvaUnlock"});
+      pictures[i] = &h.engine().CreateGameObject("Portrait", &buttons[i]->transform());
+      pictures[i]->AddComponent<platform::UISprite>();
+      shop->shopItems.push_back(GameHop::Types::ShopItem{*buttons[i], i == 0 ? 1 : 0, 100,
+                                                         i == 0 ? "Free" : "RivuvaUnlock", *pictures[i]});
     }
     h.Step();
   }
   std::string Price(int i) {
     return std::string(minigames_shared::ShownText(*minigames_shared::Child(*buttons[i], "TextPrice")));
   }
-  platform::Color Tint(int i) { return buttons[i]->GetComponent<platform::UISprite>()->color; }
+  // The button's tint, which its picture shares.
+  platform::Color Tint(int i) {
+    const platform::Color tint = buttons[i]->GetComponent<platform::UISprite>()->color;
+    EXPECT_EQ(pictures[i]->GetComponent<platform::UISprite>()->color, tint) << "the picture of item " << i;
+    return tint;
+  }
 };
 
 TEST_F(HopShopTest, StartShowsThePurseThePricesAndTheChoice) {
   Open(120);
-  EXPECT_EQ(minigames_shared::ShownText(*coins), "120");
-  EXPECT_EQ(Price(1), "100");
+  EXPECT_EQ(minigames_shared::ShownText(*coins), "\uE009 120");
+  EXPECT_EQ(Price(1), "\uE009 100");
   EXPECT_FALSE(minigames_shared::Child(*buttons[0], "TextPrice")->activeSelf());
   EXPECT_EQ(Tint(0), shop->selectedColor);
   EXPECT_EQ(Tint(1), shop->unselectedColor);
@@ -70,7 +78,7 @@ TEST_F(HopShopTest, EnoughCoinsUnlockChargeAndSelect) {
   shop->BuyItem(1);
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 50);
   EXPECT_EQ(shop->coinsLeft, 50);
-  EXPECT_EQ(minigames_shared::ShownText(*coins), "50");
+  EXPECT_EQ(minigames_shared::ShownText(*coins), "\uE009 50");
   EXPECT_EQ(h.prefs().GetInt("RivuvaUnlock", 0), 1);
   EXPECT_EQ(h.prefs().GetInt("CurrentPlayer", -1), 1);
   EXPECT_FALSE(minigames_shared::Child(*buttons[1], "TextPrice")->activeSelf());
