@@ -57,7 +57,7 @@ class DesktopPetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HasXTools())
-      GTEST_SKIP() << "needs Xvfb, x11-utils, x11-apps and xdotool (scripts/install-deps test)";
+      GTEST_SKIP() << "needs Xvfb, x11-utils, xdotool and libx11 (scripts/install-deps test)";
     display_ = std::make_unique<XDisplay>(1280, 800);
     ASSERT_TRUE(display_->ok()) << "the virtual X server did not start";
     // What every window manager has made before a game starts: the hint that asks for no frame.
@@ -104,12 +104,13 @@ class DesktopPetWindow : public ::testing::Test {
                   std::to_string(button));
   }
 
-  void Shoot(const std::string& name) const {
+  platform::Image Shoot(const std::string& name) const {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pompom_desktop_pet";
     std::filesystem::create_directories(dir);
     const platform::Image shot = display_->Screenshot();
-    ASSERT_EQ(shot.width(), 1280) << display_->Run("xwd -root -silent").size();
+    EXPECT_EQ(shot.width(), 1280) << "the screen could not be read";
     EXPECT_TRUE(platform::SavePng(shot, dir / name));
+    return shot;
   }
 
   TempFolder folder_{"desktop_pet_window"};
@@ -166,7 +167,21 @@ TEST_F(DesktopPetWindow, ShapedAboveTheOthersAndClickedThrough) {
   EXPECT_LT(shape.width, window.width * 3 / 4) << info;
   EXPECT_LT(shape.height, window.height * 3 / 4) << info;
   EXPECT_GE(shape.y + shape.height, window.height - 12) << info;
-  Shoot("desktop_pet.png");
+  // Around the outline, inside the window's rectangle, the screen shows the desktop's white.
+  platform::Image shot = Shoot("desktop_pet.png");
+  ASSERT_EQ(shot.width(), 1280);
+  const int left = shape.x - 2, right = shape.x + shape.width + 1, above = shape.y - 2;
+  const int midX = shape.x + shape.width / 2, midY = shape.y + shape.height / 2;
+  const struct {
+    int x, y;
+  } beside[] = {{3, 3}, {window.width - 4, 3}, {left, midY}, {right, midY}, {midX, above}};
+  for (const auto& at : beside) {
+    ASSERT_TRUE(at.x >= 0 && at.x < window.width && at.y >= 0 && at.y < window.height) << at.x << "," << at.y;
+    const std::uint8_t* pixel = shot.Row(window.y + at.y) + (window.x + at.x) * 3;
+    EXPECT_TRUE(pixel[0] > 240 && pixel[1] > 240 && pixel[2] > 240)
+        << "the window's rectangle shows at " << at.x << "," << at.y << ": " << int{pixel[0]} << ","
+        << int{pixel[1]} << "," << int{pixel[2]};
+  }
 
   // An empty spot of the window's rectangle, and the corner of the outline's own box: both reach the desktop.
   const int before = ClicksSeen();

@@ -3,12 +3,15 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,54 +19,13 @@
 namespace e2e {
 namespace {
 
-std::uint32_t Word(const std::string& bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-  return v;
-}
-
-int Shift(std::uint32_t mask) {
+int Shift(unsigned long mask) {
   int shift = 0;
   while (mask && !(mask & 1)) {
     mask >>= 1;
     ++shift;
   }
   return shift;
-}
-
-// A picture in the window dump format the X tools write (true-colour pixels of 3 or 4 bytes).
-platform::Image DecodeWindowDump(const std::string& bytes) {
-  constexpr std::size_t kHeaderWords = 25;
-  if (bytes.size() < kHeaderWords * 4) return {};
-  const std::uint32_t headerSize = Word(bytes, 0);
-  const int width = static_cast<int>(Word(bytes, 16));
-  const int height = static_cast<int>(Word(bytes, 20));
-  const std::uint32_t byteOrder = Word(bytes, 28);
-  const std::uint32_t bytesPerLine = Word(bytes, 48);
-  const std::uint32_t masks[3] = {Word(bytes, 56), Word(bytes, 60), Word(bytes, 64)};
-  const std::uint32_t colours = Word(bytes, 76);
-  const std::size_t data = headerSize + static_cast<std::size_t>(colours) * 12;
-  // Lines may be longer than their pixels need.
-  const std::size_t pixelBytes = Word(bytes, 44) / 8;
-  if ((pixelBytes != 3 && pixelBytes != 4) || width <= 0 || height <= 0 ||
-      bytes.size() < data + static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(height))
-    return {};
-  platform::Image image(width, height, 3);
-  for (int row = 0; row < height; ++row) {
-    std::uint8_t* out = image.Row(row);
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at =
-          data + static_cast<std::size_t>(row) * bytesPerLine + static_cast<std::size_t>(x) * pixelBytes;
-      std::uint32_t pixel = 0;
-      for (std::size_t i = 0; i < pixelBytes; ++i) {
-        const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
-        pixel |= byteOrder == 0 ? byte << (8 * i) : byte << (8 * (pixelBytes - 1 - i));
-      }
-      for (int c = 0; c < 3; ++c)
-        out[x * 3 + c] = static_cast<std::uint8_t>((pixel & masks[c]) >> Shift(masks[c]));
-    }
-  }
-  return image;
 }
 
 std::string Capture(const std::string& command) {
@@ -80,7 +42,7 @@ std::string Capture(const std::string& command) {
 }  // namespace
 
 bool HasXTools() {
-  for (const char* tool : {"Xvfb", "xprop", "xwininfo", "xdotool", "xev", "xwd"}) {
+  for (const char* tool : {"Xvfb", "xprop", "xwininfo", "xdotool", "xev"}) {
     if (std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) != 0) return false;
   }
   return true;
@@ -118,8 +80,32 @@ std::string XDisplay::Run(const std::string& command) const {
   return Capture("DISPLAY=" + name_ + " " + command + " 2>/dev/null");
 }
 
+// Read straight from the root window: the dump tool composes a screen of windows with colormaps of their own
+// from their whole rectangles, shapes left out, so a shaped window's rectangle would come out black.
 platform::Image XDisplay::Screenshot() const {
-  return DecodeWindowDump(Run("xwd -root -silent"));
+  Display* display = XOpenDisplay(name_.c_str());
+  if (!display) return {};
+  const Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, root, &attributes);
+  XImage* shot = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                           static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  platform::Image image;
+  if (shot) {
+    const unsigned long masks[3] = {shot->red_mask, shot->green_mask, shot->blue_mask};
+    image = platform::Image(shot->width, shot->height, 3);
+    for (int row = 0; row < shot->height; ++row) {
+      std::uint8_t* out = image.Row(row);
+      for (int x = 0; x < shot->width; ++x) {
+        const unsigned long pixel = XGetPixel(shot, x, row);
+        for (int c = 0; c < 3; ++c)
+          out[x * 3 + c] = static_cast<std::uint8_t>((pixel & masks[c]) >> Shift(masks[c]));
+      }
+    }
+    XDestroyImage(shot);
+  }
+  XCloseDisplay(display);
+  return image;
 }
 
 }  // namespace e2e
