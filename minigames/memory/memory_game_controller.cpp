@@ -137,6 +137,9 @@ void MemoryGameController::CreateDeck() {
   const float h = std::round(back.pixelSize.y);
   const float pad = static_cast<float>(cardsPadding);
   platform::Vec2 boxMin(std::numeric_limits<float>::max()), boxMax(std::numeric_limits<float>::lowest());
+  // The card a reader starts at: the top row's leftmost (rows count up the screen).
+  std::size_t firstRead = 0;
+  platform::Vec2 firstReadPlace(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
   for (int c = 0; c < n; ++c) {
     const int pair = pairs[static_cast<std::size_t>(c)];
     platform::GameObject& card = e.CreateGameObject("Card", &deckParent.transform());
@@ -159,6 +162,10 @@ void MemoryGameController::CreateDeck() {
     platform::GameObject& destination = e.CreateGameObject("Destination", &temp.transform());
     destination.tag = "Destination";
     destination.transform().SetLocalPosition(place);
+    if (place.y > firstReadPlace.y || (place.y == firstReadPlace.y && place.x < firstReadPlace.x)) {
+      firstRead = static_cast<std::size_t>(c);
+      firstReadPlace = {place.x, place.y};
+    }
     destinations_.emplace_back(destination);
 
     if (shadow) {
@@ -182,8 +189,8 @@ void MemoryGameController::CreateDeck() {
   for (const platform::Ref<CardProperties>& card : cards_) {
     card->GetComponent<platform::Focusable>()->worldSize = {k * w, k * h};
   }
-  // A new deck: the focus waits for its first card.
-  cards_.front()->GetComponent<platform::Focusable>()->TakeFocus();
+  // A new deck: the focus waits for its first card as a reader sees it.
+  cards_[firstRead]->GetComponent<platform::Focusable>()->TakeFocus();
   shadOffsetX = k * shadowOffsetX;
   shadOffsetY = k * shadowOffsetY;
   dealing_ = StartCoroutine(DealCards(deck_));

@@ -1,4 +1,4 @@
-// The memory game played by keys alone: the focus starts on a deck's first card, the arrows walk the table
+// The memory game played by keys alone: the focus starts on a deck's top-left card, the arrows walk the table
 // and Enter turns the focused card, so a deck is solved and the next one dealt without a pointer.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,15 @@ class MemoryKeys : public ::testing::Test {
                     ->WorldToScreenPoint(
                         table.game().cards()[static_cast<std::size_t>(card)]->transform().position()));
   }
+  // The card a reader starts at: the top row's leftmost (screen y runs up).
+  int TopLeft() const {
+    int best = 0;
+    for (int i = 1; i < static_cast<int>(table.game().cards().size()); ++i) {
+      const Vec2 p = At(i), b = At(best);
+      if (p.y > b.y + 1 || (std::abs(p.y - b.y) <= 1 && p.x < b.x)) best = i;
+    }
+    return best;
+  }
   // Walks the focus to `card` with the arrows, one card at a time.
   void SteerTo(int card) {
     for (int keys = 0; keys < 12 && Focused() != card; ++keys) {
@@ -59,7 +68,7 @@ class MemoryKeys : public ::testing::Test {
 TEST_F(MemoryKeys, TheArrowsAndEnterSolveADeckAndTheFocusWaitsOnTheNextDecksFirstCard) {
   MemoryGameController& game = *table.Open();
   h.PressKey("right");
-  ASSERT_EQ(Focused(), 0) << "the first key shows the deck's first card";
+  ASSERT_EQ(Focused(), TopLeft()) << "the first key shows the deck's top-left card";
   const auto [a, b] = table.Mismatch();
   Turn(a);
   EXPECT_TRUE(game.cards()[static_cast<std::size_t>(a)]->Selected);
@@ -78,11 +87,12 @@ TEST_F(MemoryKeys, TheArrowsAndEnterSolveADeckAndTheFocusWaitsOnTheNextDecksFirs
   EXPECT_GT(game.score, 0);
   table.Settle();
   h.Step();
-  EXPECT_EQ(Focused(), 0);
+  const int topLeft = TopLeft();
+  EXPECT_EQ(Focused(), topLeft);
   platform::UiRect ring;
   ASSERT_TRUE(focus().RingRect(ring));
-  EXPECT_NEAR(ring.center().x, At(0).x, 1);
-  EXPECT_NEAR(ring.center().y, At(0).y, 1);
+  EXPECT_NEAR(ring.center().x, At(topLeft).x, 1);
+  EXPECT_NEAR(ring.center().y, At(topLeft).y, 1);
 }
 
 }  // namespace
