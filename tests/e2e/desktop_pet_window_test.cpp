@@ -56,8 +56,7 @@ bool ReadBox(const std::string& text, const std::string& label, Box& box) {
 class DesktopPetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasXTools())
-      GTEST_SKIP() << "needs Xvfb, x11-utils, xdotool and libx11 (scripts/install-deps test)";
+    if (!HasXTools()) GTEST_SKIP() << "needs Xvfb, x11-utils, xdotool and libx11 (scripts/install-deps test)";
     display_ = std::make_unique<XDisplay>(1280, 800);
     ASSERT_TRUE(display_->ok()) << "the virtual X server did not start";
     // What every window manager has made before a game starts: the hint that asks for no frame.

@@ -98,7 +98,8 @@ TEST_F(DesktopWindowTest, AHiddenWindowDrawsNothingAndRunsAtMostFiveFramesASecon
   RecordProperty("hidden_cpu_percent", std::to_string(100 * cpu / wall));
   EXPECT_EQ(desktop.stats().framesDrawn, drawn);
   EXPECT_LE(framesPerSecond, 5.0);
-  // Only that it goes on: a loaded machine may give it fewer frames, and what it costs is a benchmark's figure.
+  // Only that it goes on: a loaded machine may give it fewer frames, and what it costs is a benchmark's
+  // figure.
   EXPECT_GE(h.engine().time.frameCount - frames, 2) << "the game goes on while hidden";
 
   SDL_ShowWindow(desktop.window().window());
